@@ -1,0 +1,84 @@
+#include "store/folder_grid.h"
+
+namespace {
+
+// The first eight columns are shared by both layouts.
+QStringList leadingCells(const TDeltakar &a)
+{
+    return {a.Starnr, a.Klasse, a.Fornamn, a.Etternamn, a.FAar, a.Klubb, a.Plassering, a.Resultat};
+}
+
+TDeltakar leadingFields(const Table &grid, int row)
+{
+    TDeltakar a;
+    a.Starnr = grid.cell(row, FieldColumn::Stnr);
+    a.Klasse = grid.cell(row, FieldColumn::Klasse);
+    a.Fornamn = grid.cell(row, FieldColumn::Fornamn);
+    a.Etternamn = grid.cell(row, FieldColumn::Etternamn);
+    a.FAar = grid.cell(row, FieldColumn::FAar);
+    a.Klubb = grid.cell(row, FieldColumn::Klubb);
+    a.Plassering = grid.cell(row, FieldColumn::Plassering);
+    a.Resultat = grid.cell(row, FieldColumn::Resultat);
+    return a;
+}
+
+} // namespace
+
+QStringList runningHeadings()
+{
+    return {"St.nr",    "Klasse",  "Fornamn", "Etternamn", "Fød",      "Klubb",    "Plass",
+            "Resultat", "R1_Heat", "R1_Bane", "R1_Tid",    "R1_Plass", "R1_Vind",  "Kvalik",
+            "R2_Heat",  "R2_Bane", "R2_Tid",  "R2_Plass",  "R2_Vind",  "Kvalik",   "R3_Heat",
+            "R3_Bane",  "R3_Tid",  "R3_Plass", "R3_Vind",  "Årsbeste", "INFO"};
+}
+
+void Overfor_Deltakarliste_til_Startmappeliste(Table &grid, const QList<TDeltakar> &athletes)
+{
+    if (grid.columnCount() != FieldColumn::Count)
+        grid = Table(FieldColumn::Count);
+    grid.setRowCount(int(athletes.size()) + 1);
+    for (int k = 0; k < athletes.size(); ++k)
+        grid.setRow(k + 1, leadingCells(athletes[k]) << athletes[k].Lister << athletes[k].Notering);
+}
+
+void Overfor_Deltakarliste_til_Startmappeliste_lop(Table &grid, const QList<TDeltakar> &athletes)
+{
+    grid = Table(RunColumn::Count, int(athletes.size()) + 1);
+    grid.setRow(0, runningHeadings());
+    for (int k = 0; k < athletes.size(); ++k) {
+        QStringList values = athletes[k].Lister.split(QLatin1Char('/'));
+        values.resize(RunColumn::AttemptValueCount);
+        grid.setRow(k + 1, leadingCells(athletes[k]) + values << athletes[k].Notering);
+    }
+}
+
+QList<TDeltakar> Overfor_Startmappeliste_til_Deltakarliste(const Table &grid)
+{
+    QList<TDeltakar> athletes;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        if (grid.cell(row, FieldColumn::Stnr).isEmpty())
+            continue;
+        TDeltakar a = leadingFields(grid, row);
+        a.Lister = grid.cell(row, FieldColumn::Lister);
+        a.Notering = grid.cell(row, FieldColumn::Notering);
+        athletes << a;
+    }
+    return athletes;
+}
+
+QList<TDeltakar> Overfor_Startmappeliste_til_Deltakarliste_Lop(const Table &grid)
+{
+    QList<TDeltakar> athletes;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        if (grid.cell(row, FieldColumn::Stnr).isEmpty())
+            continue;
+        TDeltakar a = leadingFields(grid, row);
+        const QStringList values =
+            grid.row(row).mid(RunColumn::FirstAttemptValue, RunColumn::AttemptValueCount);
+        if (!values.join(QString()).isEmpty())
+            a.Lister = values.join(QLatin1Char('/'));
+        a.Notering = grid.cell(row, RunColumn::Info);
+        athletes << a;
+    }
+    return athletes;
+}

@@ -1,0 +1,79 @@
+#include "store/text_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+const QByteArray utf8Bom("\xEF\xBB\xBF");
+
+QString joinLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+} // namespace
+
+QByteArray encodeTextLines(const QStringList &lines)
+{
+    const QString text = joinLines(lines);
+    QStringEncoder windows1252("windows-1252");
+    QByteArray bytes = windows1252.encode(text);
+    if (!windows1252.hasError())
+        return bytes;
+    return utf8Bom + text.toUtf8();
+}
+
+QStringList decodeTextLines(const QByteArray &bytes)
+{
+    QString text;
+    if (bytes.startsWith(utf8Bom)) {
+        text = QString::fromUtf8(bytes.mid(utf8Bom.size()));
+    } else {
+        QStringDecoder windows1252("windows-1252");
+        text = windows1252.decode(bytes);
+    }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast(); // the line end of the last line
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+Result<QStringList> readTextLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, Status::failure(QStringLiteral("Kunne ikkje lese fila \"%1\".").arg(path))};
+    return {decodeTextLines(file.readAll()), {}};
+}
+
+Status writeTextLines(const QString &path, const QStringList &lines)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = encodeTextLines(lines);
+        if (file.write(bytes) == bytes.size() && file.commit())
+            return Status::success();
+    }
+    return Status::failure(QStringLiteral("Kunne ikkje skrive fila \"%1\".").arg(path));
+}
+
+QStringList splitFields(const QString &line, int count, Trim trim)
+{
+    QStringList fields = line.split(QLatin1Char(';'));
+    fields.resize(count);
+    for (QString &field : fields) {
+        field.remove(QLatin1Char('"'));
+        if (trim == Trim::Yes)
+            field = field.trimmed();
+    }
+    return fields;
+}

@@ -1,0 +1,71 @@
+#include "store/text_file.h"
+#include "tools/files.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstTextFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writesWindows1252WithCrLf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.txt");
+        QVERIFY(writeTextLines(path, {"Høyde", "Ærlig;Åse", ""}).ok());
+        QCOMPARE(readBytes(path), cp1252("Høyde\r\nÆrlig;Åse\r\n\r\n"));
+        QCOMPARE(readTextLines(path).value, QStringList({"Høyde", "Ærlig;Åse", ""}));
+    }
+
+    void readsHandWrittenFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList two{"Bjørn", "Kåre"};
+        QTest::newRow("crlf") << cp1252("Bjørn\r\nKåre\r\n") << two;
+        QTest::newRow("lf") << cp1252("Bjørn\nKåre\n") << two;
+        QTest::newRow("no final line end") << cp1252("Bjørn\r\nKåre") << two;
+        QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF") + QString("Bjørn\nKåre\n").toUtf8()
+                                  << two;
+        QTest::newRow("empty") << QByteArray() << QStringList();
+    }
+
+    void readsHandWrittenFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("f"), bytes);
+        QCOMPARE(readTextLines(dir.filePath("f")).value, lines);
+    }
+
+    void keepsCharactersOutsideWindows1252()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("u.csv");
+        const QStringList lines{"1;Łukasz;Wróbel", "2;Ola;Nordmann"};
+        QVERIFY(writeTextLines(path, lines).ok());
+        QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(readTextLines(path).value, lines);
+    }
+
+    void reportsFilesItCannotReadOrWrite()
+    {
+        QTemporaryDir dir;
+        const Result<QStringList> missing = readTextLines(dir.filePath("nope.txt"));
+        QVERIFY(!missing.ok());
+        QVERIFY(missing.status.message.contains("nope.txt"));
+        QVERIFY(!writeTextLines(dir.filePath("no/such/dir/f.txt"), {"x"}).ok());
+    }
+
+    void splitsFields()
+    {
+        QCOMPARE(splitFields("\"1\";Ola; Nordmann ", 4),
+                 QStringList({"1", "Ola", " Nordmann ", ""}));
+        QCOMPARE(splitFields("\"1\";Ola; Nordmann ;a;b", 3, Trim::Yes),
+                 QStringList({"1", "Ola", "Nordmann"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTextFile)
+#include "tst_text_file.moc"
