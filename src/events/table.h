@@ -7,7 +7,7 @@
 // row per athlete below it, every row with the same number of columns. Reading
 // outside the grid gives an empty text; rows are always moved whole.
 class Table {
-public:
+  public:
     Table() = default;
     explicit Table(int columns, int rows = 1);
 
@@ -26,7 +26,7 @@ public:
 
     bool operator==(const Table &other) const = default;
 
-private:
+  private:
     QStringList sized(QStringList cells) const;
 
     int columns_ = 0;

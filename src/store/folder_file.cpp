@@ -2,48 +2,42 @@
 
 #include "store/text_file.h"
 
-TDeltakar TDeltakar::fromFields(const QStringList &f)
-{
+TDeltakar TDeltakar::fromFields(const QStringList &f) {
     QStringList v = f;
     v.resize(fieldCount);
     return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
 }
 
-TDeltakar TDeltakar::fromLine(const QString &line)
-{
+TDeltakar TDeltakar::fromLine(const QString &line) {
     return fromFields(splitFields(line, fieldCount));
 }
 
-QStringList TDeltakar::fields() const
-{
-    return {Starnr, Fornamn, Etternamn, Klubb, FAar, Klasse, Plassering, Resultat, Lister, Notering};
+QStringList TDeltakar::fields() const {
+    return {Starnr, Fornamn,    Etternamn, Klubb,  FAar,
+            Klasse, Plassering, Resultat,  Lister, Notering};
 }
 
-QString TDeltakar::toLine() const
-{
+QString TDeltakar::toLine() const {
     return fields().join(QLatin1Char(';'));
 }
 
 namespace {
 
-bool containsMarkChar(const QString &text)
-{
+bool containsMarkChar(const QString &text) {
     for (QChar c : text)
         if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('x'))
             return true;
     return false;
 }
 
-int intOr(const QString &text, int fallback)
-{
+int intOr(const QString &text, int fallback) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : fallback;
 }
 
 // Line 4 of a running folder: three values taken by position, keys ignored.
-void readRunningSettings(FolderHeader &h, const QString &line)
-{
+void readRunningSettings(FolderHeader &h, const QString &line) {
     QStringList values;
     for (const QString &part : line.split(QLatin1Char(';')))
         values << part.section(QLatin1Char('='), 1);
@@ -53,8 +47,7 @@ void readRunningSettings(FolderHeader &h, const QString &line)
     h.Finaleuttak = intOr(values[2], 0);
 }
 
-void readSettingsLine(FolderHeader &h, const QString &line)
-{
+void readSettingsLine(FolderHeader &h, const QString &line) {
     switch (h.StartKortType) {
     case HoydeKort:
         h.Oppflytting = line.section(QLatin1Char('='), 1);
@@ -71,8 +64,8 @@ void readSettingsLine(FolderHeader &h, const QString &line)
 
 // Reads lines into `folder`; `typeOf` maps the digit of line 3 to a card type,
 // or returns false to keep the type read before.
-template <class TypeOf> void readFolderLines(Folder &folder, const QStringList &lines, TypeOf typeOf)
-{
+template <class TypeOf>
+void readFolderLines(Folder &folder, const QStringList &lines, TypeOf typeOf) {
     FolderHeader &h = folder.header;
     folder.athletes.clear();
     if (lines.size() > 0)
@@ -88,8 +81,7 @@ template <class TypeOf> void readFolderLines(Folder &folder, const QStringList &
             folder.athletes << TDeltakar::fromLine(lines[i]);
 }
 
-bool typeFromDigit(const QString &digit, TStartKortType &type)
-{
+bool typeFromDigit(const QString &digit, TStartKortType &type) {
     const int n = intOr(digit, 0);
     if (n < 1 || n > 4)
         return false;
@@ -98,8 +90,7 @@ bool typeFromDigit(const QString &digit, TStartKortType &type)
 }
 
 Status writeFolder(const FolderHeader &header, const QList<TDeltakar> &athletes,
-                   const QString &path)
-{
+                   const QString &path) {
     if (path.isEmpty())
         return Status::success();
     QStringList lines = folderHeaderLines(header);
@@ -114,8 +105,7 @@ Status writeFolder(const FolderHeader &header, const QList<TDeltakar> &athletes,
 
 } // namespace
 
-QString newFolderSettingsLine(TStartKortType type, bool noteWind)
-{
+QString newFolderSettingsLine(TStartKortType type, bool noteWind) {
     switch (type) {
     case HoydeKort:
         return QStringLiteral("Oppflytting=");
@@ -129,8 +119,7 @@ QString newFolderSettingsLine(TStartKortType type, bool noteWind)
     return {};
 }
 
-QStringList folderHeaderLines(const FolderHeader &h)
-{
+QStringList folderHeaderLines(const FolderHeader &h) {
     QString settings;
     switch (h.StartKortType) {
     case HoydeKort:
@@ -151,8 +140,7 @@ QStringList folderHeaderLines(const FolderHeader &h)
             QStringLiteral("Startkorttype=%1").arg(int(h.StartKortType) + 1), settings};
 }
 
-QString normaliseAttemptGroups(const QString &field)
-{
+QString normaliseAttemptGroups(const QString &field) {
     QString out;
     int start = 0;
     for (int close = field.indexOf(u')'); close >= 0; close = field.indexOf(u')', start)) {
@@ -171,14 +159,12 @@ QString normaliseAttemptGroups(const QString &field)
     return out;
 }
 
-Status Lagre_mappe(const Folder &folder, const QString &path)
-{
+Status Lagre_mappe(const Folder &folder, const QString &path) {
     return writeFolder(folder.header, folder.athletes, path);
 }
 
 Status Lagre_hoydemappe(const Folder &folder, const QString &path, bool onlyClass,
-                        const QString &klasse)
-{
+                        const QString &klasse) {
     FolderHeader header = folder.header;
     header.StartKortType = HoydeKort;
     QList<TDeltakar> chosen;
@@ -188,8 +174,7 @@ Status Lagre_hoydemappe(const Folder &folder, const QString &path, bool onlyClas
     return writeFolder(header, chosen, path);
 }
 
-Status Opne_mappe(Folder &folder, const QString &path)
-{
+Status Opne_mappe(Folder &folder, const QString &path) {
     const Result<QStringList> read = readTextLines(path);
     if (!read.ok())
         return read.status;
@@ -197,8 +182,7 @@ Status Opne_mappe(Folder &folder, const QString &path)
     return Status::success();
 }
 
-Result<Folder> Les_inn_mappe(const QString &path)
-{
+Result<Folder> Les_inn_mappe(const QString &path) {
     const Result<QStringList> read = readTextLines(path);
     Result<Folder> result;
     result.status = read.status;

@@ -12,8 +12,7 @@ enum TStartKortType { HoydeKort, LengdeKort, LopsKort, LopsKort2 };
 
 // One athlete of a folder, the ten fields in file order.
 struct TDeltakar {
-    QString Starnr, Fornamn, Etternamn, Klubb, FAar, Klasse, Plassering, Resultat, Lister,
-        Notering;
+    QString Starnr, Fornamn, Etternamn, Klubb, FAar, Klasse, Plassering, Resultat, Lister, Notering;
 
     static constexpr int fieldCount = 10;
     static TDeltakar fromFields(const QStringList &fields);

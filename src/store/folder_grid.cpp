@@ -3,13 +3,11 @@
 namespace {
 
 // The first eight columns are shared by both layouts.
-QStringList leadingCells(const TDeltakar &a)
-{
+QStringList leadingCells(const TDeltakar &a) {
     return {a.Starnr, a.Klasse, a.Fornamn, a.Etternamn, a.FAar, a.Klubb, a.Plassering, a.Resultat};
 }
 
-TDeltakar leadingFields(const Table &grid, int row)
-{
+TDeltakar leadingFields(const Table &grid, int row) {
     TDeltakar a;
     a.Starnr = grid.cell(row, FieldColumn::Stnr);
     a.Klasse = grid.cell(row, FieldColumn::Klasse);
@@ -24,16 +22,14 @@ TDeltakar leadingFields(const Table &grid, int row)
 
 } // namespace
 
-QStringList runningHeadings()
-{
-    return {"St.nr",    "Klasse",  "Fornamn", "Etternamn", "Fød",      "Klubb",    "Plass",
-            "Resultat", "R1_Heat", "R1_Bane", "R1_Tid",    "R1_Plass", "R1_Vind",  "Kvalik",
-            "R2_Heat",  "R2_Bane", "R2_Tid",  "R2_Plass",  "R2_Vind",  "Kvalik",   "R3_Heat",
-            "R3_Bane",  "R3_Tid",  "R3_Plass", "R3_Vind",  "Årsbeste", "INFO"};
+QStringList runningHeadings() {
+    return {"St.nr",    "Klasse",  "Fornamn",  "Etternamn", "Fød",      "Klubb",   "Plass",
+            "Resultat", "R1_Heat", "R1_Bane",  "R1_Tid",    "R1_Plass", "R1_Vind", "Kvalik",
+            "R2_Heat",  "R2_Bane", "R2_Tid",   "R2_Plass",  "R2_Vind",  "Kvalik",  "R3_Heat",
+            "R3_Bane",  "R3_Tid",  "R3_Plass", "R3_Vind",   "Årsbeste", "INFO"};
 }
 
-void Overfor_Deltakarliste_til_Startmappeliste(Table &grid, const QList<TDeltakar> &athletes)
-{
+void Overfor_Deltakarliste_til_Startmappeliste(Table &grid, const QList<TDeltakar> &athletes) {
     if (grid.columnCount() != FieldColumn::Count)
         grid = Table(FieldColumn::Count);
     grid.setRowCount(int(athletes.size()) + 1);
@@ -41,8 +37,7 @@ void Overfor_Deltakarliste_til_Startmappeliste(Table &grid, const QList<TDeltaka
         grid.setRow(k + 1, leadingCells(athletes[k]) << athletes[k].Lister << athletes[k].Notering);
 }
 
-void Overfor_Deltakarliste_til_Startmappeliste_lop(Table &grid, const QList<TDeltakar> &athletes)
-{
+void Overfor_Deltakarliste_til_Startmappeliste_lop(Table &grid, const QList<TDeltakar> &athletes) {
     grid = Table(RunColumn::Count, int(athletes.size()) + 1);
     grid.setRow(0, runningHeadings());
     for (int k = 0; k < athletes.size(); ++k) {
@@ -52,8 +47,7 @@ void Overfor_Deltakarliste_til_Startmappeliste_lop(Table &grid, const QList<TDel
     }
 }
 
-QList<TDeltakar> Overfor_Startmappeliste_til_Deltakarliste(const Table &grid)
-{
+QList<TDeltakar> Overfor_Startmappeliste_til_Deltakarliste(const Table &grid) {
     QList<TDeltakar> athletes;
     for (int row = 1; row < grid.rowCount(); ++row) {
         if (grid.cell(row, FieldColumn::Stnr).isEmpty())
@@ -66,8 +60,7 @@ QList<TDeltakar> Overfor_Startmappeliste_til_Deltakarliste(const Table &grid)
     return athletes;
 }
 
-QList<TDeltakar> Overfor_Startmappeliste_til_Deltakarliste_Lop(const Table &grid)
-{
+QList<TDeltakar> Overfor_Startmappeliste_til_Deltakarliste_Lop(const Table &grid) {
     QList<TDeltakar> athletes;
     for (int row = 1; row < grid.rowCount(); ++row) {
         if (grid.cell(row, FieldColumn::Stnr).isEmpty())

@@ -14,7 +14,19 @@
 // qualification marks and the season best), then the note.
 
 namespace FieldColumn {
-enum { Stnr, Klasse, Fornamn, Etternamn, FAar, Klubb, Plassering, Resultat, Lister, Notering, Count };
+enum {
+    Stnr,
+    Klasse,
+    Fornamn,
+    Etternamn,
+    FAar,
+    Klubb,
+    Plassering,
+    Resultat,
+    Lister,
+    Notering,
+    Count
+};
 }
 
 namespace RunColumn {

@@ -4,7 +4,7 @@
 
 // Random numbers for draws (start order, lanes), injected so that draws are testable.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // A number in [0, bound).
     virtual int bounded(int bound) = 0;
@@ -12,9 +12,9 @@ public:
 
 // Seeded from the clock, as a draw at the meet expects.
 class SystemRandom : public Random {
-public:
+  public:
     int bounded(int bound) override { return int(generator.bounded(quint32(bound))); }
 
-private:
+  private:
     QRandomGenerator generator{QRandomGenerator::securelySeeded()};
 };

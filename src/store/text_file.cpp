@@ -9,8 +9,7 @@ namespace {
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
-QString joinLines(const QStringList &lines)
-{
+QString joinLines(const QStringList &lines) {
     QString text;
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
@@ -19,8 +18,7 @@ QString joinLines(const QStringList &lines)
 
 } // namespace
 
-QByteArray encodeTextLines(const QStringList &lines)
-{
+QByteArray encodeTextLines(const QStringList &lines) {
     const QString text = joinLines(lines);
     QStringEncoder windows1252("windows-1252");
     QByteArray bytes = windows1252.encode(text);
@@ -29,8 +27,7 @@ QByteArray encodeTextLines(const QStringList &lines)
     return utf8Bom + text.toUtf8();
 }
 
-QStringList decodeTextLines(const QByteArray &bytes)
-{
+QStringList decodeTextLines(const QByteArray &bytes) {
     QString text;
     if (bytes.startsWith(utf8Bom)) {
         text = QString::fromUtf8(bytes.mid(utf8Bom.size()));
@@ -47,16 +44,14 @@ QStringList decodeTextLines(const QByteArray &bytes)
     return lines;
 }
 
-Result<QStringList> readTextLines(const QString &path)
-{
+Result<QStringList> readTextLines(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, Status::failure(QStringLiteral("Kunne ikkje lese fila \"%1\".").arg(path))};
     return {decodeTextLines(file.readAll()), {}};
 }
 
-Status writeTextLines(const QString &path, const QStringList &lines)
-{
+Status writeTextLines(const QString &path, const QStringList &lines) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         const QByteArray bytes = encodeTextLines(lines);
@@ -66,8 +61,7 @@ Status writeTextLines(const QString &path, const QStringList &lines)
     return Status::failure(QStringLiteral("Kunne ikkje skrive fila \"%1\".").arg(path));
 }
 
-QStringList splitFields(const QString &line, int count, Trim trim)
-{
+QStringList splitFields(const QString &line, int count, Trim trim) {
     QStringList fields = line.split(QLatin1Char(';'));
     fields.resize(count);
     for (QString &field : fields) {

@@ -5,7 +5,7 @@
 // The one door through which logic talks to the user. The program shows message
 // boxes with the buttons "Ja"/"Nei"/"OK"; tests script the answers and record the texts.
 class UserDialogs {
-public:
+  public:
     virtual ~UserDialogs() = default;
     virtual void information(const QString &text) = 0;
     virtual void warning(const QString &text) = 0;

@@ -6,11 +6,12 @@
 namespace {
 
 int show(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-         QMessageBox::StandardButtons buttons)
-{
+         QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, QStringLiteral("Krimfeld"), text, buttons, parent);
     const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
-        {QMessageBox::Yes, "Ja"}, {QMessageBox::No, "Nei"}, {QMessageBox::Ok, "OK"},
+        {QMessageBox::Yes, "Ja"},
+        {QMessageBox::No, "Nei"},
+        {QMessageBox::Ok, "OK"},
         {QMessageBox::Cancel, "Avbryt"}};
     for (const auto &[button, caption] : captions)
         if (QAbstractButton *b = box.button(button))
@@ -20,23 +21,19 @@ int show(QWidget *parent, QMessageBox::Icon icon, const QString &text,
 
 } // namespace
 
-void MessageDialogs::information(const QString &text)
-{
+void MessageDialogs::information(const QString &text) {
     show(parent_, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
-void MessageDialogs::warning(const QString &text)
-{
+void MessageDialogs::warning(const QString &text) {
     show(parent_, QMessageBox::Warning, text, QMessageBox::Ok);
 }
 
-void MessageDialogs::error(const QString &text)
-{
+void MessageDialogs::error(const QString &text) {
     show(parent_, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
-bool MessageDialogs::confirm(const QString &text)
-{
+bool MessageDialogs::confirm(const QString &text) {
     return show(parent_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }

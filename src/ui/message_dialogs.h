@@ -6,7 +6,7 @@ class QWidget;
 
 // Message boxes with Norwegian buttons, for the whole program.
 class MessageDialogs : public UserDialogs {
-public:
+  public:
     explicit MessageDialogs(QWidget *parent = nullptr) : parent_(parent) {}
 
     void information(const QString &text) override;
@@ -14,6 +14,6 @@ public:
     void error(const QString &text) override;
     bool confirm(const QString &text) override;
 
-private:
+  private:
     QWidget *parent_;
 };

@@ -7,9 +7,8 @@
 class TstTextFile : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
-    void writesWindows1252WithCrLf()
-    {
+  private Q_SLOTS:
+    void writesWindows1252WithCrLf() {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.txt");
         QVERIFY(writeTextLines(path, {"Høyde", "Ærlig;Åse", ""}).ok());
@@ -17,8 +16,7 @@ private Q_SLOTS:
         QCOMPARE(readTextLines(path).value, QStringList({"Høyde", "Ærlig;Åse", ""}));
     }
 
-    void readsHandWrittenFiles_data()
-    {
+    void readsHandWrittenFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
         const QStringList two{"Bjørn", "Kåre"};
@@ -30,8 +28,7 @@ private Q_SLOTS:
         QTest::newRow("empty") << QByteArray() << QStringList();
     }
 
-    void readsHandWrittenFiles()
-    {
+    void readsHandWrittenFiles() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
         QTemporaryDir dir;
@@ -39,8 +36,7 @@ private Q_SLOTS:
         QCOMPARE(readTextLines(dir.filePath("f")).value, lines);
     }
 
-    void keepsCharactersOutsideWindows1252()
-    {
+    void keepsCharactersOutsideWindows1252() {
         QTemporaryDir dir;
         const QString path = dir.filePath("u.csv");
         const QStringList lines{"1;Łukasz;Wróbel", "2;Ola;Nordmann"};
@@ -49,8 +45,7 @@ private Q_SLOTS:
         QCOMPARE(readTextLines(path).value, lines);
     }
 
-    void reportsFilesItCannotReadOrWrite()
-    {
+    void reportsFilesItCannotReadOrWrite() {
         QTemporaryDir dir;
         const Result<QStringList> missing = readTextLines(dir.filePath("nope.txt"));
         QVERIFY(!missing.ok());
@@ -58,8 +53,7 @@ private Q_SLOTS:
         QVERIFY(!writeTextLines(dir.filePath("no/such/dir/f.txt"), {"x"}).ok());
     }
 
-    void splitsFields()
-    {
+    void splitsFields() {
         QCOMPARE(splitFields("\"1\";Ola; Nordmann ", 4),
                  QStringList({"1", "Ola", " Nordmann ", ""}));
         QCOMPARE(splitFields("\"1\";Ola; Nordmann ;a;b", 3, Trim::Yes),

@@ -10,7 +10,7 @@
 // Dialogs that record every text and answer confirmations from a script
 // (default "Ja" once the script is used up).
 class ScriptedDialogs : public UserDialogs {
-public:
+  public:
     enum Kind { Information, Warning, Error, Confirm };
     struct Shown {
         Kind kind;
@@ -23,14 +23,12 @@ public:
     void information(const QString &text) override { shown << Shown{Information, text}; }
     void warning(const QString &text) override { shown << Shown{Warning, text}; }
     void error(const QString &text) override { shown << Shown{Error, text}; }
-    bool confirm(const QString &text) override
-    {
+    bool confirm(const QString &text) override {
         shown << Shown{Confirm, text};
         return answers.isEmpty() ? true : answers.takeFirst();
     }
 
-    QStringList texts() const
-    {
+    QStringList texts() const {
         QStringList all;
         for (const Shown &s : shown)
             all << s.text;
@@ -39,7 +37,7 @@ public:
 };
 
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(QDate date) : time(date, QTime(12, 0)) {}
     QDateTime now() const override { return time; }
     QDateTime time;
@@ -47,7 +45,7 @@ public:
 
 // Deterministic draws for tests.
 class SeededRandom : public Random {
-public:
+  public:
     explicit SeededRandom(quint32 seed) : generator(seed) {}
     int bounded(int bound) override { return int(generator.bounded(quint32(bound))); }
     QRandomGenerator generator;
