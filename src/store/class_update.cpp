@@ -1,0 +1,50 @@
+#include "store/class_update.h"
+
+#include "store/catalogue.h"
+#include "store/classes.h"
+#include "store/folder_file.h"
+#include "store/text_file.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr int headerLineCount = 4;
+
+QString badBirthYear(const TDeltakar &row, const QString &path, int lineNumber) {
+    return QStringLiteral(
+               "Kunne ikkje oppdatere klassane i fila \"%1\": fødselsåret \"%2\" til "
+               "%3 %4 (startnummer %5) på linje %6 er ikkje eit tal. Fila er ikkje endra.")
+        .arg(QDir::toNativeSeparators(path), row.FAar, row.Fornamn, row.Etternamn, row.Starnr,
+             QString::number(lineNumber));
+}
+
+// The sex letter of a row: from the register, else from the row's present class.
+QString sexOf(const TDeltakar &row, const KjonnOppslag &kjonn) {
+    const QString fromRegister = kjonn ? kjonn(row.Starnr) : QString();
+    return fromRegister.isEmpty() ? kjonnFraKlasse(row.Klasse) : fromRegister;
+}
+
+} // namespace
+
+Status Oppdater_klasse(const QString &path, const KjonnOppslag &kjonn, const Clock &clock,
+                       bool nySesong) {
+    const Result<QStringList> read = readTextLines(path);
+    if (!read.ok())
+        return read.status;
+    const QStringList &lines = read.value;
+    QStringList out = lines.mid(0, headerLineCount);
+    for (int i = headerLineCount; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        TDeltakar row = TDeltakar::fromLine(lines[i]);
+        const std::optional<int> age = sesongAlder(row.FAar, clock, nySesong);
+        if (!age)
+            return Status::failure(badBirthYear(row, path, i + 1));
+        const QString sex = sexOf(row, kjonn);
+        if (!sex.isEmpty())
+            row.Klasse = FinnKlasseVedOppdatering(*age, sex);
+        out << row.toLine();
+    }
+    return writeTextLines(path, out);
+}
