@@ -18,6 +18,13 @@ bool isMeetFolderName(const QString &name) {
            name != QLatin1String("..");
 }
 
+// Moving a folder onto another one would merge or replace it. A name that differs
+// only by case names the same folder on a case-insensitive file system.
+bool isTakenByAnother(const QDir &season, const QString &oldName, const QString &newName) {
+    return season.exists(newName) &&
+           QFileInfo(season.filePath(newName)) != QFileInfo(season.filePath(oldName));
+}
+
 QString quoted(const QString &name) {
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
@@ -103,8 +110,8 @@ bool renameMeet(const QString &progkat, int year, const QString &oldName, const 
     if (newName == oldName)
         return true;
     QDir season(seasonPath(progkat, year));
-    if (!isMeetFolderName(oldName) || !isMeetFolderName(newName) || season.exists(newName) ||
-        !season.rename(oldName, newName)) {
+    if (!isMeetFolderName(oldName) || !isMeetFolderName(newName) ||
+        isTakenByAnother(season, oldName, newName) || !season.rename(oldName, newName)) {
         dialogs.error(QStringLiteral("Stevnenavnet kunne ikke endres"));
         return false;
     }

@@ -62,6 +62,13 @@ QString folderFilePath(const QString &directory, const QString &folderName) {
     return QDir(directory).filePath(folderName + folderSuffix);
 }
 
+Status createSeasonFolders(const QString &progkat, int year) {
+    const QString folder = resultListPath(progkat, year);
+    if (QDir().mkpath(folder))
+        return Status::success();
+    return Status::failure(QStringLiteral("Kunne ikkje opprette mappa \"%1\".").arg(folder));
+}
+
 QStringList listSeasons(const QString &progkat) {
     QStringList seasons;
     for (const QString &name : subFolders(progkat))

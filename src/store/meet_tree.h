@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/status.h"
+
 #include <QStringList>
 
 struct TMeetInfo;
@@ -19,6 +21,9 @@ QString meetInfoPath(const QString &meetFolder);
 // The athlete register of the program directory or of a meet folder.
 QString registerPath(const QString &folder);
 QString folderFilePath(const QString &directory, const QString &folderName);
+
+// Creates the season folder and its "Resultatliste" folder when they are missing.
+Status createSeasonFolders(const QString &progkat, int year);
 
 // Listings keep the order of a directory listing on the Windows file system, by name
 // without regard to case, so that they are the same on every machine. Only real

@@ -126,6 +126,8 @@ class TstMeetOps : public QObject {
         QVERIFY(!tree.meetExists());
         QCOMPARE(readBytes(tree.season + "/Vår@Bø/Rapport.ini"), cp1252("Vår\r\n"));
         QVERIFY(renameMeet(tree.progkat.path(), year, "Vår@Bø", "Vår@Bø", tree.dialogs));
+        QVERIFY(renameMeet(tree.progkat.path(), year, "Vår@Bø", "vår@bø", tree.dialogs));
+        QVERIFY(QFileInfo::exists(tree.season + "/vår@bø/Rapport.ini"));
         QVERIFY(tree.dialogs.shown.isEmpty());
     }
 

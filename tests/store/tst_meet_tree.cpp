@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +40,17 @@ class TstMeetTree : public QObject {
         QCOMPARE(registerPath("/d"), "/d/utoverliste.csv");
         QCOMPARE(folderFilePath("/d/2025/Vår/05-06", "Høyde G-12"),
                  "/d/2025/Vår/05-06/Høyde G-12.txt");
+    }
+
+    void createsTheSeasonFolders() {
+        QTemporaryDir progkat;
+        QVERIFY(createSeasonFolders(progkat.path(), 2025).ok());
+        QVERIFY(QFileInfo(progkat.filePath("2025/Resultatliste")).isDir());
+        QVERIFY(createSeasonFolders(progkat.path(), 2025).ok());
+        writeBytes(progkat.filePath("2026"), "");
+        const Status blocked = createSeasonFolders(progkat.path(), 2026);
+        QVERIFY(!blocked.ok());
+        QVERIFY(blocked.message.contains("Resultatliste"));
     }
 
     void listsSeasonsWithDigitNamesOnly() {
