@@ -1,0 +1,134 @@
+#include "store/install_settings.h"
+
+#include "store/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString klubbKey = QStringLiteral("KlubbNamn");
+const QString webRootKey = QStringLiteral("krimfeldweb");
+const QString hostKey = QStringLiteral("FtpVert");
+const QString portKey = QStringLiteral("FtpPort");
+const QString userKey = QStringLiteral("FtpBrukar");
+const QString passwordKey = QStringLiteral("FtpPassord");
+const QString tlsKey = QStringLiteral("FtpTLS");
+const QString webAddressKey = QStringLiteral("WebAdresse");
+
+QString setting(const QString &key, const QString &value) {
+    return key + QLatin1Char('=') + value;
+}
+
+QStringList defaultLines() {
+    const InstallSettings defaults;
+    return {
+        QStringLiteral("; Innstillingar for denne installasjonen av Krimfeld."),
+        QStringLiteral("; Linjer som byrjar med \";\" eller \"#\" er kommentarar."),
+        QStringLiteral("; Ein nøkkel som manglar eller står tom, får verdien som står her."),
+        QString(),
+        QStringLiteral(
+            "; Klubben som arrangerer stevna, og namnet på klubbens område på FTP-kontoen."),
+        setting(klubbKey, defaults.KlubbNamn),
+        QStringLiteral("; Rotmappa for nettsidene, på FTP-kontoen og under programmappa."),
+        setting(webRootKey, defaults.krimfeldweb),
+        QString(),
+        QStringLiteral("; FTP-kontoen for deling av stevne og publisering av resultat."),
+        setting(hostKey, defaults.ftpHost),
+        setting(portKey, QString::number(defaults.ftpPort)),
+        setting(userKey, defaults.ftpUser),
+        QStringLiteral("; Passordet blir aldri vist. Berre eigaren av fila kan lese henne."),
+        setting(passwordKey, defaults.ftpPassword),
+        QStringLiteral("; J for kryptert samband (FTPS), N for vanleg FTP."),
+        setting(tlsKey, QStringLiteral("J")),
+        QString(),
+        QStringLiteral("; Adressa som dei publiserte sidene blir viste frå, til dømes"),
+        QStringLiteral("; https://www.klubben.no/krimfeldweb"),
+        setting(webAddressKey, defaults.webAddress),
+    };
+}
+
+bool makePrivate(const QString &path) {
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void readPort(InstallSettings &settings, const QString &value, int lineNumber,
+              QStringList &problems) {
+    bool ok = false;
+    const int port = value.toInt(&ok);
+    if (ok && port >= 1 && port <= 65535)
+        settings.ftpPort = port;
+    else
+        problems << QStringLiteral("Linje %1: \"%2\" er ikkje eit portnummer; %3 blir brukt.")
+                        .arg(lineNumber)
+                        .arg(value)
+                        .arg(settings.ftpPort);
+}
+
+void readSetting(InstallSettings &settings, const QString &key, const QString &value,
+                 int lineNumber, QStringList &problems) {
+    auto is = [&key](const QString &name) { return key.compare(name, Qt::CaseInsensitive) == 0; };
+    if (is(klubbKey))
+        settings.KlubbNamn = value;
+    else if (is(webRootKey))
+        settings.krimfeldweb = value;
+    else if (is(hostKey))
+        settings.ftpHost = value;
+    else if (is(portKey))
+        readPort(settings, value, lineNumber, problems);
+    else if (is(userKey))
+        settings.ftpUser = value;
+    else if (is(passwordKey))
+        settings.ftpPassword = value;
+    else if (is(tlsKey))
+        settings.ftpTls = value.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0;
+    else if (is(webAddressKey))
+        settings.webAddress = value;
+}
+
+bool isComment(const QString &line) {
+    return line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'));
+}
+
+} // namespace
+
+QString installSettingsPath(const QString &progkat) {
+    return QDir(progkat).filePath(QStringLiteral("krimfeld.ini"));
+}
+
+InstallSettings parseInstallSettings(const QStringList &lines, QStringList &problems) {
+    InstallSettings settings;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (isComment(line) || equals < 0)
+            continue;
+        const QString value = line.mid(equals + 1).trimmed();
+        if (!value.isEmpty())
+            readSetting(settings, line.left(equals).trimmed(), value, int(i + 1), problems);
+    }
+    return settings;
+}
+
+Result<InstallSettings> loadInstallSettings(const QString &progkat) {
+    const QString path = installSettingsPath(progkat);
+    if (!QFileInfo::exists(path)) {
+        Status written = writeTextLines(path, defaultLines());
+        if (written.ok() && !makePrivate(path))
+            written =
+                Status::failure(QStringLiteral("Kunne ikkje gjere fila \"%1\" privat.").arg(path));
+        return {InstallSettings(), written};
+    }
+    const Result<QStringList> lines = readTextLines(path);
+    if (!lines.ok())
+        return {InstallSettings(), lines.status};
+    QStringList problems;
+    Result<InstallSettings> result{parseInstallSettings(lines.value, problems), {}};
+    if (!makePrivate(path))
+        problems << QStringLiteral("Fila kunne ikkje gjerast privat.");
+    if (!problems.isEmpty())
+        result.status = Status::failure(QStringLiteral("Feil i fila \"%1\":\n").arg(path) +
+                                        problems.join(QLatin1Char('\n')));
+    return result;
+}

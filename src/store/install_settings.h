@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/status.h"
+
+#include <QString>
+#include <QStringList>
+
+// The settings of one installation, kept in Progkat/krimfeld.ini as key=value lines
+// (lines beginning with ";" or "#" are comments). The file is created with commented
+// placeholder values on the first start and is readable and writable by its owner only,
+// since it holds the FTP password. The password is never written to a log or a message.
+struct InstallSettings {
+    QString KlubbNamn = QStringLiteral("Min klubb");     // organiser of every meet
+    QString krimfeldweb = QStringLiteral("krimfeldweb"); // web root folder name
+    QString ftpHost;
+    int ftpPort = 21;
+    QString ftpUser;
+    QString ftpPassword;
+    bool ftpTls = true; // off only when the file says "N"
+    QString webAddress; // base address of the published pages
+
+    bool operator==(const InstallSettings &) const = default;
+};
+
+QString installSettingsPath(const QString &progkat);
+
+// Reads the settings, creating the file with the defaults when it is missing. A key
+// that is missing, empty or unknown leaves the default. The value is always usable;
+// a failed status names what could not be read or written, or which line was wrong.
+Result<InstallSettings> loadInstallSettings(const QString &progkat);
+
+// The settings read from the lines of the file; `problems` gets a Norwegian text per
+// line whose value could not be used.
+InstallSettings parseInstallSettings(const QStringList &lines, QStringList &problems);

@@ -1,0 +1,9 @@
+#include "store/name_check.h"
+
+bool isValidName(const QString &name) {
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    for (const QChar c : name)
+        if (forbidden.contains(c))
+            return false;
+    return true;
+}

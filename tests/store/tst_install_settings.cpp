@@ -1,0 +1,107 @@
+#include "store/install_settings.h"
+#include "store/text_file.h"
+#include "tools/files.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QFile::Permissions othersAndGroup = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+bool isPrivate(const QString &path) {
+    const QFile::Permissions permissions = QFile::permissions(path);
+    return (permissions & othersAndGroup) == 0 && permissions.testFlag(QFile::ReadOwner) &&
+           permissions.testFlag(QFile::WriteOwner);
+}
+
+} // namespace
+
+class TstInstallSettings : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void createsTheFileWithDefaultsOnFirstStart() {
+        QTemporaryDir progkat;
+        const Result<InstallSettings> first = loadInstallSettings(progkat.path());
+        QVERIFY(first.ok());
+        QCOMPARE(first.value, InstallSettings());
+        QCOMPARE(first.value.KlubbNamn, "Min klubb");
+        QCOMPARE(first.value.krimfeldweb, "krimfeldweb");
+        QCOMPARE(first.value.ftpPort, 21);
+        QVERIFY(first.value.ftpHost.isEmpty() && first.value.ftpPassword.isEmpty());
+
+        const QString path = progkat.filePath("krimfeld.ini");
+        QVERIFY(isPrivate(path));
+        const QStringList lines = readTextLines(path).value;
+        QVERIFY(lines.first().startsWith(";"));
+        for (const QString key : {"KlubbNamn=", "krimfeldweb=", "FtpVert=", "FtpPort=",
+                                  "FtpBrukar=", "FtpPassord=", "FtpTLS=", "WebAdresse="})
+            QCOMPARE(lines.filter(QRegularExpression("^" + key)).size(), 1);
+
+        const Result<InstallSettings> again = loadInstallSettings(progkat.path());
+        QVERIFY(again.ok());
+        QCOMPARE(again.value, InstallSettings());
+    }
+
+    void readsHandEditedValues() {
+        QTemporaryDir progkat;
+        const QString path = progkat.filePath("krimfeld.ini");
+        writeBytes(path,
+                   cp1252("; kommentar\r\n# KlubbNamn=Feil\r\n  KlubbNamn = Ørsta IL \r\n"
+                          "krimfeldweb=ørstaweb\nftpvert=ftp.orsta.no\r\nFtpPort=2121\r\n"
+                          "FtpBrukar=orsta\r\nFtpPassord=hemm=e;lig#1\r\nFtpTLS=N\r\n"
+                          "WebAdresse=https://orsta.no/web\r\nUkjend=1\r\nutan likskapsteikn\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther));
+        const Result<InstallSettings> read = loadInstallSettings(progkat.path());
+        QVERIFY2(read.ok(), qPrintable(read.status.message));
+        InstallSettings expected;
+        expected.KlubbNamn = "Ørsta IL";
+        expected.krimfeldweb = "ørstaweb";
+        expected.ftpHost = "ftp.orsta.no";
+        expected.ftpPort = 2121;
+        expected.ftpUser = "orsta";
+        expected.ftpPassword = "hemm=e;lig#1";
+        expected.ftpTls = false;
+        expected.webAddress = "https://orsta.no/web";
+        QCOMPARE(read.value, expected);
+        QVERIFY(isPrivate(path));
+    }
+
+    void missingOrEmptyKeysTakeTheDefaults() {
+        QStringList problems;
+        const InstallSettings settings =
+            parseInstallSettings({"KlubbNamn=", "krimfeldweb=  ", "FtpTLS=kanskje"}, problems);
+        QCOMPARE(settings, InstallSettings());
+        QVERIFY(problems.isEmpty());
+    }
+
+    void namesABadPortButNeverThePassword() {
+        QTemporaryDir progkat;
+        writeBytes(progkat.filePath("krimfeld.ini"),
+                   "FtpPassord=Hemmeleg1\r\nFtpVert=ftp.orsta.no\r\nFtpPort=tjueein\r\n");
+        const Result<InstallSettings> read = loadInstallSettings(progkat.path());
+        QVERIFY(!read.ok());
+        QVERIFY(read.status.message.contains("Linje 3"));
+        QVERIFY(read.status.message.contains("tjueein"));
+        QVERIFY(!read.status.message.contains("Hemmeleg1"));
+        QCOMPARE(read.value.ftpPort, 21);
+        QCOMPARE(read.value.ftpHost, "ftp.orsta.no");
+        QCOMPARE(read.value.ftpPassword, "Hemmeleg1");
+    }
+
+    void reportsAProgramDirectoryItCannotWrite() {
+        QTemporaryDir root;
+        const Result<InstallSettings> read = loadInstallSettings(root.filePath("finst/ikkje"));
+        QVERIFY(!read.ok());
+        QVERIFY(read.status.message.contains("krimfeld.ini"));
+        QCOMPARE(read.value, InstallSettings());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstInstallSettings)
+#include "tst_install_settings.moc"
