@@ -14,6 +14,13 @@ namespace {
 
 enum EntryColumn { EntryStnr, EntryFornavn, EntryEtternavn, EntryKlubb, EntryAar, EntryKjonn };
 
+QStringList entryCells(const Table &entries, int row, std::initializer_list<EntryColumn> columns) {
+    QStringList cells;
+    for (EntryColumn column : columns)
+        cells << entries.cell(row, column);
+    return cells;
+}
+
 // Hands out start numbers: the list's numbers in turn, then each one more than
 // the number before.
 class NumberDealer {
@@ -114,16 +121,16 @@ Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
     QStringList lines{registerHeaderLine()};
     QList<int> given;
     for (int row = 1; row < numbered.rowCount(); ++row) {
-        const QStringList e = numbered.row(row);
         const QString athlete =
-            QStringList{e[EntryFornavn], e[EntryEtternavn], e[EntryAar]}.join(u';');
+            entryCells(numbered, row, {EntryFornavn, EntryEtternavn, EntryAar}).join(u';');
         QString number = numberOfAthlete.value(athlete);
         if (number.isEmpty()) {
             given << dealer.next();
             number = QString::number(given.last());
             numberOfAthlete.insert(athlete, number);
-            lines << QStringList{number,        e[EntryFornavn], e[EntryEtternavn],
-                                 e[EntryKlubb], e[EntryAar],     e[EntryKjonn]}
+            lines << (QStringList{number} +
+                      entryCells(numbered, row,
+                                 {EntryFornavn, EntryEtternavn, EntryKlubb, EntryAar, EntryKjonn}))
                          .join(u';');
         }
         numbered.setCell(row, EntryStnr, number);
@@ -170,6 +177,8 @@ Result<AthleteRegister> renumberMeet(const QString &registerPath, const QString 
 Result<StartNumberChange> changeStartNumber(Table &athletes, int row, const QString &newNumber,
                                             const QString &registerPath,
                                             const QStringList &folderPaths) {
+    if (row < 1 || row >= athletes.rowCount())
+        return {{}, Status::failure(QStringLiteral("Ingen utøvar er vald."))};
     const Result<int> number = newStartNumber(newNumber);
     if (!number.ok())
         return {{}, number.status};
