@@ -109,10 +109,10 @@ Status writeRegister(const Table &athletes, const QString &path) {
 }
 
 QStringList clubList(const Table &athletes) {
-    TOrdnode clubs;
+    QStringList clubs;
     for (int row = 1; row < athletes.rowCount(); ++row)
-        clubs.insert(athletes.cell(row, ColKlubb));
-    return clubs.words();
+        clubs << athletes.cell(row, ColKlubb);
+    return sortedDistinctWords(clubs);
 }
 
 QList<int> filterRegister(const Table &athletes, const RegisterFilter &filter) {

@@ -26,10 +26,12 @@ Status invalid(const QString &text, const QString &item) {
 // The numbers of one item: "a" or "a-b".
 Result<QList<int>> parseItem(const QString &text, const QString &item) {
     const QStringList bounds = item.split(u'-');
+    if (bounds.size() > 2)
+        return {{}, invalid(text, item)};
     QList<int> ends;
     for (const QString &bound : bounds) {
         const QString digits = digitsOf(bound);
-        if (digits.isEmpty() || digits.size() > maxDigits || bounds.size() > 2)
+        if (digits.isEmpty() || digits.size() > maxDigits)
             return {{}, invalid(text, item)};
         ends << digits.toInt();
     }
