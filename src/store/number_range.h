@@ -1,0 +1,31 @@
+#pragma once
+
+#include "store/status.h"
+
+#include <QList>
+#include <QString>
+
+// Start numbers are given as a range text such as "34-39,42, 45 , 50-55": items
+// separated by ",", each a single number or "a-b"; blanks and other characters
+// than digits, "-" and "," are ignored.
+
+// The numbers of the text in the order written (repeats kept; "5-3" gives none).
+// An item without a number, with more than one "-" or with a number of more than
+// six digits makes the whole text invalid.
+Result<QList<int>> parseNumberRange(const QString &text);
+
+// The information shown while the text is typed: "Du må starta med eit tal .",
+// "Ulovelg tegn ." or nothing. It never blocks the input.
+QString rangeTypingMessage(const QString &text);
+
+// Whether the confirming button may be pressed for the text: not empty, ending in
+// a digit, and the last number greater than the one before it (0 when there is
+// only one). When the number before the last cannot be read the button stays
+// disabled and "Uloveleg format" is shown.
+struct RangeConfirmState {
+    bool enabled = false;
+    QString message;
+
+    bool operator==(const RangeConfirmState &) const = default;
+};
+RangeConfirmState rangeConfirmState(const QString &text);
