@@ -1,10 +1,16 @@
+#include "store/clock.h"
+#include "ui/main_window.h"
+#include "ui/message_dialogs.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Krimfeld"));
+    SystemClock clock;
+    MessageDialogs dialogs;
+    // The program directory is the directory the program is started in.
+    TForm_Krimfeld window(QDir::currentPath(), clock, dialogs);
     window.show();
     return app.exec();
 }

@@ -49,7 +49,7 @@ QStringList clubList(const Table &athletes);
 
 // The four search fields of the register list; an empty field matches everything.
 struct RegisterFilter {
-    QString Fornavn, Etternavn, Klubb, Faar;
+    QString Fornavn = {}, Etternavn = {}, Klubb = {}, Faar = {};
 };
 
 // The table rows shown through the filter: each field a prefix of the athlete's

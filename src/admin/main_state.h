@@ -1,0 +1,50 @@
+#pragma once
+
+#include "store/athlete_register.h"
+#include "store/folder_file.h"
+#include "store/install_settings.h"
+
+#include <QString>
+
+// What the main window holds about the current season, meet and start-card
+// folder. Every other window reads this state; the files are the only state
+// that outlives the program.
+struct MainState {
+    QString Progkat;              // program directory
+    quint16 Year = 0;             // chosen season year
+    QString Resultatliste;        // Progkat/year/Resultatliste
+    QString utoverliste_sti;      // athlete register in use
+    InstallSettings installation; // club name (KlubbNamn), web root (krimfeldweb), FTP account
+    AthleteRegister register_;    // the register in use, with Siste_startnr
+    int RetningNummer = 1;        // sort direction of the register list
+    int Sortert_Etter = -1;       // column the register list was last sorted by
+    bool nySesong = false;        // the season option is ticked
+
+    QString meet;             // chosen meet, empty when none
+    QString day;              // chosen day folder of a meet of several days
+    QString Aktiv_Startmappe; // path of the chosen folder file, empty when none
+    QString Aktiv_filnamn;    // name of the chosen folder as listed
+    Folder folder;            // header and athletes of the chosen folder
+
+    QString FellesKlasse;
+    bool OmhoppMode = false;
+    bool SkrivetilgangOK = true;
+    bool opne_fleire_mapper = false;
+
+    bool VindaugaVertikaleHoppOpna = false;
+    bool VindaugaHorisontaleHoppOpna = false;
+    bool VindaugaLopOpna = false;
+
+    bool LoggetPaaOK = false;
+    bool SynkOK = false;
+    QString SynkStemne;
+    bool Klient_Krimfeld = false;
+    QString Klient_Koblingskode;
+    QString Klient_SynkStemne;
+    bool Klient_nettopp_avsluttet = false;
+
+    // The event has started: fewer than two athletes, or some athlete has attempt data.
+    bool OvelseStarta() const;
+    // The event is finished: the folder has athletes and every one has a result.
+    bool OvelseFerdig() const;
+};

@@ -1,0 +1,29 @@
+#include "admin/startup.h"
+
+#include "store/clock.h"
+#include "store/meet_tree.h"
+
+StartupOutcome Oppstart(MainState &state, QString progkat, const Clock &clock) {
+    StartupOutcome out;
+    auto note = [&out](const Status &status) {
+        if (!status.ok())
+            out.problems << status.message;
+    };
+    state = MainState{};
+    state.Progkat = progkat;
+    state.Year = quint16(clock.today().year());
+
+    const Result<InstallSettings> settings = loadInstallSettings(progkat);
+    state.installation = settings.value;
+    note(settings.status);
+
+    state.utoverliste_sti = registerPath(progkat);
+    const Result<AthleteRegister> reg = loadRegister(state.utoverliste_sti);
+    state.register_ = reg.value;
+    note(reg.status);
+
+    state.Resultatliste = resultListPath(progkat, state.Year);
+    note(createSeasonFolders(progkat, state.Year));
+    out.meets = listMeets(progkat, state.Year);
+    return out;
+}
