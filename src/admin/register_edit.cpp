@@ -122,7 +122,7 @@ Result<StartNumberChange> changeRegisterStartNumber(RegisterWork &work, int row,
     return {change.value, writeAndReload(work, athletes)};
 }
 
-bool RegisterSort::click(int column, const Table &athletes) {
+bool sortHeadingClicked(int column, const Table &athletes, int &Sortert_Etter, int &RetningNummer) {
     const QStringList standard = registerHeaderLine().split(u';');
     if (column < 0 || column >= standard.size() || athletes.cell(0, column) != standard[column])
         return false;
@@ -132,7 +132,8 @@ bool RegisterSort::click(int column, const Table &athletes) {
     return true;
 }
 
-void RegisterSort::sort(QList<int> &rows, const Table &athletes) const {
+void sortRegisterRows(QList<int> &rows, const Table &athletes, int Sortert_Etter,
+                      int RetningNummer) {
     const int column = Sortert_Etter + 1;
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseSensitive);

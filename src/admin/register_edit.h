@@ -44,18 +44,16 @@ Result<StartNumberChange> changeRegisterStartNumber(RegisterWork &work, int row,
                                                     const QString &newNumber,
                                                     const QStringList &folderPaths);
 
-// The order of the register list by a click on a column heading. `Sortert_Etter`
-// is the column sorted by last (-1 the start number, 0 to 4 first name to sex) and
-// `RetningNummer` the direction (1 ascending, -1 descending).
-struct RegisterSort {
-    int Sortert_Etter = -1;
-    int RetningNummer = 1;
+// The order of the register list. `Sortert_Etter` is the column sorted by last (-1
+// the start number, 0 to 4 first name to sex) and `RetningNummer` the direction
+// (1 ascending, -1 descending); both are the main window's.
 
-    // Handles a click on heading `column` (0 start number to 5 sex): the same
-    // column again turns the direction, another sorts ascending. A heading sorts
-    // only when the register file's header names the column as the standard
-    // header does; returns whether it sorts.
-    bool click(int column, const Table &athletes);
-    // Sorts the table rows `rows` by the last clicked column and direction.
-    void sort(QList<int> &rows, const Table &athletes) const;
-};
+// A click on heading `column` (0 start number to 5 sex): the same column again
+// turns the direction, another sorts ascending. A heading sorts only when the
+// register file's header names the column as the standard header does; returns
+// whether it sorts.
+bool sortHeadingClicked(int column, const Table &athletes, int &Sortert_Etter, int &RetningNummer);
+// Sorts the table rows `rows` by the column and direction given: the start number
+// as a number, the other columns by the language's own order, case-sensitive.
+void sortRegisterRows(QList<int> &rows, const Table &athletes, int Sortert_Etter,
+                      int RetningNummer);

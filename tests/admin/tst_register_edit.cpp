@@ -135,23 +135,24 @@ class TstRegisterEdit : public QObject {
             "9;Åse;Berg;IL A;2012;J\r\n10;Per;Aas;IL B;2011;G\r\n100;Ola;Dal;IL A;2010;G\r\n");
         const Table &t = f.reg.StringGrid_Deltaktar_arkiv;
         QList<int> rows{3, 1, 2};
-        RegisterSort sort;
-        QVERIFY(sort.click(0, t)); // the start number counts as sorted already
-        QCOMPARE(sort.RetningNummer, -1);
-        sort.sort(rows, t);
+        int sortedBy = -1, direction = 1;
+        auto click = [&](int heading) {
+            const bool sorts = sortHeadingClicked(heading, t, sortedBy, direction);
+            sortRegisterRows(rows, t, sortedBy, direction);
+            return sorts;
+        };
+        QVERIFY(click(0)); // the start number counts as sorted already
+        QCOMPARE(direction, -1);
         QCOMPARE(column(t, rows, ColStnr), QStringList({"100", "10", "9"}));
-        QVERIFY(sort.click(0, t));
-        sort.sort(rows, t);
+        QVERIFY(click(0));
         QCOMPARE(column(t, rows, ColStnr), QStringList({"9", "10", "100"}));
-        QVERIFY(sort.click(2, t));
-        QCOMPARE(sort.Sortert_Etter, 1);
-        sort.sort(rows, t);
+        QVERIFY(click(2));
+        QCOMPARE(sortedBy, 1);
         QCOMPARE(column(t, rows, ColEtternavn), QStringList({"Aas", "Berg", "Dal"}));
-        QVERIFY(sort.click(2, t));
-        sort.sort(rows, t);
+        QVERIFY(click(2));
         QCOMPARE(column(t, rows, ColEtternavn), QStringList({"Dal", "Berg", "Aas"}));
-        QVERIFY(sort.click(1, t));
-        QCOMPARE(sort.RetningNummer, 1);
+        QVERIFY(click(1));
+        QCOMPARE(direction, 1);
     }
 
     void aHeadingOtherThanTheStandardDoesNotSort() {
@@ -159,11 +160,11 @@ class TstRegisterEdit : public QObject {
         writeBytes(dir.filePath("u.csv"), cp1252("Nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\n"
                                                  "9;Åse;Berg;IL A;2012;J\r\n"));
         const Table t = loadRegister(dir.filePath("u.csv")).value.StringGrid_Deltaktar_arkiv;
-        RegisterSort sort;
-        QVERIFY(!sort.click(0, t));
-        QCOMPARE(sort.Sortert_Etter, -1);
-        QCOMPARE(sort.RetningNummer, 1);
-        QVERIFY(sort.click(1, t));
+        int sortedBy = -1, direction = 1;
+        QVERIFY(!sortHeadingClicked(0, t, sortedBy, direction));
+        QCOMPARE(sortedBy, -1);
+        QCOMPARE(direction, 1);
+        QVERIFY(sortHeadingClicked(1, t, sortedBy, direction));
     }
 };
 
