@@ -49,3 +49,7 @@ QString statusText(const CardPage &page, int athletes) {
         .arg(page.StartKortTil)
         .arg(athletes);
 }
+
+StatusLinePlace statusLinePlace(int windowWidth, int windowHeight, int labelHeight) {
+    return {windowHeight - 60 - labelHeight, windowWidth - 90};
+}

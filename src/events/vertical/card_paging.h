@@ -34,3 +34,12 @@ CardPage wheelUp(const CardPage &page, int perPage);
 
 // The status line, for example "1 - 7 av 23".
 QString statusText(const CardPage &page, int athletes);
+
+// Where the status line goes in a window of the given size: its top 60 pixels
+// plus its own height above the bottom, its left 90 pixels from the right edge.
+struct StatusLinePlace {
+    int top = 0;
+    int left = 0;
+    bool operator==(const StatusLinePlace &) const = default;
+};
+StatusLinePlace statusLinePlace(int windowWidth, int windowHeight, int labelHeight);

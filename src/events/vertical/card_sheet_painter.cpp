@@ -91,7 +91,13 @@ QColor cursorColour() {
 
 CardSheetPainter::CardSheetPainter(QPainter &painter, const CardSheet &sheet, const Table &table,
                                    const CardPage &page, const CardSheetLook &look)
-    : p_(painter), sheet_(sheet), table_(table), page_(page), look_(look) {}
+    : p_(painter), sheet_(sheet), table_(table), page_(page), look_(look) {
+    p_.save();
+}
+
+CardSheetPainter::~CardSheetPainter() {
+    p_.restore();
+}
 
 QColor CardSheetPainter::fill() const {
     return vertical() ? look_.Kortfarge : inputCardColour();

@@ -34,13 +34,19 @@ struct CardSheetLook {
 // image. Rows come from the table (field-event columns), the page says which
 // rows have cards; a card place past the sheet's StartkortPerSide is never
 // drawn. Fonts are DejaVu Sans in pixel sizes (a point is 96/72 pixel), so
-// the sheet looks the same on every device.
+// the sheet looks the same on every device. The table must outlive the
+// painter; the painter's pen, brush and font are given back on destruction.
 class CardSheetPainter {
   public:
     CardSheetPainter(QPainter &painter, const CardSheet &sheet, const Table &table,
                      const CardPage &page, const CardSheetLook &look);
+    ~CardSheetPainter();
+    CardSheetPainter(const CardSheetPainter &) = delete;
+    CardSheetPainter &operator=(const CardSheetPainter &) = delete;
 
     // Clears `area` in the background colour and draws every card of the page.
+    // The vertical window clears its full width down to 5 pixels above its
+    // status line, the horizontal window its whole client area.
     void Fyll_Startkort_i_mappe(const QRect &area);
     // One whole card: outline, captioned fields, attempt list and texts.
     void drawCard(int k);
@@ -81,8 +87,8 @@ class CardSheetPainter {
     void fillHorizontalSeries(int k);
 
     QPainter &p_;
-    const CardSheet &sheet_;
+    const CardSheet sheet_;
     const Table &table_;
-    CardPage page_;
-    const CardSheetLook &look_;
+    const CardPage page_;
+    const CardSheetLook look_;
 };

@@ -221,6 +221,7 @@ class TstCardSheet : public QObject {
         QCOMPARE(statusText({1, 7}, 23), QStringLiteral("1 - 7 av 23"));
         QCOMPARE(statusText(pageOfDueAthlete(23, 7, 16), 23), QStringLiteral("15 - 21 av 23"));
         QCOMPARE(statusText(firstPage(0, 7), 0), QStringLiteral("1 - 0 av 0"));
+        QCOMPARE(statusLinePlace(1000, 760, 13), (StatusLinePlace{687, 910}));
     }
 
     void pageCards() {
