@@ -148,7 +148,7 @@ class TstCardSheet : public QObject {
         QTest::addColumn<int>("cards");
         QTest::newRow("horizontal 700") << false << 700 << 18 << 7;
         QTest::newRow("horizontal 719") << false << 719 << 0 << 7;
-        QTest::newRow("horizontal 720") << false << 720 << 0 << 8;
+        QTest::newRow("horizontal ignores the name line") << false << 720 << 18 << 8;
         QTest::newRow("vertical 700") << true << 700 << 18 << 7;
         QTest::newRow("vertical 731") << true << 731 << 18 << 7;
         QTest::newRow("vertical 732") << true << 732 << 18 << 8;
