@@ -31,8 +31,10 @@ Hoppar KvenSkalHoppeNr(const Table &tabell) {
     h.HoydenViHopperPaa = LavasteAktiveHoyde(tabell);
     h.Nyehoyde = ErNyHoyde(tabell, h.HoydenViHopperPaa);
     h.Skalhoppenr = forsteIRekkja(tabell, h.ForsokNr);
-    if (h.Skalhoppenr == 0)
+    if (h.Skalhoppenr == 0) {
+        h.ForsokNr = 0; // nobody is due: keep the cursor inside a card
         return h;
+    }
     h.Omganger_hoppa = AntalHoyder(serieAv(tabell, h.Skalhoppenr));
     int forsok = 0;
     h.Gjerklarnr =
