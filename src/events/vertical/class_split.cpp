@@ -29,6 +29,11 @@ QString eigaMappeMenytekst(const QString &klasse) {
            QStringLiteral("\" i egen startmappe ");
 }
 
+void aktiverFane(AktiveStartMapper &faner, int nr) {
+    for (int i = 0; i < int(faner.size()); ++i)
+        faner[i].aktiv = i == nr;
+}
+
 namespace {
 
 // A class such as "G-18/19" holds a character no file name may hold.

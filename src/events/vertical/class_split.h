@@ -26,6 +26,9 @@ QStringList klasserForEigaMappe(const Table &tabell);
 // "Legg alle i klasse "G-13" i egen startmappe ".
 QString eigaMappeMenytekst(const QString &klasse);
 
+// Marks the tab `nr` (0..2) as the folder shown; the others are inactive.
+void aktiverFane(AktiveStartMapper &faner, int nr);
+
 struct EigaMappe {
     QString namn;    // the new folder's caption, for the main window's folder list
     QString filnamn; // its file

@@ -199,7 +199,8 @@ void VerticalEngine::piltast(Piltast pil, int antalFelt) {
 }
 
 void VerticalEngine::klikkForsok(int rad, int omgang, int forsok) {
-    if (ferdig_ || modus_ == Modus::Endre_hoyde_modus || rad < 1 || rad >= tabell_.rowCount())
+    if (ferdig_ || !Alle_Opp_hoyder_satt() || modus_ == Modus::Endre_hoyde_modus || rad < 1 ||
+        rad >= tabell_.rowCount())
         return;
     if (rad == cursor_.Skalhoppenr && omgang == cursor_.Omganger_hoppa &&
         forsok == cursor_.ForsokNr)
@@ -371,6 +372,10 @@ void VerticalEngine::Redigerstartmappe1Click() {
     if (!ferdig_)
         return;
     ferdig_ = false;
+    // Corrections are made as in the main competition, also after a tie or a
+    // jump-off; the placing is found again when it is finished.
+    omhopp_ = false;
+    omhoppPaa_ = false;
     dialogs_.warning(
         QStringLiteral("For å gjera endringar på ein utøvar så må du først sletta siste "
                        "riv på utøvaren!"));

@@ -124,6 +124,9 @@ std::optional<int> VerticalEngine::hevingsSteg(int h) const {
 void VerticalEngine::oppdaterSteg(int h) {
     if (const std::optional<int> steg = hevingsSteg(h))
         steg_ = *steg;
+    // A folder with heights but no plan: never put the bar at the same height again.
+    if (steg_ <= 0)
+        steg_ = StandardSteg;
 }
 
 void VerticalEngine::etterTast(bool lagre) {

@@ -23,15 +23,11 @@ void VerticalEngine::aktiver() {
     ferdig_ = AlleHarResultat(tabell_);
     const QString hoppa = Edit_Hoyder_hoppa_paa();
     planFolgd_ = hoppa.isEmpty() || plan_.contains(hoppa);
-    if (ferdig_) {
-        omhopp_ = TrengOmhopp(tabell_);
-        omhoppPaa_ = omhopp_;
-        if (omhopp_)
-            hoyde_ = hogasteHoyde(tabell_);
-    } else {
-        omhopp_ = OmhoppPaagaar(tabell_);
-    }
+    omhopp_ = ferdig_ ? TrengOmhopp(tabell_) : OmhoppPaagaar(tabell_);
+    omhoppPaa_ = ferdig_ && omhopp_;
     finnHoppar();
+    if (omhoppPaa_)
+        hoyde_ = hogasteHoyde(tabell_);
     // The raise step is not stored in the folder: take the one that led to the
     // current height, so that corrections and height changes start from it.
     if (omhopp_)
@@ -43,6 +39,12 @@ void VerticalEngine::aktiver() {
 
 QString VerticalEngine::Edit_Hoyder_hoppa_paa() const {
     return HoyderHoppaPaa(tabell_);
+}
+
+QString VerticalEngine::hoyderDetErHoppaPaa() const {
+    QString hoyder = Edit_Hoyder_hoppa_paa();
+    hoyder.chop(1);
+    return hoyder;
 }
 
 bool VerticalEngine::KonkuranseErStarta() const {
@@ -180,6 +182,13 @@ void VerticalEngine::Angre() {
     omhopp_ = ferdig_ ? TrengOmhopp(tabell_) : OmhoppPaagaar(tabell_);
     omhoppPaa_ = ferdig_ && omhopp_;
     finnHoppar();
+    LagreTilDisk();
+}
+
+void VerticalEngine::settNotat(int rad, const QString &tekst) {
+    if (rad < 1 || rad >= tabell_.rowCount())
+        return;
+    tabell_.setCell(rad, FieldColumn::Notering, tekst);
     LagreTilDisk();
 }
 

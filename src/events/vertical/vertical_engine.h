@@ -48,6 +48,8 @@ class VerticalEngine {
     const Table &tabell() const { return tabell_; }
     QString Edit_Flytte_Opp() const { return plan_; }
     QString Edit_Hoyder_hoppa_paa() const;
+    // "Høyder det er hoppa på" of the "Hopphøyder" dialog: without the final ",".
+    QString hoyderDetErHoppaPaa() const;
     Hoppoevelse oevelse() const { return oevelse_; }
 
     // Cursor: row, 1-based height group and 0-based attempt.
@@ -129,7 +131,13 @@ class VerticalEngine {
     // "Rediger startmappe".
     void Redigerstartmappe1Click();
 
+    // The note of a card ("Info tekst").
+    void settNotat(int rad, const QString &tekst);
+
   private:
+    // The raise when neither a plan nor the heights jumped give one.
+    static constexpr int StandardSteg = 5;
+
     // Recording (recording.cpp).
     void registrer(QChar k);
     void registrerSekretariat(QChar k);

@@ -63,6 +63,8 @@ class TstClassSplit : public QObject {
         QCOMPARE(faner[1].filnamn, ny->filnamn);
         QVERIFY(!faner[1].aktiv);
         QVERIFY(faner[0].aktiv);
+        aktiverFane(faner, 1);
+        QVERIFY(!faner[0].aktiv && faner[1].aktiv && !faner[2].aktiv);
     }
 
     void classWithASlashGetsAFileName() {

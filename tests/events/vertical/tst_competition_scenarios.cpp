@@ -87,16 +87,44 @@ class TstCompetitionScenarios : public QObject {
         s.sjekkFil();
         QCOMPARE(resultat(s.motor.tabell()), QStringList({"", "", "", "", "", "DNS"}));
         QCOMPARE(s.stnr(s.motor.SkalHoppeNr()), QString("1"));
-        QVERIFY(!s.motor.settHopphoyderPaa() == false);
+        QVERIFY(s.motor.settHopphoyderPaa());
 
-        s.spel({{'o', "2", "3"}, {'x', "3", "4"}, {'o', "4", "2"}, {'x', "2", "4"}, {'o', "4", ""},
-                {'x', "4", ""},  {'x', "1", "2"}, // 4 is out at 120; 125 starts
-                {'o', "2", "3"}, {'o', "3", "5"}, {'-', "5", ""},  {'o', "1", "2"}, // 130
-                {'x', "2", "3"}, {'o', "3", "5"}, {'o', "5", "1"}, {'x', "1", "5"}, {'o', "5", ""},
-                {'x', "5", ""},  {'x', "1", "2"}, // 5 is out; 135
-                {'x', "2", "3"}, {'x', "3", "1"}, {'x', "1", "2"}, {'x', "2", "3"}, {'x', "3", "1"},
-                {'x', "1", "2"}, {'x', "2", "3"}, {'x', "3", ""},  {'o', "3", ""}, // 3 alone at 140
-                {'x', "3", ""},  {'x', "3", ""},  {'x', "", ""}});
+        // clang-format off
+        s.spel({
+            {'o', "2", "3"}, // 120: 1 clears
+            {'x', "3", "4"},
+            {'o', "4", "2"},
+            {'x', "2", "4"},
+            {'o', "4", ""},  // 2 clears at the second attempt
+            {'x', "4", ""},
+            {'x', "1", "2"}, // 4 is out at 120; 125 begins, 4 moves down
+            {'o', "2", "3"},
+            {'o', "3", "5"},
+            {'-', "5", ""},  // 3 passes 125
+            {'o', "1", "2"}, // 130
+            {'x', "2", "3"},
+            {'o', "3", "5"},
+            {'o', "5", "1"},
+            {'x', "1", "5"},
+            {'o', "5", ""},
+            {'x', "5", ""},
+            {'x', "1", "2"}, // 5 is out; 135
+            {'x', "2", "3"},
+            {'x', "3", "1"},
+            {'x', "1", "2"},
+            {'x', "2", "3"},
+            {'x', "3", "1"},
+            {'x', "1", "2"},
+            {'x', "2", "3"}, // 1 is out
+            {'x', "3", ""},  // 2 is out
+            {'o', "3", ""},  // 3 alone at 140, now on top
+            {'x', "3", ""},
+            {'x', "3", ""},
+            {'x', "", ""},   // finished
+        });
+        // clang-format on
+        QVERIFY(!s.motor.settHopphoyderPaa());
+        QCOMPARE(s.motor.hoyderDetErHoppaPaa(), QString("120,125,130,135,140"));
         QVERIFY(s.motor.KonkuranseErFerdig());
         QVERIFY(!s.motor.klargjerOmhoppPaa());
         QCOMPARE(startnr(s.motor.tabell()), QStringList({"3", "2", "1", "5", "4", "6"}));
@@ -118,19 +146,21 @@ class TstCompetitionScenarios : public QObject {
     void jumpOffForFirstPlace() {
         Stevne s(hoydeTabell({{"G-15", "150()"}, {"G-15", "150()"}, {"G-15", "150()"}}),
                  "150,155 +5");
-        s.spel({{'o', "2", "3"},
-                {'o', "3", ""},
-                {'x', "3", ""},
-                {'o', "1", "2"},
-                {'x', "2", "3"},
-                {'x', "3", "1"},
-                {'x', "1", "2"},
-                {'x', "2", "3"},
-                {'x', "3", "1"},
-                {'x', "1", "2"},
-                {'x', "2", "3"},
-                {'x', "3", ""},
-                {'x', "", ""}});
+        s.spel({
+            {'o', "2", "3"},
+            {'o', "3", ""},
+            {'x', "3", ""},
+            {'o', "1", "2"}, // 155
+            {'x', "2", "3"},
+            {'x', "3", "1"},
+            {'x', "1", "2"},
+            {'x', "2", "3"},
+            {'x', "3", "1"},
+            {'x', "1", "2"},
+            {'x', "2", "3"},
+            {'x', "3", ""},
+            {'x', "", ""},
+        });
         QVERIFY(s.motor.KonkuranseErFerdig());
         QCOMPARE(plasser(s.motor.tabell()), QStringList({"1", "1", "3"}));
         QVERIFY(s.motor.klargjerOmhoppPaa());
@@ -140,12 +170,14 @@ class TstCompetitionScenarios : public QObject {
         QCOMPARE(serier(s.motor.tabell()),
                  QStringList({"150(o)155(xxx)155()", "150(o)155(xxx)155()", "150(xo)155(xxx)"}));
         QCOMPARE(s.stnr(s.motor.SkalHoppeNr()), QString("1"));
-        s.spel({{'x', "2", ""},
-                {'x', "1", "2"}, // nobody cleared: down to 153
-                {'o', "2", ""},
-                {'o', "1", "2"}, // both cleared: up to 155
-                {'x', "2", ""},
-                {'o', "", ""}});
+        s.spel({
+            {'x', "2", ""},
+            {'x', "1", "2"}, // nobody cleared: down to 153
+            {'o', "2", ""},
+            {'o', "1", "2"}, // both cleared: up to 155
+            {'x', "2", ""},
+            {'o', "", ""}, // decided
+        });
         QVERIFY(s.motor.KonkuranseErFerdig());
         QCOMPARE(startnr(s.motor.tabell()), QStringList({"2", "1", "3"}));
         QCOMPARE(plasser(s.motor.tabell()), QStringList({"1", "2", "3"}));

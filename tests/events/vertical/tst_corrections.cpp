@@ -301,6 +301,20 @@ class TstCorrections : public QObject {
         QCOMPARE(m.motor.gjerKlarLinje(), QString("Fornamn1 Etternamn1 gjer seg klar"));
     }
 
+    void reopenATiedCompetition() {
+        Motor m;
+        const QStringList delt{"G-13", "150(o)155(xxx)", "150", "1"};
+        m.start(hoydeTabell({delt, delt}), "150,155 +5");
+        QVERIFY(m.motor.klargjerOmhoppPaa());
+        m.motor.Redigerstartmappe1Click();
+        QVERIFY(!m.motor.klargjerOmhoppPaa());
+        rett(m, 2, 1, 0, 'x'); // an ordinary correction, not a jump-off mark
+        QCOMPARE(m.motor.tabell().cell(2, FieldColumn::Lister), QString("150(xo)155(xxx)"));
+        QVERIFY(m.motor.KonkuranseErFerdig());
+        QCOMPARE(plasser(m.motor.tabell()), QStringList({"1", "2"}));
+        QVERIFY(!m.motor.klargjerOmhoppPaa());
+    }
+
     void reopenAFinishedCompetition() {
         Motor m;
         m.start(hoydeTabell({{"G-13", "150(o)155(xxx)", "150", "1"}, {"G-13", "150(xxx)", "NM"}}),

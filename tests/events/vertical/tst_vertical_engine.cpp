@@ -264,6 +264,21 @@ class TstVerticalEngine : public QObject {
         QCOMPARE(m.serie(1), QString("120(o)125(o)128(o)131(o)134()"));
     }
 
+    void heightsWithoutAPlanStillRaiseTheBar() {
+        Motor m;
+        m.start(hoydeTabell(venter(2)), "");
+        m.tast("o");
+        QCOMPARE(m.serie(1), QString("120(o)125()"));
+        QVERIFY(!m.motor.OmhoppMode());
+    }
+
+    void noteIsKept() {
+        Motor m;
+        m.start(hoydeTabell(venter(2)), "120 +5");
+        m.motor.settNotat(2, "Skada fot");
+        QCOMPARE(m.lagraTabell.cell(2, FieldColumn::Notering), QString("Skada fot"));
+    }
+
     void saveFailureIsShown() {
         ScriptedDialogs dialogs;
         FixedClock klokke(QDate(2026, 6, 1));
