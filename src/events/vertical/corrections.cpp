@@ -70,25 +70,24 @@ void VerticalEngine::rettingVedHoyda(QChar k, const QString &serie) {
     QString &merke = grupper[i].merke;
     const QChar w = merkeVed(merke, f);
     const int neste = hoyde_ + steg_;
+    QString resultat = tabell_.cell(rad, FieldColumn::Resultat);
     if (k == X && klartEllerPass(w)) {
-        taBackup();
         merke = merke.left(f) + merke.mid(f + 1) + X;
         grupper = grupper.mid(0, i + 1);
-        const QString ny = skrivSerie(grupper);
-        settSerie(rad, ny);
-        if (TreRivPaaRad(ny))
-            tabell_.setCell(rad, FieldColumn::Resultat, resultatVedUte(ny));
+        if (TreRivPaaRad(skrivSerie(grupper)))
+            resultat = resultatVedUte(skrivSerie(grupper));
     } else if (klartEllerPass(k) && (klartEllerPass(w) || w == X)) {
-        taBackup();
         merke = merke.left(f) + k;
         if (!harGruppe(grupper, neste))
             grupper << HoppGruppe{QString::number(neste), {}};
-        settSerie(rad, skrivSerie(grupper));
-        tabell_.setCell(rad, FieldColumn::Resultat, QString());
+        resultat.clear();
     } else if (k == Pass && f == 0) {
-        taBackup();
-        settSerie(rad, leggTilGruppe(leggTilMerke(serie, Pass), neste));
+        grupper.last().merke += Pass;
+        grupper << HoppGruppe{QString::number(neste), {}};
+    } else {
+        return;
     }
+    brukRetting(rad, grupper, resultat);
 }
 
 // The cursor stands at a height the competition has left behind.
@@ -120,15 +119,8 @@ void VerticalEngine::rettingTidlegare(QChar k, const QString &serie) {
     const bool ute = ny.size() == 3 && ny.endsWith(X);
     if (ute)
         grupper = grupper.mid(0, i + 1);
-    if (MerkeEtterTreRiv(skrivSerie(grupper))) {
-        dialogs_.error(QStringLiteral("Uloveleg antal riv på rad!!"));
-        return;
-    }
-    taBackup();
     QString resultat = tabell_.cell(rad, FieldColumn::Resultat);
-    const bool kjemTilbake =
-        gamle == QLatin1String("xxx") && klartEllerPass(k) && i == grupper.size() - 1;
-    if (kjemTilbake) {
+    if (gamle == QLatin1String("xxx") && klartEllerPass(k) && i == grupper.size() - 1) {
         // He was out at h and is not any more: he meets the next height.
         const int etter = hoydaEtter(tabell_, grupper[i].hoydeTal(), hoyde_);
         QString riv = etter == hoyde_ ? QStringLiteral("x") : QStringLiteral("xxx");
@@ -140,7 +132,20 @@ void VerticalEngine::rettingTidlegare(QChar k, const QString &serie) {
         // An athlete who is out keeps the result his series gives.
         resultat = resultatVedUte(skrivSerie(grupper));
     }
-    settSerie(rad, skrivSerie(grupper));
+    brukRetting(rad, grupper, resultat);
+}
+
+// Stores a corrected series, unless it would hold marks after three failures
+// in a row, which no competition can give.
+void VerticalEngine::brukRetting(int rad, const QList<HoppGruppe> &grupper,
+                                 const QString &resultat) {
+    const QString serie = skrivSerie(grupper);
+    if (MerkeEtterTreRiv(serie)) {
+        dialogs_.error(QStringLiteral("Uloveleg antal riv på rad!!"));
+        return;
+    }
+    taBackup();
+    settSerie(rad, serie);
     tabell_.setCell(rad, FieldColumn::Resultat, resultat);
 }
 

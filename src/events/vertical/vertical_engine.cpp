@@ -21,7 +21,8 @@ void VerticalEngine::aktiver() {
     endreHoydePaa_ = false;
     omhoppPaa_ = false;
     ferdig_ = AlleHarResultat(tabell_);
-    const QString hoppa = Edit_Hoyder_hoppa_paa();
+    // The plan is followed while the heights jumped so far are a part of it.
+    const QString hoppa = hoyderDetErHoppaPaa();
     planFolgd_ = hoppa.isEmpty() || plan_.contains(hoppa);
     omhopp_ = ferdig_ ? TrengOmhopp(tabell_) : OmhoppPaagaar(tabell_);
     omhoppPaa_ = ferdig_ && omhopp_;

@@ -3,6 +3,7 @@
 #include "events/table.h"
 #include "events/vertical/height_plan_dialog.h"
 #include "events/vertical/jump_order.h"
+#include "events/vertical/series.h"
 #include "store/clock.h"
 #include "store/status.h"
 #include "store/user_dialogs.h"
@@ -160,6 +161,7 @@ class VerticalEngine {
     void rettingVedHoyda(QChar k, const QString &serie);
     void rettingTidlegare(QChar k, const QString &serie);
     void rettingSeinare(QChar k, const QString &serie);
+    void brukRetting(int rad, const QList<HoppGruppe> &grupper, const QString &resultat);
     void cursorPaaSisteMerke();
     void settModusEtterFlytt(bool radByte);
     void nesteIkkjeHoppa(int retning);

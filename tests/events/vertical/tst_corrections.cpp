@@ -152,6 +152,17 @@ class TstCorrections : public QObject {
         QVERIFY(!m.motor.angrePaa());
     }
 
+    void refusedAtTheCurrentHeightToo() {
+        Motor m;
+        const Table t = hoydeTabell(
+            {{"G-13", "140(o)145(xx-)150(xxx)", "140"}, {"G-13", "140(o)145(o)150(x)"}});
+        m.start(t, "140,145,150 +5");
+        QCOMPARE(m.motor.HoydenViHopperPaa(), 150);
+        rett(m, 1, 3, 2, 'o');
+        QCOMPARE(m.dialogs.texts(), QStringList({"Uloveleg antal riv på rad!!"}));
+        QCOMPARE(m.motor.tabell(), t);
+    }
+
     void theSameMarkAgainChangesNothing() {
         Motor m;
         const Table t = hoydeTabell({{"G-13", "150(-)155(x)"}, {"G-13", "150(o)155()"}});

@@ -87,6 +87,14 @@ class TstVerticalEngine : public QObject {
         QCOMPARE(m.motor.FlyttOppInterval(), 10);
     }
 
+    void planFollowedUpToItsLastListedHeight() {
+        Motor m;
+        m.start(hoydeTabell(venter(1, "120(o)125()")), "120,125 +5");
+        QVERIFY(m.motor.HopphoyderAktiv());
+        m.start(hoydeTabell(venter(1, "120(o)123(o)126()")), "120,125 +5");
+        QVERIFY(!m.motor.HopphoyderAktiv());
+    }
+
     void outAfterThreeFailuresAcrossAPass() {
         Motor m;
         m.start(hoydeTabell(venter(2, "140()")), "140,150,155 +5");
