@@ -16,7 +16,7 @@ class TstJumpOff : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void jumpOffOfThreeWithTheBarGoingUp() {
+    void jumpOffOfThreeWithTheBarDownAndUp() {
         Motor m;
         m.start(tre(), "145,150,155 +5");
         QVERIFY(m.motor.KonkuranseErFerdig());
@@ -32,19 +32,24 @@ class TstJumpOff : public QObject {
         QCOMPARE(m.lagraTabell, m.motor.tabell());
 
         QCOMPARE(m.motor.tastetrykk('-'), Tastesvar::OmhoppHjelp);
-        m.tast("oOx"); // two clear 155, the third fails and is third
+        m.tast("xxX"); // nobody clears 155: down to 153
+        QCOMPARE(m.motor.HoydenViHopperPaa(), 153);
+        QCOMPARE(resultat(m.motor.tabell()), QStringList({"", "", "", "145"}));
+        QCOMPARE(m.motor.SkalHoppeNr(), 1);
+        m.tast("oOx"); // two clear 153, the third fails and is third
         QCOMPARE(startnr(m.motor.tabell()), QStringList({"1", "2", "3", "4"}));
         QCOMPARE(resultat(m.motor.tabell()), QStringList({"", "", "150", "145"}));
         QCOMPARE(plasser(m.motor.tabell()), QStringList({"", "", "3", "4"}));
-        QCOMPARE(m.serie(1), QString("145(o)150(o)155(xxx)155(o)157()"));
-        QCOMPARE(m.motor.HoydenViHopperPaa(), 157);
+        QCOMPARE(m.serie(1), QString("145(o)150(o)155(xxx)155(x)153(o)155()"));
+        QCOMPARE(m.serie(3), QString("145(o)150(o)155(xxx)155(x)153(x)"));
+        QCOMPARE(m.motor.HoydenViHopperPaa(), 155);
         QCOMPARE(m.motor.SkalHoppeNr(), 1);
 
-        m.tast("xo"); // one clears 157: decided
+        m.tast("xo"); // one clears 155: decided
         QVERIFY(m.motor.KonkuranseErFerdig());
         QCOMPARE(startnr(m.motor.tabell()), QStringList({"2", "1", "3", "4"}));
         QCOMPARE(plasser(m.motor.tabell()), QStringList({"1", "2", "3", "4"}));
-        QCOMPARE(resultat(m.motor.tabell()), QStringList({"157", "155", "150", "145"}));
+        QCOMPARE(resultat(m.motor.tabell()), QStringList({"155", "153", "150", "145"}));
         QVERIFY(!m.motor.klargjerOmhoppPaa());
         QCOMPARE(m.motor.tastetrykk('o'), Tastesvar::Ignorert);
         QCOMPARE(m.lagraTabell, m.motor.tabell());

@@ -264,6 +264,21 @@ class TstVerticalEngine : public QObject {
         QCOMPARE(plasser(m.motor.tabell()), QStringList({"1", "2"}));
     }
 
+    void undoInSecretariatModeStaysOnTheCard() {
+        Motor m;
+        m.start(hoydeTabell(venter(2, "120()")), "120,125 +5");
+        m.motor.settSekretariatModus(true);
+        m.tast("oxx");
+        m.motor.Angre();
+        QCOMPARE(m.serie(1), QString("120(o)125(x)"));
+        // The card being copied stays under the cursor, not the lowest height.
+        QCOMPARE(QList<int>({m.motor.SkalHoppeNr(), m.motor.Omgang(), m.motor.Forsok()}),
+                 QList<int>({1, 2, 1}));
+        m.tast("o");
+        QCOMPARE(m.serie(1), QString("120(o)125(xo)130()"));
+        QCOMPARE(m.serie(2), QString("120()"));
+    }
+
     void stepsFromHeightsJumpedOnceThePlanIsLeft() {
         Motor m;
         m.start(hoydeTabell(venter(1, "120(o)125(o)128(o)131()")), "120,125,130 +5");
