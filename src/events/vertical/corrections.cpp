@@ -207,6 +207,8 @@ void VerticalEngine::klikkForsok(int rad, int omgang, int forsok) {
     if (ferdig_ || !Alle_Opp_hoyder_satt() || modus_ == Modus::Endre_hoyde_modus || rad < 1 ||
         rad >= tabell_.rowCount())
         return;
+    if (omgang < 1 || forsok < 0 || forsok > 2)
+        return;
     if (rad == cursor_.Skalhoppenr && omgang == cursor_.Omganger_hoppa &&
         forsok == cursor_.ForsokNr)
         return;
@@ -284,6 +286,8 @@ bool VerticalEngine::endreHopphoyde(int nyHoyde) {
         return false;
     const int h = hoyde_;
     const auto bytt = [&](int rad) {
+        if (rad < 1)
+            return;
         QList<HoppGruppe> grupper = lesSerie(serieAv(tabell_, rad));
         if (grupper.isEmpty())
             grupper << HoppGruppe{QString::number(h), {}};

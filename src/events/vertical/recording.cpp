@@ -30,6 +30,10 @@ bool hevarLista(QChar k) {
 } // namespace
 
 Tastesvar VerticalEngine::tastetrykk(QChar tast) {
+    if (tast == QChar(0x1b)) {
+        escape();
+        return Tastesvar::Ignorert;
+    }
     if (ferdig_ || modus_ == Modus::Endre_hoyde_modus)
         return Tastesvar::Ignorert;
     const QChar k = byttTast(tast);
