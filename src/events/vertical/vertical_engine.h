@@ -40,6 +40,8 @@ class VerticalEngine {
     using Lagrar = std::function<Status(const Table &tabell, const QString &oppflytting)>;
 
     VerticalEngine(UserDialogs &dialogs, const Clock &klokke, Lagrar lagrar);
+    // Another folder shown (a tab): its saver.
+    void settLagrar(Lagrar lagrar) { lagrar_ = std::move(lagrar); }
 
     // A folder opened or switched to: its table, plan text and event; activates.
     void lastInn(const Table &tabell, const QString &oppflytting, Hoppoevelse oevelse);
