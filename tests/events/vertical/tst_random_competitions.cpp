@@ -73,6 +73,38 @@ class TstRandomCompetitions : public QObject {
         QVERIFY(m.motor.tabell().cell(2, FieldColumn::Plassering) != "1");
         QCOMPARE(m.lagraTabell, m.motor.tabell());
     }
+
+    void randomJumpOffs_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 40; ++seed)
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+
+    void randomJumpOffs() {
+        QFETCH(quint32, seed);
+        QRandomGenerator tilfelle(seed);
+        const int delte = 2 + tilfelle.bounded(4);
+        QList<QStringList> rader;
+        for (int i = 0; i < delte; ++i)
+            rader << QStringList{"G-15", "150(o)155(xxx)", "150", "1"};
+        rader << QStringList{"G-15", "150(xo)155(xxx)", "150", QString::number(delte + 1)};
+        Motor m;
+        m.start(hoydeTabell(rader), "150,155 +5",
+                tilfelle.bounded(2) ? Hoppoevelse::Stav : Hoppoevelse::Hoyde);
+        QVERIFY(m.motor.klargjerOmhoppPaa());
+        m.motor.Omhopp2Click();
+        for (int tastar = 0; !m.motor.KonkuranseErFerdig(); ++tastar) {
+            QVERIFY2(tastar < 2000, "the jump-off never ends");
+            QVERIFY(m.motor.SkalHoppeNr() > 0);
+            m.motor.tastetrykk(tilfelle.bounded(3) ? 'x' : 'o');
+        }
+        const Table &t = m.motor.tabell();
+        sjekkPlasseringar(t);
+        QCOMPARE(t.cell(1, FieldColumn::Plassering), QString("1"));
+        QVERIFY(t.cell(2, FieldColumn::Plassering) != "1");
+        QCOMPARE(t.cell(delte + 1, FieldColumn::Plassering), QString::number(delte + 1));
+        QCOMPARE(m.lagraTabell, t);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstRandomCompetitions)
