@@ -266,6 +266,26 @@ class TstCorrections : public QObject {
         QCOMPARE(m.motor.SkalHoppeNr(), 1);
     }
 
+    void startHeightThatIsNoNumberCountsAs100() {
+        Motor m;
+        m.start(hoydeTabell({{"G-13", "120()"}, {"G-13", "abc()"}}), "120,125 +5");
+        QVERIFY(m.motor.startEndreStarthoyde(2));
+        QVERIFY(m.motor.hevStarthoyde());
+        QCOMPARE(m.serie(2), QString("105()"));
+    }
+
+    void heightChangeInSecretariatModeTouchesTheCardOnly() {
+        Motor m;
+        m.start(hoydeTabell({{"G-13", "120(o)125()"}, {"G-13", "120(o)125()"}}), "120,125,130 +5");
+        m.motor.settSekretariatModus(true);
+        QVERIFY(m.motor.endreHopphoydePaa());
+        QVERIFY(m.motor.endreHopphoyde(127));
+        QCOMPARE(serier(m.motor.tabell()), QStringList({"120(o)127()", "120(o)125()"}));
+        QCOMPARE(m.motor.HoydenViHopperPaa(), 127);
+        m.motor.settSekretariatModus(false);
+        QCOMPARE(m.motor.SkalHoppeNr(), 2); // back to the lowest height
+    }
+
     void startHeightNotBelowTheCurrentHeightOnceStarted() {
         Motor m;
         m.start(hoydeTabell({{"G-13", "120(o)125()"}, {"G-13", "125()"}, {"G-13", "120(o)125(x)"}}),
