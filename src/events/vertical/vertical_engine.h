@@ -158,7 +158,7 @@ class VerticalEngine {
     // Jump-off (jump_off.cpp).
     void omhoppMerke(QChar k);
     void omhoppRetting(QChar k);
-    // Corrections (corrections.cpp).
+    // Corrections (corrections.cpp), cursor (cursor.cpp), heights (height_changes.cpp).
     void retting(QChar k);
     void rettingVedHoyda(QChar k, const QString &serie);
     void rettingTidlegare(QChar k, const QString &serie);
