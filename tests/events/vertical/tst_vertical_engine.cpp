@@ -295,6 +295,20 @@ class TstVerticalEngine : public QObject {
         QVERIFY(!m.motor.OmhoppMode());
     }
 
+    void autoPublishAfterEverySavedMark() {
+        Motor m;
+        int publisert = 0;
+        m.motor.settPubliser([&] { ++publisert; });
+        m.start(hoydeTabell(venter(2)), "120,125 +5");
+        m.tast("o");
+        QCOMPARE(publisert, 0);
+        m.motor.AutoPubliser = true;
+        m.tast("xq");
+        QCOMPARE(publisert, 1);
+        m.motor.avbrytKonkuransen(2);
+        QCOMPARE(publisert, 2);
+    }
+
     void noteIsKept() {
         Motor m;
         m.start(hoydeTabell(venter(2)), "120 +5");
