@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/table.h"
+#include "store/attempt_groups.h"
 
 #include <QList>
 #include <QString>
@@ -25,15 +26,5 @@ QString readyNameLine(const Table &table, int Gjerklarnr, bool inputMode);
 // ". kast" or ". omgang".
 QString attemptWord(const QString &event);
 
-// One group "a(b)" of an attempt field: for vertical jumps the height and its
-// marks, for horizontal jumps and throws the mark and its wind.
-struct AttemptGroup {
-    QString before;
-    QString inside;
-    bool operator==(const AttemptGroup &) const = default;
-};
-// The groups of an attempt field, each ending at a ")"; text after the last
-// ")" belongs to no group.
-QList<AttemptGroup> attemptGroups(const QString &field);
 // The six attempts of a horizontal series; missing groups are empty.
 QList<AttemptGroup> sixAttempts(const QString &field);
