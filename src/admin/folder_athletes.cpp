@@ -1,6 +1,7 @@
 #include "admin/folder_athletes.h"
 
 #include "admin/file_field.h"
+#include "store/attempt_groups.h"
 #include "store/catalogue.h"
 #include "store/class_choices.h"
 #include "store/classes.h"
@@ -16,19 +17,11 @@ const QString hurdleEventMark = QStringLiteral("meter hekk");
 // are not numbers are passed over.
 int highestHeight(const QString &series) {
     int highest = 0;
-    int start = 0;
-    while (start < series.size()) {
-        const int open = series.indexOf(u'(', start);
-        if (open < 0)
-            break;
+    for (const AttemptGroup &group : attemptGroups(series)) {
         bool ok = false;
-        const int height = QStringView(series).mid(start, open - start).trimmed().toInt(&ok);
+        const int height = group.before.trimmed().toInt(&ok);
         if (ok)
             highest = std::max(highest, height);
-        const int close = series.indexOf(u')', open);
-        if (close < 0)
-            break;
-        start = close + 1;
     }
     return highest;
 }
