@@ -90,7 +90,7 @@ void TForm_Info_Nytt_stemne::buildControls() {
     add("Epost:", Edit_Epost);
     add("Utendørs:", CheckBox_Utendors);
     add("USB-distribusjon over nett:", CheckBox_USB_distribusjon);
-    grid->addWidget(buildWebRows(), row++, 0, 1, 2);
+    buildWebRows(grid, row);
 
     Button_Lukk = named(new QPushButton, "Button_Lukk");
     auto *buttons = new QHBoxLayout;
@@ -137,10 +137,7 @@ QWidget *TForm_Info_Nytt_stemne::buildDateRow() {
 
 // The web options are kept with the meet; switching web display on needs the
 // log-on to the club's web account, so the box only shows the stored choice here.
-QWidget *TForm_Info_Nytt_stemne::buildWebRows() {
-    auto *web = new QWidget;
-    auto *grid = new QGridLayout(web);
-    grid->setContentsMargins(0, 0, 0, 0);
+void TForm_Info_Nytt_stemne::buildWebRows(QGridLayout *grid, int &row) {
     CheckBox_WEB_visning = named(new QCheckBox, "CheckBox_WEB_visning");
     CheckBox_WEB_visning->setEnabled(false);
     Edit_WEB_adresse = named(new QLineEdit, "Edit_WEB_adresse");
@@ -164,18 +161,15 @@ QWidget *TForm_Info_Nytt_stemne::buildWebRows() {
         {"WEB-adresse:", Label_WEB_adresse},
         {"WEB-arrangør:", Edit_WEB_arrangoer},
         {"WEB-Stevnenavn:", Edit_WEB_Stevnenavn}};
-    int row = 0;
     for (const auto &[caption, field] : rows) {
         grid->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
         grid->addWidget(field, row++, 1);
     }
     grid->addWidget(CheckBox_WEB_modus, row, 0);
-    grid->addWidget(Label_WEB_modus, row, 1);
-    grid->addWidget(Edit_WEB_adresse, row + 1, 1);
-    grid->setColumnMinimumWidth(0, 180);
+    grid->addWidget(Label_WEB_modus, row++, 1);
+    grid->addWidget(Edit_WEB_adresse, row++, 1);
     connect(Edit_WEB_Stevnenavn, &QLineEdit::textChanged, this,
             &TForm_Info_Nytt_stemne::updateLukk);
-    return web;
 }
 
 void TForm_Info_Nytt_stemne::visNyttStemne(const QString &meetFolder, const TMeetInfo &given,

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,7 +40,7 @@ class TForm_Info_Nytt_stemne : public QDialog {
   private:
     void buildControls();
     QWidget *buildDateRow();
-    QWidget *buildWebRows();
+    void buildWebRows(QGridLayout *grid, int &row);
     void vis(const TMeetInfo &info, const InstallSettings &installation, bool datesEditable,
              const QString &closeCaption);
     void showDates(QDate first, QDate last);
