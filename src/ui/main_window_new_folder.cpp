@@ -32,16 +32,11 @@ NewFolderChoice TForm_Krimfeld::newFolderChoice() const {
 }
 
 void TForm_Krimfeld::Button_Ny_StartmappeClick() {
-    for (QWidget *w :
-         {static_cast<QWidget *>(Button_Ny_Startmappe),
-          static_cast<QWidget *>(Button_Trekk_startrekkefolge),
-          static_cast<QWidget *>(Button_Felles_klasse),
-          static_cast<QWidget *>(Button_Vis_startkortmappe),
-          static_cast<QWidget *>(Button_Nytt_Stemne), static_cast<QWidget *>(ComboBox_Stemner),
-          static_cast<QWidget *>(Button_Lag_resultatliste),
-          static_cast<QWidget *>(Button_Skriv_ut_startliste),
-          static_cast<QWidget *>(Button_Skriv_ut_deltakerliste),
-          static_cast<QWidget *>(ListView_Utover_i_Startmapper)})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Button_Ny_Startmappe, Button_Trekk_startrekkefolge, Button_Felles_klasse,
+             Button_Vis_startkortmappe, Button_Nytt_Stemne, ComboBox_Stemner,
+             Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste,
+             ListView_Utover_i_Startmapper})
         w->setEnabled(false);
     for (QLineEdit *edit : {Edit_Ny_Startmappe, Edit_Anna_lop}) {
         const QSignalBlocker blocker(edit);
@@ -57,12 +52,9 @@ void TForm_Krimfeld::Button_Ny_StartmappeClick() {
         eventList(g)->setCurrentIndex(-1);
         eventList(g)->hide();
     }
-    for (QWidget *w :
-         {static_cast<QWidget *>(Label_Velg_ovelse), static_cast<QWidget *>(Label_Anna_lop),
-          static_cast<QWidget *>(Edit_Anna_lop), static_cast<QWidget *>(CheckBox_Sla_sammen),
-          static_cast<QWidget *>(Panel_Startmapper),
-          static_cast<QWidget *>(Label_Velg_startkortmappe), static_cast<QWidget *>(Edit_ovelse),
-          static_cast<QWidget *>(Edit_komentar)})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Label_Velg_ovelse, Label_Anna_lop, Edit_Anna_lop, CheckBox_Sla_sammen,
+             Panel_Startmapper, Label_Velg_startkortmappe, Edit_ovelse, Edit_komentar})
         w->hide();
     Panel_Ny_Startmappe->show();
     Button_OK_Ny_Startmappe->setEnabled(false);
@@ -130,7 +122,8 @@ void TForm_Krimfeld::Button_OK_Ny_StartmappeClick() {
         showFolders(listFolderFiles(state_.folderDirectory()));
         clearFolderChoice(state_);
         clearFolderView();
-        for (QWidget *w : {Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Eigen_klasse})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Eigen_klasse})
             w->hide();
     } else if (outcome == NewFolderOutcome::Created) {
         const QSignalBlocker blocker(ListBox_startmapper);
@@ -156,15 +149,13 @@ void TForm_Krimfeld::restoreAfterNewFolder() {
     CheckBox_Sla_sammen->setChecked(false);
     CheckBox_Sla_sammen->hide();
     Panel_Ny_Startmappe->hide();
-    for (QWidget *w :
-         {static_cast<QWidget *>(Panel_Startmapper), static_cast<QWidget *>(Edit_ovelse),
-          static_cast<QWidget *>(Edit_komentar), static_cast<QWidget *>(Label_Velg_startkortmappe)})
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel_Startmapper, Edit_ovelse,
+                                                       Edit_komentar, Label_Velg_startkortmappe})
         w->show();
     Button_Ny_Startmappe->setEnabled(!state_.folderDirectory().isEmpty());
     enableListButtons();
     for (QWidget *w :
-         {static_cast<QWidget *>(Button_Trekk_startrekkefolge),
-          static_cast<QWidget *>(Button_Felles_klasse), static_cast<QWidget *>(Button_Nytt_Stemne),
-          static_cast<QWidget *>(ComboBox_Stemner)})
+         std::initializer_list<QWidget *>{Button_Trekk_startrekkefolge, Button_Felles_klasse,
+                                          Button_Nytt_Stemne, ComboBox_Stemner})
         w->setEnabled(true);
 }

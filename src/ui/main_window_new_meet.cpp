@@ -16,12 +16,9 @@ void TForm_Krimfeld::Button_Nytt_StemneClick() {
     CheckBox_Tidlegare_aar->hide();
     RadioButton_Skriv_inn_stemne->setChecked(true);
     Panel_Nytt_stemne->show();
-    for (QWidget *w :
-         {static_cast<QWidget *>(Button_Lag_resultatliste),
-          static_cast<QWidget *>(Button_Skriv_ut_startliste),
-          static_cast<QWidget *>(Button_Skriv_ut_deltakerliste),
-          static_cast<QWidget *>(Button_Trekk_startrekkefolge),
-          static_cast<QWidget *>(Button_Felles_klasse), static_cast<QWidget *>(Button_Nytt_Stemne)})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste,
+             Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Nytt_Stemne})
         w->setEnabled(false);
     Button_Eigen_klasse->hide();
     ComboBox_Stemner->hide();

@@ -108,6 +108,50 @@ class TstSelection : public QObject {
         QTEST(state.OmhoppMode, "omhopp");
     }
 
+    void menuRulesFollowTheFolder_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("usbMeet");
+        QTest::addColumn<bool>("hekk");
+        QTest::addColumn<bool>("startmappe");
+        QTest::addColumn<bool>("usb");
+        QTest::newRow("hurdles") << cp1252("60 meter hekk\r\n\r\nStartkorttype=3\r\n"
+                                           "Heatoppsett=0;AntalBanar=6;Finaleuttak=0\r\n"
+                                           "1;Åse;A;IL;2013;J-13;;;;76,2cm\r\n")
+                                 << true << true << false << false;
+        QTest::newRow("long jump done, usb meet")
+            << cp1252("Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=1\r\n"
+                      "1;Åse;A;IL;2013;J-13;1;4,10;(410)(x);\r\n")
+            << true << false << true << true;
+        QTest::newRow("long jump done, no usb")
+            << cp1252("Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=1\r\n"
+                      "1;Åse;A;IL;2013;J-13;1;4,10;(410)(x);\r\n")
+            << false << false << true << false;
+        QTest::newRow("free running")
+            << cp1252("Stafett\r\n\r\nStartkorttype=4\r\nNoterevind=0\r\n") << true << false
+            << false << true;
+    }
+
+    void menuRulesFollowTheFolder() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, usbMeet);
+        QTemporaryDir progkat;
+        QDir().mkpath(progkat.filePath("2026/Stevne"));
+        writeBytes(progkat.filePath("2026/Stevne/Rapport.ini"),
+                   cp1252("Stevne\r\n\r\n05.06.2026\r\nK\r\n\r\nJ\r\n\r\n\r\nJ\r\n") +
+                       (usbMeet ? "J\r\n" : "N\r\n"));
+        writeBytes(progkat.filePath("2026/Stevne/Mappe.txt"), file);
+        FixedClock clock(QDate(2026, 6, 5));
+        MainState state;
+        state.Progkat = progkat.path();
+        state.Year = 2026;
+        chooseMeet(state, "Stevne", clock);
+        const Result<FolderChoiceView> view = chooseFolder(state, "Mappe", true, clock);
+        QVERIFY(view.ok());
+        QTEST(view.value.hekkehoyde, "hekk");
+        QTEST(view.value.printStartmappe, "startmappe");
+        QTEST(view.value.usbUpload, "usb");
+    }
+
     void aFolderThatCannotBeReadLeavesNoneChosen() {
         QTemporaryDir progkat;
         QDir().mkpath(progkat.filePath("2026/Stevne"));

@@ -94,6 +94,28 @@ class TstMainWindowFolders : public QObject {
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
+    void aMeetOfSeveralDaysGetsTheFolderInTheChosenDay() {
+        MainWindowFixture f;
+        f.makeMeet("Lang", "05.06.2026/06.06.2026");
+        QDir().mkpath(f.path("2026/Lang/05-06"));
+        QDir().mkpath(f.path("2026/Lang/06-06"));
+        writeBytes(f.path("2026/Lang/06-06/Kule.txt"),
+                   cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"));
+        f.open();
+        f.chooseMeet("Lang");
+        f.click("ListBox_Dato", "Lørdag 06/06");
+        fillPanel(f, "Stav", 0, "Stav");
+        QVERIFY(!f.control<QListWidget>("ListBox_Dato")->isVisible());
+        f.control<QPushButton>("Button_OK_Ny_Startmappe")->click();
+        QCOMPARE(readBytes(f.path("2026/Lang/06-06/Stav.txt")),
+                 cp1252("Stav\r\n\r\nStartkorttype=1\r\nOppflytting=\r\n"));
+        QVERIFY(f.control<QListWidget>("ListBox_Dato")->isVisible());
+        auto *folders = f.control<QListWidget>("ListBox_startmapper");
+        QCOMPARE(folders->selectedItems().size(), 1);
+        QCOMPARE(folders->selectedItems().first()->text(), QString("Stav"));
+        QCOMPARE(f.window->state().Aktiv_Startmappe, f.path("2026/Lang/06-06/Stav.txt"));
+    }
+
     void okWaitsForNameAndEvent() {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
