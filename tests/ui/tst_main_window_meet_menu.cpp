@@ -171,6 +171,42 @@ class TstMainWindowMeetMenu : public QObject {
         QVERIFY(f.window->state().meetInfo.outdoor);
     }
 
+    void lukkWaitsForTheWebNamesWhileWebDisplayIsOn_data() {
+        QTest::addColumn<bool>("webMode");
+        QTest::newRow("web display") << false;
+        QTest::newRow("web mode set") << true;
+    }
+
+    void lukkWaitsForTheWebNamesWhileWebDisplayIsOn() {
+        QFETCH(bool, webMode);
+        MainWindowFixture f;
+        QDir().mkpath(f.path("2026/Vår"));
+        writeBytes(f.path("2026/Vår/Rapport.ini"),
+                   cp1252("Vår\r\n\r\n05.06.2026\r\nK\r\n\r\nJ\r\n\r\n\r\nJ\r\nN\r\nJ\r\n"
+                          "Arr\r\n\r\n") +
+                       (webMode ? "J\r\n" : "N\r\n"));
+        f.open();
+        f.chooseMeet("Vår");
+        QCOMPARE(f.dialogs.texts(), QStringList{"Du har ikkje nettilgang."});
+        bool shown = false;
+        f.whenShown<TForm_Info_Nytt_stemne>("Form_Info_Nytt_stemne", [&](auto *d) {
+            shown = true;
+            auto *lukk = d->template findChild<QPushButton *>("Button_Lukk");
+            auto *webName = d->template findChild<QLineEdit *>("Edit_WEB_Stevnenavn");
+            QVERIFY(d->template findChild<QCheckBox *>("CheckBox_WEB_visning")->isChecked());
+            QCOMPARE(d->template findChild<QLabel *>("Label_WEB_modus")->isVisible(), webMode);
+            QCOMPARE(webName->isReadOnly(), webMode);
+            QVERIFY(!lukk->isEnabled());
+            webName->setText("Vår-web");
+            QVERIFY(lukk->isEnabled());
+            lukk->click();
+        });
+        f.control<QAction>("Endre_stevneinfo")->trigger();
+        QVERIFY(shown);
+        QCOMPARE(readTextLines(f.path("2026/Vår/Rapport.ini")).value.mid(10),
+                 QStringList({"J", "Arr", "Vår-web", webMode ? "J" : "N"}));
+    }
+
     void deletesAMeetOnlyWithoutFolders_data() {
         QTest::addColumn<QByteArray>("dateLine");
         QTest::addColumn<QString>("folderFile");
