@@ -90,6 +90,8 @@ class Reshape {
         return moveFolderFiles(dir, meet_.path()) && removeDay(day);
     }
 
+    bool saved(const Status &status) { return status.ok() || fail(status.message); }
+
     DateChange failed(QDate storedFirst, QDate storedLast, UserDialogs &dialogs) {
         QStringList text{failure_};
         const QStringList left = undo();
@@ -149,10 +151,10 @@ void cannotRemoveDay(QDate day, UserDialogs &dialogs) {
 }
 
 // After either change: a meet whose two dates are equal keeps its files in the
-// meet folder.
+// meet folder. Then the dates are saved, or everything is undone.
 DateChange finish(Reshape &reshape, QDate first, QDate last, QDate storedFirst, QDate storedLast,
-                  UserDialogs &dialogs) {
-    if (first == last && !reshape.gatherOneDay(first))
+                  const SaveDates &save, UserDialogs &dialogs) {
+    if ((first == last && !reshape.gatherOneDay(first)) || !reshape.saved(save(first, last)))
         return reshape.failed(storedFirst, storedLast, dialogs);
     return {first, last, true};
 }
@@ -160,7 +162,7 @@ DateChange finish(Reshape &reshape, QDate first, QDate last, QDate storedFirst, 
 } // namespace
 
 DateChange changeFirstDate(const QString &meetFolder, QDate storedFirst, QDate storedLast,
-                           QDate fra, QDate til, UserDialogs &dialogs) {
+                           QDate fra, QDate til, const SaveDates &save, UserDialogs &dialogs) {
     if (fra > til) {
         fra = til;
         dialogs.information(QStringLiteral("\"Fra dato\" kan ikke starte etter \"til dato\", "
@@ -186,11 +188,11 @@ DateChange changeFirstDate(const QString &meetFolder, QDate storedFirst, QDate s
             if (!reshape.createDay(day))
                 return reshape.failed(storedFirst, storedLast, dialogs);
     }
-    return finish(reshape, first, til, storedFirst, storedLast, dialogs);
+    return finish(reshape, first, til, storedFirst, storedLast, save, dialogs);
 }
 
 DateChange changeLastDate(const QString &meetFolder, QDate storedFirst, QDate storedLast, QDate fra,
-                          QDate til, UserDialogs &dialogs) {
+                          QDate til, const SaveDates &save, UserDialogs &dialogs) {
     const bool corrected = til < fra;
     if (corrected) {
         til = fra;
@@ -217,5 +219,5 @@ DateChange changeLastDate(const QString &meetFolder, QDate storedFirst, QDate st
             cannotRemoveDay(day, dialogs);
         last = day;
     }
-    return finish(reshape, fra, last, storedFirst, storedLast, dialogs);
+    return finish(reshape, fra, last, storedFirst, storedLast, save, dialogs);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "store/status.h"
+
 #include <QDate>
 #include <QString>
+
+#include <functional>
 
 class UserDialogs;
 
@@ -15,16 +19,19 @@ class UserDialogs;
 // The dates the two date fields show after a change.
 struct DateChange {
     QDate first, last;
-    // The folders match the dates; false when a file-system step failed. The steps
-    // done before the failure are then undone, the dates are the stored ones and
-    // the user has been told what went wrong.
+    // The folders match the dates and the dates are saved; false when a file-system
+    // step or the saving failed. The steps done before the failure are then undone,
+    // the dates are the stored ones and the user has been told what went wrong.
     bool done = false;
 };
+
+// Writes the meet information with the new dates once the folders match them.
+using SaveDates = std::function<Status(QDate first, QDate last)>;
 
 // A new first date `fra` while the last date field holds `til`. `storedFirst` and
 // `storedLast` are the dates the meet information file held before the change.
 DateChange changeFirstDate(const QString &meetFolder, QDate storedFirst, QDate storedLast,
-                           QDate fra, QDate til, UserDialogs &dialogs);
+                           QDate fra, QDate til, const SaveDates &save, UserDialogs &dialogs);
 // A new last date `til` while the first date field holds `fra`.
 DateChange changeLastDate(const QString &meetFolder, QDate storedFirst, QDate storedLast, QDate fra,
-                          QDate til, UserDialogs &dialogs);
+                          QDate til, const SaveDates &save, UserDialogs &dialogs);

@@ -255,6 +255,10 @@ void TForm_Info_Nytt_stemne::done(int result) {
     QDialog::done(result);
 }
 
+void TForm_Info_Nytt_stemne::showDates(const DateChange &change) {
+    showDates(change.first, change.last);
+}
+
 void TForm_Info_Nytt_stemne::showDates(QDate first, QDate last) {
     const QSignalBlocker fra(DateTimePicker_fra);
     const QSignalBlocker til(DateTimePicker_til);
@@ -283,21 +287,25 @@ bool TForm_Info_Nytt_stemne::storedDates(QDate &first, QDate &last) {
 void TForm_Info_Nytt_stemne::DateTimePicker_fraChange() {
     QDate first, last;
     if (storedDates(first, last))
-        applyDateChange(changeFirstDate(meetFolder_, first, last, DateTimePicker_fra->date(),
-                                        DateTimePicker_til->date(), dialogs_));
+        showDates(changeFirstDate(meetFolder_, first, last, DateTimePicker_fra->date(),
+                                  DateTimePicker_til->date(), saveDates(), dialogs_));
 }
 
 void TForm_Info_Nytt_stemne::DateTimePicker_tilChange() {
     QDate first, last;
     if (storedDates(first, last))
-        applyDateChange(changeLastDate(meetFolder_, first, last, DateTimePicker_fra->date(),
-                                       DateTimePicker_til->date(), dialogs_));
+        showDates(changeLastDate(meetFolder_, first, last, DateTimePicker_fra->date(),
+                                 DateTimePicker_til->date(), saveDates(), dialogs_));
 }
 
-void TForm_Info_Nytt_stemne::applyDateChange(const DateChange &change) {
-    showDates(change.first, change.last);
-    if (change.done)
-        LagreInfofil();
+// Rewrites Rapport.ini from the fields with the dates the folders were shaped for.
+SaveDates TForm_Info_Nytt_stemne::saveDates() const {
+    return [this](QDate first, QDate last) {
+        TMeetInfo fields = info();
+        fields.firstDate = first;
+        fields.lastDate = last;
+        return writeMeetInfo(meetInfoPath(meetFolder_), fields);
+    };
 }
 
 // "Lukk" waits for the web root, web organiser and web meet name while web

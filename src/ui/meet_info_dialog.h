@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/day_reshape.h"
 #include "store/meet_info.h"
 
 #include <QDialog>
@@ -12,7 +13,6 @@ class QLineEdit;
 class QPushButton;
 class Clock;
 class UserDialogs;
-struct DateChange;
 struct InstallSettings;
 
 // The meet information of one meet, kept in its Rapport.ini. Every change of a
@@ -44,10 +44,11 @@ class TForm_Info_Nytt_stemne : public QDialog {
     void vis(const TMeetInfo &info, const InstallSettings &installation, bool datesEditable,
              const QString &closeCaption);
     void showDates(QDate first, QDate last);
+    void showDates(const DateChange &change);
     void DateTimePicker_fraChange();
     void DateTimePicker_tilChange();
     bool storedDates(QDate &first, QDate &last);
-    void applyDateChange(const DateChange &change);
+    SaveDates saveDates() const;
     void updateLukk();
     void LagreInfofil();
 

@@ -26,6 +26,14 @@ struct Meet {
     void day(const char *name) const { QDir(dir.path()).mkdir(QString::fromLatin1(name)); }
     void folder(const QString &relative) const { writeBytes(path(relative), cp1252("Høyde\r\n")); }
     bool has(const QString &relative) const { return QFileInfo::exists(path(relative)); }
+    // Records the dates saved; fails when `saveFails` holds a message.
+    QList<QPair<QDate, QDate>> saved;
+    QString saveFails;
+    SaveDates save = [this](QDate first, QDate last) {
+        saved << qMakePair(first, last);
+        return saveFails.isEmpty() ? Status::success() : Status::failure(saveFails);
+    };
+
     QStringList entries() const {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
@@ -43,7 +51,7 @@ class TstDayReshape : public QObject {
         meet.folder("Kule.txt");
         ScriptedDialogs dialogs;
         const DateChange change =
-            changeLastDate(meet.dir.path(), june(5), june(5), june(5), june(7), dialogs);
+            changeLastDate(meet.dir.path(), june(5), june(5), june(5), june(7), meet.save, dialogs);
         QVERIFY(change.done);
         QCOMPARE(change.first, june(5));
         QCOMPARE(change.last, june(7));
@@ -52,14 +60,15 @@ class TstDayReshape : public QObject {
         QVERIFY(meet.has("05-06/Høyde.txt"));
         QVERIFY(meet.has("05-06/Kule.txt"));
         QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(meet.saved, (QList<QPair<QDate, QDate>>{{june(5), june(7)}}));
     }
 
     void startingEarlierCreatesTheNewDays() {
         Meet meet;
         meet.folder("Høyde.txt");
         ScriptedDialogs dialogs;
-        const DateChange change =
-            changeFirstDate(meet.dir.path(), june(5), june(5), june(3), june(5), dialogs);
+        const DateChange change = changeFirstDate(meet.dir.path(), june(5), june(5), june(3),
+                                                  june(5), meet.save, dialogs);
         QVERIFY(change.done);
         QCOMPARE(change.first, june(3));
         QCOMPARE(meet.entries(),
@@ -74,7 +83,7 @@ class TstDayReshape : public QObject {
         meet.folder("05-06/Høyde.txt");
         ScriptedDialogs dialogs;
         const DateChange change =
-            changeLastDate(meet.dir.path(), june(5), june(7), june(5), june(6), dialogs);
+            changeLastDate(meet.dir.path(), june(5), june(7), june(5), june(6), meet.save, dialogs);
         QVERIFY(change.done);
         QCOMPARE(change.last, june(6));
         QVERIFY(!meet.has("07-06"));
@@ -95,10 +104,10 @@ class TstDayReshape : public QObject {
             meet.day(day);
         meet.folder(lastDate ? "07-06/Kule.txt" : "05-06/Kule.txt");
         ScriptedDialogs dialogs;
-        const DateChange change =
-            lastDate
-                ? changeLastDate(meet.dir.path(), june(5), june(7), june(5), june(5), dialogs)
-                : changeFirstDate(meet.dir.path(), june(5), june(7), june(7), june(7), dialogs);
+        const DateChange change = lastDate ? changeLastDate(meet.dir.path(), june(5), june(7),
+                                                            june(5), june(5), meet.save, dialogs)
+                                           : changeFirstDate(meet.dir.path(), june(5), june(7),
+                                                             june(7), june(7), meet.save, dialogs);
         QVERIFY(change.done);
         const QDate kept = lastDate ? june(7) : june(5);
         QCOMPARE(lastDate ? change.last : change.first, kept);
@@ -115,7 +124,7 @@ class TstDayReshape : public QObject {
         // The 6 June folder is missing: it counts as empty.
         ScriptedDialogs dialogs;
         const DateChange change =
-            changeLastDate(meet.dir.path(), june(5), june(6), june(5), june(5), dialogs);
+            changeLastDate(meet.dir.path(), june(5), june(6), june(5), june(5), meet.save, dialogs);
         QVERIFY(change.done);
         QCOMPARE(change.last, june(5));
         QCOMPARE(meet.entries(), QStringList({"Høyde.txt", "Rapport.ini", "utoverliste.csv"}));
@@ -128,8 +137,8 @@ class TstDayReshape : public QObject {
             meet.day(day);
         meet.folder("07-06/Høyde.txt");
         ScriptedDialogs dialogs;
-        const DateChange change =
-            changeFirstDate(meet.dir.path(), june(5), june(7), june(9), june(7), dialogs);
+        const DateChange change = changeFirstDate(meet.dir.path(), june(5), june(7), june(9),
+                                                  june(7), meet.save, dialogs);
         QVERIFY(change.done);
         QCOMPARE(change.first, june(7));
         QCOMPARE(change.last, june(7));
@@ -144,12 +153,26 @@ class TstDayReshape : public QObject {
         meet.day("06-06");
         ScriptedDialogs dialogs;
         const DateChange change =
-            changeLastDate(meet.dir.path(), june(5), june(6), june(5), june(2), dialogs);
+            changeLastDate(meet.dir.path(), june(5), june(6), june(5), june(2), meet.save, dialogs);
         QVERIFY(change.done);
         QCOMPARE(change.last, june(5));
         QCOMPARE(dialogs.texts(), QStringList{"\"Til dato\" kan ikke starte før \"fra dato\". "
                                               "\"Tildato\" er difor endret til 05.06.2026"});
         QCOMPARE(meet.entries(), QStringList({"Rapport.ini", "utoverliste.csv"}));
+    }
+
+    void aFailedSaveUndoesTheReshaping() {
+        Meet meet;
+        meet.folder("Høyde.txt");
+        meet.saveFails = "Kunne ikkje skrive \"Rapport.ini\".";
+        ScriptedDialogs dialogs;
+        const DateChange change =
+            changeLastDate(meet.dir.path(), june(5), june(5), june(5), june(6), meet.save, dialogs);
+        QVERIFY(!change.done);
+        QCOMPARE(change.last, june(5));
+        QCOMPARE(dialogs.texts(),
+                 QStringList{"Kunne ikkje skrive \"Rapport.ini\".\nDatoane er ikkje endra."});
+        QCOMPARE(meet.entries(), QStringList({"Høyde.txt", "Rapport.ini", "utoverliste.csv"}));
     }
 
     void aFailedMoveIsUndoneAndReported() {
@@ -161,7 +184,7 @@ class TstDayReshape : public QObject {
         writeBytes(meet.path("05-06/Kule.txt"), cp1252("annan\r\n"));
         ScriptedDialogs dialogs;
         const DateChange change =
-            changeLastDate(meet.dir.path(), june(5), june(5), june(5), june(7), dialogs);
+            changeLastDate(meet.dir.path(), june(5), june(5), june(5), june(7), meet.save, dialogs);
         QVERIFY(!change.done);
         QCOMPARE(change.first, june(5));
         QCOMPARE(change.last, june(5));
@@ -174,6 +197,7 @@ class TstDayReshape : public QObject {
         QVERIFY(!meet.has("05-06/Høyde.txt"));
         QCOMPARE(readBytes(meet.path("05-06/Kule.txt")), cp1252("annan\r\n"));
         QVERIFY(!meet.has("06-06"));
+        QVERIFY(meet.saved.isEmpty());
     }
 };
 
