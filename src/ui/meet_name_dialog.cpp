@@ -11,16 +11,16 @@ TForm_Endre_stevnenavn::TForm_Endre_stevnenavn(QWidget *parent) : QDialog(parent
     setWindowTitle(QStringLiteral("Endre stevnenavn"));
     auto *v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Stevnenavn:")));
-    Edit_Stevnenavn = new QLineEdit;
-    Edit_Stevnenavn->setObjectName(QStringLiteral("Edit_Stevnenavn"));
-    Edit_Stevnenavn->setMinimumWidth(300);
-    v->addWidget(Edit_Stevnenavn);
+    Edit_Nytt_stevnenavn = new QLineEdit;
+    Edit_Nytt_stevnenavn->setObjectName(QStringLiteral("Edit_Nytt_stevnenavn"));
+    Edit_Nytt_stevnenavn->setMinimumWidth(300);
+    v->addWidget(Edit_Nytt_stevnenavn);
     auto *buttons = new QHBoxLayout;
     auto *ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("Button_OK"));
+    ok->setObjectName(QStringLiteral("Button_OK_Stevnenavn"));
     ok->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("Avbryt"));
-    cancel->setObjectName(QStringLiteral("Button_Avbryt"));
+    cancel->setObjectName(QStringLiteral("Button_Avbryt_Stevnenavn"));
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -30,10 +30,10 @@ TForm_Endre_stevnenavn::TForm_Endre_stevnenavn(QWidget *parent) : QDialog(parent
 }
 
 std::optional<QString> TForm_Endre_stevnenavn::sporNyttNamn(const QString &present) {
-    Edit_Stevnenavn->setText(present);
-    Edit_Stevnenavn->selectAll();
-    Edit_Stevnenavn->setFocus();
+    Edit_Nytt_stevnenavn->setText(present);
+    Edit_Nytt_stevnenavn->selectAll();
+    Edit_Nytt_stevnenavn->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    return Edit_Stevnenavn->text();
+    return Edit_Nytt_stevnenavn->text();
 }

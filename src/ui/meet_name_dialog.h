@@ -16,5 +16,5 @@ class TForm_Endre_stevnenavn : public QDialog {
     std::optional<QString> sporNyttNamn(const QString &present);
 
   private:
-    QLineEdit *Edit_Stevnenavn = nullptr;
+    QLineEdit *Edit_Nytt_stevnenavn = nullptr;
 };

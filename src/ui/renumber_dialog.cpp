@@ -22,9 +22,9 @@ TForm_Tildele_startnummer::TForm_Tildele_startnummer(UserDialogs &dialogs, QWidg
     v->addWidget(Edit_Nummerserie);
     auto *buttons = new QHBoxLayout;
     Button_OK = new QPushButton(QStringLiteral("OK"));
-    Button_OK->setObjectName(QStringLiteral("Button_OK"));
+    Button_OK->setObjectName(QStringLiteral("Button_OK_Startnummer"));
     auto *cancel = new QPushButton(QStringLiteral("Avbryt"));
-    cancel->setObjectName(QStringLiteral("Button_Avbryt"));
+    cancel->setObjectName(QStringLiteral("Button_Avbryt_Startnummer"));
     buttons->addStretch(1);
     buttons->addWidget(Button_OK);
     buttons->addWidget(cancel);

@@ -273,10 +273,10 @@ class TstMainWindowMeetMenu : public QObject {
         f.chooseMeet("Vår");
         f.whenShown<TForm_Endre_stevnenavn>("Form_Endre_stevnenavn", [&](auto *d) {
             QCOMPARE(d->windowTitle(), QString("Endre stevnenavn"));
-            auto *name = d->template findChild<QLineEdit *>("Edit_Stevnenavn");
+            auto *name = d->template findChild<QLineEdit *>("Edit_Nytt_stevnenavn");
             QCOMPARE(name->text(), QString("Vår"));
             name->setText("Vårstevne 2026");
-            d->template findChild<QPushButton *>("Button_OK")->click();
+            d->template findChild<QPushButton *>("Button_OK_Stevnenavn")->click();
         });
         f.control<QAction>("Endre_stevnenavn")->trigger();
         QVERIFY(!QDir(f.path("2026/Vår")).exists());
@@ -289,8 +289,8 @@ class TstMainWindowMeetMenu : public QObject {
                  QString("Stevne"));
 
         f.whenShown<TForm_Endre_stevnenavn>("Form_Endre_stevnenavn", [&](auto *d) {
-            d->template findChild<QLineEdit *>("Edit_Stevnenavn")->setText("Vår:2");
-            d->template findChild<QPushButton *>("Button_OK")->click();
+            d->template findChild<QLineEdit *>("Edit_Nytt_stevnenavn")->setText("Vår:2");
+            d->template findChild<QPushButton *>("Button_OK_Stevnenavn")->click();
         });
         f.control<QAction>("Endre_stevnenavn")->trigger();
         QCOMPARE(f.dialogs.texts(),
@@ -311,7 +311,7 @@ class TstMainWindowMeetMenu : public QObject {
         f.whenShown<TForm_Tildele_startnummer>("Form_Tildele_startnummer", [&](auto *d) {
             QCOMPARE(d->windowTitle(), QString("Tilldele startnummer på ny"));
             auto *range = d->template findChild<QLineEdit *>("Edit_Nummerserie");
-            auto *ok = d->template findChild<QPushButton *>("Button_OK");
+            auto *ok = d->template findChild<QPushButton *>("Button_OK_Startnummer");
             QVERIFY(!ok->isEnabled());
             QTest::keyClicks(range, "0");
             QCOMPARE(f.dialogs.texts(), QStringList{"Du må starta med eit tal ."});
