@@ -13,6 +13,8 @@
 #include <QListWidget>
 
 void TForm_Krimfeld::Endre_stevnenavnClick() {
+    if (state_.meet.isEmpty())
+        return;
     const std::optional<QString> name = Form_Endre_stevnenavn->sporNyttNamn(state_.meet);
     if (!name || !renameMeet(state_.Progkat, state_.Year, state_.meet, *name, dialogs_))
         return;
@@ -23,11 +25,15 @@ void TForm_Krimfeld::Endre_stevnenavnClick() {
 }
 
 void TForm_Krimfeld::Endre_stevneinfoClick() {
+    if (state_.meet.isEmpty())
+        return;
     Form_Info_Nytt_stemne->visStemne(state_.meetFolder(), state_.installation);
     velgStemne(state_.meet);
 }
 
 void TForm_Krimfeld::Tildele_startnummerClick() {
+    if (state_.meet.isEmpty())
+        return;
     const std::optional<QString> range = Form_Tildele_startnummer->sporNummerserie();
     if (!range)
         return;
@@ -44,6 +50,8 @@ void TForm_Krimfeld::Tildele_startnummerClick() {
 }
 
 void TForm_Krimfeld::Slette_stevneClick() {
+    if (state_.meet.isEmpty())
+        return;
     if (!deleteMeet(state_.Progkat, state_.Year, state_.meet, state_.meetInfo, dialogs_))
         return;
     showProblems(leaveMeet(state_));
