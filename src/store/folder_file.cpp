@@ -1,5 +1,6 @@
 #include "store/folder_file.h"
 
+#include "store/attempt_groups.h"
 #include "store/text_file.h"
 
 TDeltakar TDeltakar::fromFields(const QStringList &f) {
@@ -142,19 +143,13 @@ QStringList folderHeaderLines(const FolderHeader &h) {
 
 QString normaliseAttemptGroups(const QString &field) {
     QString out;
-    int start = 0;
-    for (int close = field.indexOf(u')'); close >= 0; close = field.indexOf(u')', start)) {
-        const QString group = field.mid(start, close - start);
-        const int open = group.indexOf(u'(');
-        QString before = open >= 0 ? group.left(open) : group;
-        QString inside = open >= 0 ? group.mid(open + 1) : QString();
-        before.remove(QLatin1Char(' '));
-        if (!containsMarkChar(before))
-            before.clear();
-        if (!containsMarkChar(inside))
-            inside.clear();
-        out += before + u'(' + inside + u')';
-        start = close + 1;
+    for (AttemptGroup group : attemptGroups(field)) {
+        group.before.remove(QLatin1Char(' '));
+        if (!containsMarkChar(group.before))
+            group.before.clear();
+        if (!containsMarkChar(group.inside))
+            group.inside.clear();
+        out += group.before + u'(' + group.inside + u')';
     }
     return out;
 }

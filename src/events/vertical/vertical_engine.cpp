@@ -1,0 +1,231 @@
+#include "events/vertical/vertical_engine.h"
+
+#include "events/vertical/derived.h"
+#include "events/vertical/placing.h"
+#include "events/vertical/series.h"
+#include "store/folder_grid.h"
+
+VerticalEngine::VerticalEngine(UserDialogs &dialogs, const Clock &klokke, Lagrar lagrar)
+    : dialogs_(dialogs), klokke_(klokke), lagrar_(std::move(lagrar)), tabell_(FieldColumn::Count) {}
+
+void VerticalEngine::lastInn(const Table &tabell, const QString &oppflytting, Hoppoevelse oevelse) {
+    tabell_ = tabell;
+    plan_ = oppflytting;
+    oevelse_ = oevelse;
+    aktiver();
+}
+
+void VerticalEngine::aktiver() {
+    modus_ = Modus::Inntastingsmodus;
+    backup_.reset();
+    endreHoydePaa_ = false;
+    omhoppPaa_ = false;
+    ferdig_ = AlleHarResultat(tabell_);
+    // The plan is followed while the heights jumped so far are a part of it.
+    const QString hoppa = hoyderDetErHoppaPaa();
+    planFolgd_ = hoppa.isEmpty() || plan_.contains(hoppa);
+    omhopp_ = ferdig_ ? TrengOmhopp(tabell_) : OmhoppPaagaar(tabell_);
+    omhoppPaa_ = ferdig_ && omhopp_;
+    finnHoppar();
+    if (omhoppPaa_)
+        hoyde_ = hogasteHoyde(tabell_);
+    // The raise step is not stored in the folder: take the one that led to the
+    // current height, so that corrections and height changes start from it.
+    if (omhopp_)
+        steg_ = oevelse_ == Hoppoevelse::Stav ? 5 : 2;
+    else if (const int steg = stegTilHoyde(); steg > 0)
+        steg_ = steg;
+    endreHoydePaa_ = nyHoyde_;
+}
+
+QString VerticalEngine::Edit_Hoyder_hoppa_paa() const {
+    return HoyderHoppaPaa(tabell_);
+}
+
+QString VerticalEngine::hoyderDetErHoppaPaa() const {
+    QString hoyder = Edit_Hoyder_hoppa_paa();
+    hoyder.chop(1);
+    return hoyder;
+}
+
+bool VerticalEngine::KonkuranseErStarta() const {
+    return nokonHarMerke(tabell_);
+}
+
+bool VerticalEngine::Alle_Opp_hoyder_satt() const {
+    return tabell_.rowCount() > 1 && nokonHarHoyde(tabell_);
+}
+
+int VerticalEngine::Alder() const {
+    const int aar = klokke_.today().year();
+    int yngst = -1;
+    for (int r = 1; r < tabell_.rowCount(); ++r) {
+        const int fodd = talVerdi(tabell_.cell(r, FieldColumn::FAar));
+        const int alder = fodd == 0 ? 0 : aar - fodd; // a year that is no number: age 0
+        yngst = yngst < 0 ? alder : qMin(yngst, alder);
+    }
+    return qMax(yngst, 0);
+}
+
+bool VerticalEngine::Jente() const {
+    for (int r = 1; r < tabell_.rowCount(); ++r)
+        if (tabell_.cell(r, FieldColumn::Klasse).startsWith(QLatin1Char('J'), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QString VerticalEngine::hopparLinje() const {
+    if (modus_ != Modus::Inntastingsmodus || cursor_.Skalhoppenr <= 0)
+        return {};
+    const int r = cursor_.Skalhoppenr;
+    return tabell_.cell(r, FieldColumn::Fornamn) + QLatin1Char(' ') +
+           tabell_.cell(r, FieldColumn::Etternamn) + QStringLiteral(" hoppar");
+}
+
+QString VerticalEngine::gjerKlarLinje() const {
+    if (modus_ != Modus::Inntastingsmodus || cursor_.Gjerklarnr <= 0)
+        return {};
+    const int r = cursor_.Gjerklarnr;
+    return tabell_.cell(r, FieldColumn::Fornamn) + QLatin1Char(' ') +
+           tabell_.cell(r, FieldColumn::Etternamn) + QStringLiteral(" gjer seg klar");
+}
+
+void VerticalEngine::settSekretariatModus(bool paa) {
+    sekretariat_ = paa;
+    if (ferdig_)
+        return;
+    modus_ = Modus::Inntastingsmodus;
+    omhopp_ = OmhoppPaagaar(tabell_);
+    finnHoppar();
+}
+
+HoydeplanDialog VerticalEngine::opneHoydeplan() const {
+    HoydeplanDialog dialog;
+    if (plan_.isEmpty() || !dialog.Les_inn_hopphoeyder_fra_fil(plan_))
+        dialog.settStandard(foreslaattStarthoyde(Alder(), Jente(), oevelse_));
+    return dialog;
+}
+
+bool VerticalEngine::brukHoydeplan(const HoydeplanDialog &dialog) {
+    if (!settHopphoyderPaa())
+        return false;
+    taBackup();
+    plan_ = dialog.Lag_hopp_hoeydeliste();
+    planFolgd_ = true;
+    steg_ = dialog.steg(0);
+    hoyde_ = dialog.starthoyde();
+    for (int r = 1; r < tabell_.rowCount(); ++r)
+        settSerie(r, leggTilGruppe(QString(), dialog.starthoyde()));
+    finnHoppar();
+    LagreTilDisk();
+    return true;
+}
+
+Sprettopp VerticalEngine::sprettoppValg(int rad) const {
+    if (ferdig_ || !Alle_Opp_hoyder_satt() || rad < 1 || rad >= tabell_.rowCount())
+        return Sprettopp::Ingen;
+    const QString res = tabell_.cell(rad, FieldColumn::Resultat);
+    if (res.isEmpty())
+        return HarMerke(serieAv(tabell_, rad)) ? Sprettopp::AvbrytKonkuransen
+                                               : Sprettopp::IkkjeMott;
+    return res == QLatin1String("DNS") ? Sprettopp::FjernDNS : Sprettopp::Ingen;
+}
+
+QString VerticalEngine::sprettoppTekst(int rad) const {
+    const QString namn = QLatin1Char('"') + tabell_.cell(rad, FieldColumn::Fornamn) +
+                         QLatin1Char(' ') + tabell_.cell(rad, FieldColumn::Etternamn) +
+                         QLatin1Char('"');
+    switch (sprettoppValg(rad)) {
+    case Sprettopp::AvbrytKonkuransen:
+        return QStringLiteral("Avbryt konkuransen til ") + namn;
+    case Sprettopp::IkkjeMott:
+        return QStringLiteral("Sett ") + namn + QStringLiteral(" til ikke møtt!");
+    case Sprettopp::FjernDNS:
+        return QStringLiteral("Fjern DNS, da ") + namn + QStringLiteral(" har møtt likevell");
+    case Sprettopp::Ingen:
+        break;
+    }
+    return {};
+}
+
+void VerticalEngine::avbrytKonkuransen(int rad) {
+    const Sprettopp valg = sprettoppValg(rad);
+    if (valg != Sprettopp::AvbrytKonkuransen && valg != Sprettopp::IkkjeMott)
+        return;
+    taBackup();
+    const QString serie = serieAv(tabell_, rad);
+    tabell_.setCell(rad, FieldColumn::Resultat,
+                    HarMerke(serie) ? resultatVedUte(serie) : QStringLiteral("DNS"));
+    // The next key must go to the right athlete: recompute and save at once.
+    finnHoppar();
+    etterTast(true);
+}
+
+void VerticalEngine::fjernDNS(int rad) {
+    if (sprettoppValg(rad) != Sprettopp::FjernDNS)
+        return;
+    taBackup();
+    tabell_.setCell(rad, FieldColumn::Resultat, QString());
+    finnHoppar();
+    etterTast(true);
+}
+
+void VerticalEngine::Angre() {
+    if (!backup_)
+        return;
+    tabell_ = backup_->tabell;
+    plan_ = backup_->plan;
+    planFolgd_ = backup_->planFolgd;
+    steg_ = backup_->steg;
+    backup_.reset();
+    modus_ = Modus::Inntastingsmodus;
+    ferdig_ = AlleHarResultat(tabell_);
+    omhopp_ = ferdig_ ? TrengOmhopp(tabell_) : OmhoppPaagaar(tabell_);
+    omhoppPaa_ = ferdig_ && omhopp_;
+    finnHoppar();
+    LagreTilDisk();
+}
+
+void VerticalEngine::settNotat(int rad, const QString &tekst) {
+    if (rad < 1 || rad >= tabell_.rowCount())
+        return;
+    tabell_.setCell(rad, FieldColumn::Notering, tekst);
+    LagreTilDisk();
+}
+
+Status VerticalEngine::LagreTilDisk() {
+    const Status status = lagrar_ ? lagrar_(tabell_, plan_) : Status::success();
+    if (!status.ok())
+        dialogs_.error(status.message);
+    return status;
+}
+
+Hoppar VerticalEngine::forventa() const {
+    if (!ferdig_ && omhopp_)
+        return KvenSkalHoppeOmhoppNr(tabell_);
+    if (!ferdig_ && sekretariat_)
+        return KvenSkalHoppeNr_sekriteriat_mod(tabell_, cursor_.Gjerklarnr);
+    return KvenSkalHoppeNr(tabell_);
+}
+
+void VerticalEngine::finnHoppar() {
+    cursor_ = forventa();
+    hoyde_ = cursor_.HoydenViHopperPaa;
+    nyHoyde_ = cursor_.Nyehoyde;
+}
+
+void VerticalEngine::taBackup() {
+    backup_ = Angrekopi{tabell_, plan_, planFolgd_, steg_};
+}
+
+void VerticalEngine::settSerie(int rad, const QString &serie) {
+    tabell_.setCell(rad, FieldColumn::Lister, serie);
+}
+
+int VerticalEngine::stegTilHoyde() const {
+    int forrige = 0;
+    for (int h : hoppaHoyder(tabell_))
+        if (h < hoyde_)
+            forrige = h;
+    return hevingsSteg(forrige > 0 ? forrige : hoyde_).value_or(0);
+}
