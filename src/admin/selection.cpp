@@ -1,5 +1,6 @@
 #include "admin/selection.h"
 
+#include "store/attempt_groups.h"
 #include "store/catalogue.h"
 #include "store/class_choices.h"
 #include "store/classes.h"
@@ -37,14 +38,6 @@ bool outsideOwnClass(const TDeltakar &a, const Clock &clock) {
     if (sex.isEmpty() || !tolkFodselsaar(a.FAar))
         return false;
     return FinnEigenKlasse(FinnAlder(a.FAar, clock), sex) != a.Klasse;
-}
-
-// The bar heights of a vertical-jump attempt field: "150(o)155(xo)".
-QStringList barHeights(const QString &lister) {
-    QStringList heights;
-    for (const QString &group : lister.split(QLatin1Char(')'), Qt::SkipEmptyParts))
-        heights << group.section(QLatin1Char('('), 0, 0).trimmed();
-    return heights;
 }
 
 FolderChoiceView viewOf(const MainState &state, bool single, const Clock &clock) {
@@ -137,9 +130,10 @@ bool omhoppTest(const QList<TDeltakar> &athletes) {
     if (athletes.size() < 2 || !oneClass(athletes) ||
         withoutPlacing.contains(athletes.first().Klasse))
         return false;
-    const QStringList heights = barHeights(athletes.first().Lister);
-    for (int i = 1; i < heights.size(); ++i)
-        if (heights[i] == heights[i - 1])
+    // The attempt field is a row of bar heights with their marks: "150(o)155(xo)".
+    const QList<AttemptGroup> groups = attemptGroups(athletes.first().Lister);
+    for (int i = 1; i < groups.size(); ++i)
+        if (groups[i].before.trimmed() == groups[i - 1].before.trimmed())
             return true;
     return false;
 }
