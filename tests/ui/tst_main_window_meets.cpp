@@ -53,7 +53,10 @@ class TstMainWindowMeets : public QObject {
                 auto *lukk = d->findChild<QPushButton *>("Button_Lukk");
                 QCOMPARE(lukk->text(), QString("Lukk"));
                 QVERIFY(d->findChild<QDateEdit *>("DateTimePicker_fra")->isReadOnly());
-                QVERIFY(d->findChild<QDateEdit *>("DateTimePicker_til")->isReadOnly());
+                auto *til = d->findChild<QDateEdit *>("DateTimePicker_til");
+                QVERIFY(til->isReadOnly());
+                QTest::keyClick(til, Qt::Key_Up);
+                QCOMPARE(til->date(), QDate(2026, 6, 5));
                 QCOMPARE(d->findChild<QLabel *>("Label_Ukedag_fra")->text(), QString("Fredag"));
                 QCOMPARE(d->findChild<QLineEdit *>("Edit_Stevnenavn")->text(),
                          QString("Vårstevne"));
