@@ -2,6 +2,8 @@
 #include "store/clock.h"
 #include "store/meet_tree.h"
 #include "store/user_dialogs.h"
+#include "ui/athlete_items.h"
+#include "ui/athlete_list_view.h"
 #include "ui/main_window.h"
 
 #include <QCheckBox>
@@ -131,9 +133,7 @@ void TForm_Krimfeld::applyFolderView(const FolderChoiceView &view) {
 }
 
 void TForm_Krimfeld::showFolderAthletes() {
-    ListView_Utover_i_Startmapper->clear();
-    for (const TDeltakar &athlete : state_.folder.athletes)
-        new QTreeWidgetItem(ListView_Utover_i_Startmapper, athlete.fields());
+    ::showFolderAthletes(ListView_Utover_i_Startmapper, state_.folder.athletes);
 }
 
 void TForm_Krimfeld::showNoMeet() {
@@ -204,6 +204,8 @@ void TForm_Krimfeld::showProblems(const QStringList &problems) {
 }
 
 bool TForm_Krimfeld::eventFilter(QObject *watched, QEvent *event) {
+    if (folderListEvent(watched, event))
+        return true;
     if (watched == ComboBox_Stemner && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete && !state_.meet.isEmpty()) {
         Slette_stevneClick();
