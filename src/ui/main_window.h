@@ -126,6 +126,7 @@ class TForm_Krimfeld : public QMainWindow {
     void Slette_utover_fra_registerClick();
     void Endre_startnummerClick();
     void Button_Legg_til_utoverClick();
+    void placeBesideRegister(QWidget *dialog);
     FolderWork folderWork();
     RegisterWork registerWork();
     bool folderTakesAthletes() const;

@@ -226,7 +226,7 @@ void TForm_Krimfeld::Rediger_utoverClick() {
     if (rows.isEmpty())
         return;
     RegisterWork work = registerWork();
-    Form_LeggTilNyUtover->move(ListView_Deltaktar_arkiv->mapToGlobal(QPoint(0, 0)));
+    placeBesideRegister(Form_LeggTilNyUtover);
     if (Form_LeggTilNyUtover->rediger(work, rows.first()))
         registerChanged(Status::success());
 }
@@ -268,9 +268,15 @@ void TForm_Krimfeld::Endre_startnummerClick() {
     showFolderAthletes();
 }
 
+// The athlete dialog opens to the left of the register list, over the folder's list.
+void TForm_Krimfeld::placeBesideRegister(QWidget *dialog) {
+    dialog->adjustSize();
+    dialog->move(ListView_Deltaktar_arkiv->mapToGlobal(QPoint(-dialog->width(), 0)));
+}
+
 void TForm_Krimfeld::Button_Legg_til_utoverClick() {
     RegisterWork work = registerWork();
-    Form_LeggTilNyUtover->move(ListView_Deltaktar_arkiv->mapToGlobal(QPoint(0, 0)));
+    placeBesideRegister(Form_LeggTilNyUtover);
     const bool changed =
         Form_LeggTilNyUtover->leggTil(work, state_.Progkat, [this](const TUtovernode &athlete) {
             if (!folderTakesAthletes() || state_.OmhoppMode)

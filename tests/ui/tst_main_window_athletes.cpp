@@ -105,6 +105,23 @@ class TstMainWindowAthletes : public QObject {
         QVERIFY(readBytes(w.file("Høyde G13")).endsWith("7;Nils;Ek;IL A;2013;G-13;;;150();\r\n"));
     }
 
+    void nobodyJoinsOrMovesDuringAJumpOff() {
+        const QByteArray folder =
+            folderBytes("Høyde\r\n\r\nStartkorttype=1\r\nOppflytting=150,155\r\n",
+                        "1;A;A;IL;2013;G-13;;;150(o)155(xxx)155();\r\n"
+                        "2;B;B;IL;2013;G-13;;;150(o)155(xxx)155();\r\n");
+        Window w("7;Nils;Ek;IL A;2013;G\r\n", {{"Høyde", folder}});
+        w.click("ListBox_startmapper", "Høyde");
+        QVERIFY(w.window->state().OmhoppMode);
+        w.selectInRegister({"7"});
+        QVERIFY(dropAthletes(w.folderList(), "ListView_Deltaktar_arkiv", -1));
+        w.folderList()->selectRows({1});
+        QVERIFY(dropAthletes(w.folderList(), "ListView_Utover_i_Startmapper", 0));
+        const QString refusal("Du kan ikke legge til nye utøvere når du er i omhoppmode!!");
+        QCOMPARE(w.dialogs.texts(), QStringList({refusal, refusal}));
+        QCOMPARE(readBytes(w.file("Høyde")), folder);
+    }
+
     void reorderRemoveAndDragBack() {
         Window w("1;A;A;IL;2013;G\r\n2;B;B;IL;2013;G\r\n3;C;C;IL;2013;G\r\n",
                  {{"Kule", folderBytes("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n",
