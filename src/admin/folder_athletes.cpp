@@ -215,9 +215,11 @@ Status resetOwnClasses(FolderWork &work, int year) {
 }
 
 bool someoneOutsideOwnClass(const QList<TDeltakar> &athletes, const Clock &clock) {
+    // An athlete without a class or a birth year has no own class to compare with.
     return std::any_of(athletes.begin(), athletes.end(), [&](const TDeltakar &a) {
-        return !a.Klasse.isEmpty() &&
-               a.Klasse != FinnEigenKlasse(FinnAlder(a.FAar, clock), kjonnFraKlasse(a.Klasse));
+        const QString sex = kjonnFraKlasse(a.Klasse);
+        return !sex.isEmpty() && tolkFodselsaar(a.FAar) &&
+               a.Klasse != FinnEigenKlasse(FinnAlder(a.FAar, clock), sex);
     });
 }
 

@@ -76,7 +76,8 @@ struct ClassButtons {
     QString fellesCaption;     // caption of the common-class button
 };
 
-// Whether some athlete is in another class than his own (age from today's year).
+// Whether some athlete is in another class than his own (age from today's year);
+// athletes without a class or a birth year are not counted.
 bool someoneOutsideOwnClass(const QList<TDeltakar> &athletes, const Clock &clock);
 ClassButtons classButtons(const QList<TDeltakar> &athletes, const Clock &clock, bool nySesong,
                           ButtonMoment moment);

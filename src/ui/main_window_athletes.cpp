@@ -4,6 +4,7 @@
 #include "ui/athlete_items.h"
 #include "ui/athlete_list_view.h"
 #include "ui/main_window.h"
+#include "ui/menu_items.h"
 #include "ui/start_number_dialog.h"
 #include "ui/value_choice_dialog.h"
 
@@ -17,16 +18,6 @@
 // The two athlete lists of the window: the register in use (right) and the chosen
 // folder's athletes (left), dragging between them, their pop-up menus and the
 // class buttons. Every change is written to its file at once.
-
-namespace {
-
-QAction *menuItem(QMenu *menu, const char *caption, const char *name) {
-    QAction *action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-} // namespace
 
 void TForm_Krimfeld::connectAthleteLists() {
     const QString registerList = ListView_Deltaktar_arkiv->objectName();

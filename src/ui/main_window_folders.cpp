@@ -5,6 +5,7 @@
 #include "ui/athlete_list_view.h"
 #include "ui/folder_list_widget.h"
 #include "ui/main_window.h"
+#include "ui/menu_items.h"
 #include "ui/split_dialog.h"
 #include "ui/text_dialog.h"
 
@@ -23,12 +24,6 @@
 // folders dragged onto another day of a meet of several days.
 
 namespace {
-
-QAction *menuItem(QMenu *menu, const char *caption, const char *name) {
-    QAction *action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
 
 bool carriesFolders(const QMimeData *data) {
     return !TFolderListWidget::folderNames(data).isEmpty();
