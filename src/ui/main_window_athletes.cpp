@@ -81,8 +81,6 @@ void TForm_Krimfeld::buildAthleteMenus() {
                 if (!folderTakesAthletes() ||
                     ListView_Utover_i_Startmapper->selectedRows().isEmpty())
                     return;
-                Ender_hekkehoyde->setVisible(
-                    state_.folder.header.oevelse.contains(QLatin1String("meter hekk")));
                 PopupMenu_Utover_i_Startmapper->popup(
                     ListView_Utover_i_Startmapper->viewport()->mapToGlobal(pos));
             });
@@ -182,8 +180,7 @@ void TForm_Krimfeld::Endre_klasseClick() {
 
 void TForm_Krimfeld::Ender_hekkehoydeClick() {
     const QList<int> rows = ListView_Utover_i_Startmapper->selectedRows();
-    if (!folderTakesAthletes() || rows.isEmpty() ||
-        !state_.folder.header.oevelse.contains(QLatin1String("meter hekk")))
+    if (!folderTakesAthletes() || rows.isEmpty() || !Ender_hekkehoyde->isVisible())
         return;
     FolderWork work = folderWork();
     const Status saved = changeHurdleHeights(work, rows, hekkehoydeVelgar(this));

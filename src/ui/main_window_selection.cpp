@@ -6,6 +6,8 @@
 #include "ui/athlete_list_view.h"
 #include "ui/main_window.h"
 
+#include <QAction>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -130,6 +132,7 @@ void TForm_Krimfeld::applyFolderView(const FolderChoiceView &view) {
     Button_Eigen_klasse->setVisible(view.tilbakestillVisible);
     Button_Felles_klasse->setText(QStringLiteral("Sett felles klasse til ") + state_.FellesKlasse);
     Button_Felles_klasse->setVisible(view.fellesVisible);
+    Ender_hekkehoyde->setVisible(view.hekkehoyde);
 }
 
 void TForm_Krimfeld::showFolderAthletes() {

@@ -190,6 +190,7 @@ class TstMainWindowAthletes : public QObject {
                                        "Noterevind=0\r\n",
                                        "1;A;A;IL;2012;J-14;;;;\r\n")}});
         w.click("ListBox_startmapper", "Hekk");
+        QVERIFY(w.action("Ender_hekkehoyde")->isVisible());
         w.folderList()->selectRows({0});
         w.whenShown<TForm_Endre_verdi>("Form_Endre_verdi", [](TForm_Endre_verdi *d) {
             auto *box = d->findChild<QComboBox *>("ComboBox_Verdi");
@@ -210,6 +211,7 @@ class TstMainWindowAthletes : public QObject {
 
         // Not a hurdle race: the hurdle height is not offered.
         w.click("ListBox_startmapper", "Kule");
+        QVERIFY(!w.action("Ender_hekkehoyde")->isVisible());
         w.folderList()->selectRows({0});
         w.action("Ender_hekkehoyde")->trigger();
         QVERIFY(readBytes(w.file("Kule")).endsWith("1;A;A;IL;2012;J-14;;;;\r\n"));
