@@ -224,7 +224,7 @@ void TForm_LeggTilNyUtover::updateButtons() {
 }
 
 void TForm_LeggTilNyUtover::Edit_StartnummerExit() {
-    if (!work_)
+    if (!work_ || !isVisible())
         return;
     const QString taken = numberTakenMessage(work_->register_.StringGrid_Deltaktar_arkiv,
                                              Edit_Startnummer->text(), editedRow_);
@@ -288,6 +288,13 @@ void TForm_LeggTilNyUtover::Button_LagreClick() {
             lagtTil_(added.value);
     }
     changed_ = true;
+    finish();
+}
+
+// Closes after a change; the register is not looked at any more, so that leaving
+// the start-number field on the way out finds the saved athlete's number unremarked.
+void TForm_LeggTilNyUtover::finish() {
+    work_ = nullptr;
     accept();
 }
 
@@ -313,5 +320,5 @@ void TForm_LeggTilNyUtover::Button_FullforClick() {
         dialogs_.error(done.message);
         return;
     }
-    accept();
+    finish();
 }

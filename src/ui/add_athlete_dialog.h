@@ -50,6 +50,7 @@ class TForm_LeggTilNyUtover : public QDialog {
     TUtovernode typedAthlete() const;
     void Button_LagreClick();
     void Button_FullforClick();
+    void finish();
 
     const Clock &clock_;
     UserDialogs &dialogs_;

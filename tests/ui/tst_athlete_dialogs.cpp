@@ -76,8 +76,11 @@ class TstAthleteDialogs : public QObject {
             QCOMPARE(m.dialogs.texts(), QStringList{"Nummer 12 er opptatt."});
             QCOMPARE(child<QLineEdit>(d, "Edit_Startnummer")->text(), QString());
             QVERIFY(!save->isEnabled());
-            type(d, "Edit_Startnummer", "7");
-            save->click();
+            auto *number = child<QLineEdit>(d, "Edit_Startnummer");
+            number->setText("7");
+            number->setFocus();
+            QTRY_VERIFY(number->hasFocus());
+            QTest::mouseClick(save, Qt::LeftButton); // leaving the field saves, then closes
         });
         QVERIFY(form.leggTil(m.work, m.progkat.path(), [&](const TUtovernode &a) { added << a; }));
         QCOMPARE(readBytes(m.registerFile),
@@ -85,6 +88,7 @@ class TstAthleteDialogs : public QObject {
                                "12;Kari;Berg;IL B;2011;J\r\n"));
         QCOMPARE(added.size(), 1);
         QCOMPARE(added[0].Stnr, QString("7"));
+        QCOMPARE(m.dialogs.texts(), QStringList{"Nummer 12 er opptatt."});
         QCOMPARE(m.reg.StringGrid_Deltaktar_arkiv.rowCount(), 4);
     }
 
