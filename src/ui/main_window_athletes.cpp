@@ -24,10 +24,11 @@ void TForm_Krimfeld::connectAthleteLists() {
     const QString folderList = ListView_Utover_i_Startmapper->objectName();
     ListView_Deltaktar_arkiv->setAcceptedSources({folderList});
     ListView_Utover_i_Startmapper->setAcceptedSources({registerList, folderList});
+    // Drops are handled once the drag has ended, since they may ask questions.
     connect(ListView_Utover_i_Startmapper, &TAthleteListView::athletesDropped, this,
-            &TForm_Krimfeld::ListView_Utover_i_StartmapperDragDrop);
+            &TForm_Krimfeld::ListView_Utover_i_StartmapperDragDrop, Qt::QueuedConnection);
     connect(ListView_Deltaktar_arkiv, &TAthleteListView::athletesDropped, this,
-            &TForm_Krimfeld::Slette_utover_fra_mappeClick);
+            &TForm_Krimfeld::Slette_utover_fra_mappeClick, Qt::QueuedConnection);
     connect(ListView_Utover_i_Startmapper, &TAthleteListView::deletePressed, this,
             &TForm_Krimfeld::Slette_utover_fra_mappeClick);
 

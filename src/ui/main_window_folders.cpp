@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 // Keeping the start-card folders in order: the folder list's pop-up menu (new
 // name, comment, split, delete, draw), the Delete key in the folder list, and
@@ -92,8 +93,12 @@ bool TForm_Krimfeld::folderListEvent(QObject *watched, QEvent *event) {
         }
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
-        ListBox_DatoDragDrop(drop->position().toPoint(),
-                             TFolderListWidget::folderNames(drop->mimeData()));
+        // Moved once the drag has ended, since moving may tell the user something.
+        QTimer::singleShot(0, this,
+                           [this, at = drop->position().toPoint(),
+                            names = TFolderListWidget::folderNames(drop->mimeData())] {
+                               ListBox_DatoDragDrop(at, names);
+                           });
         return true;
     }
     default:

@@ -24,7 +24,8 @@ inline QPoint pointOnRow(QTreeWidget *list, int row) {
 }
 
 // Drops the selected athletes of the list named `source` onto `onto` at `row`;
-// returns whether the list took the drop.
+// returns whether the list took the drop. Work queued by the drop is done before
+// it returns.
 inline bool dropAthletes(QTreeWidget *onto, const QString &source, int row) {
     QMimeData data;
     data.setData(TAthleteListView::mimeType, source.toUtf8());
@@ -36,6 +37,7 @@ inline bool dropAthletes(QTreeWidget *onto, const QString &source, int row) {
         return false;
     QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(onto->viewport(), &drop);
+    QCoreApplication::processEvents();
     return drop.isAccepted();
 }
 

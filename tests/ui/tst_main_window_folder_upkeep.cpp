@@ -48,6 +48,7 @@ bool dropFoldersOnDay(QListWidget *days, const QStringList &names, int row) {
         return false;
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(days->viewport(), &drop);
+    QCoreApplication::processEvents();
     return drop.isAccepted();
 }
 
