@@ -9,13 +9,6 @@
 
 namespace {
 
-// The header written: the table's heading row, or the standard one when the
-// table has none.
-QString headingLine(const Table &athletes) {
-    const QStringList heading = athletes.row(0);
-    return heading.join(QString()).isEmpty() ? registerHeaderLine() : heading.join(u';');
-}
-
 Status badStartNumber(const QString &number, int line, const QString &path) {
     return Status::failure(
         QStringLiteral("Startnummeret \"%1\" på linje %2 i fila \"%3\" er ikkje eit heiltal.")
@@ -102,7 +95,7 @@ Status writeRegister(const Table &athletes, const QString &path) {
             return number.status;
         ordered.try_emplace(number.value, TUtovernode::fromRow(athletes.row(row)));
     }
-    QStringList lines{headingLine(athletes)};
+    QStringList lines{registerHeaderLine()};
     for (const auto &[number, node] : ordered)
         lines << node.toLine();
     return writeTextLines(path, lines);

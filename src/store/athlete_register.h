@@ -39,9 +39,9 @@ Result<int> registerStartNumber(const Table &athletes, int row, const QString &p
 // the valid ones, and the status names the first faulty line.
 Result<AthleteRegister> loadRegister(const QString &path);
 
-// Rewrites the register in ascending start-number order; of rows sharing a number
-// only the first is written. Nothing is written when a start number is not an
-// integer.
+// Rewrites the register with the standard header line, then the athletes in
+// ascending start-number order; of rows sharing a number only the first is
+// written. Nothing is written when a start number is not an integer.
 Status writeRegister(const Table &athletes, const QString &path);
 
 // The distinct clubs of the register, ascending without regard to case.

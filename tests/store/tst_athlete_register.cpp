@@ -109,6 +109,26 @@ class TstAthleteRegister : public QObject {
         QCOMPARE(readBytes(path), cp1252(header) + bytes);
     }
 
+    void writesTheStandardHeaderWhateverTheFileHad_data() {
+        QTest::addColumn<QByteArray>("fileHeader");
+        QTest::newRow("other titles") << cp1252("Nr;Fornamn;Etternamn;Klubb;Fødd;Kjønn\r\n");
+        QTest::newRow("too few fields") << cp1252("St.nr;Fornavn\r\n");
+        QTest::newRow("blanks and quotes")
+            << cp1252("\"St.nr\" ; Fornavn;Etternavn;Klubb;Får;Kjønn\r\n");
+        QTest::newRow("no header line") << QByteArray();
+    }
+
+    void writesTheStandardHeaderWhateverTheFileHad() {
+        QFETCH(QByteArray, fileHeader);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("utoverliste.csv");
+        writeBytes(path, fileHeader);
+        Table athletes = loadRegister(path).value.StringGrid_Deltaktar_arkiv;
+        athletes.insertRow(athletes.rowCount(), {"4", "Ola", "N", "K", "2010", "G"});
+        QVERIFY(writeRegister(athletes, path).ok());
+        QCOMPARE(readBytes(path), cp1252(header) + cp1252("4;Ola;N;K;2010;G\r\n"));
+    }
+
     void deletingTheLastAthleteLeavesTheHeader() {
         QTemporaryDir dir;
         const QString path = dir.filePath("utoverliste.csv");
