@@ -114,9 +114,11 @@ void TForm_Splitt_mappe::showLists() {
 }
 
 void TForm_Splitt_mappe::athletesDropped(TAthleteListView *onto, const QString &source, int row) {
-    if (chosenFolder().isEmpty())
-        return;
     const bool fromLeft = source == ListView->objectName();
+    // The right list stands for the chosen new folder; the left one can be
+    // reordered before any new folder is made.
+    if (chosenFolder().isEmpty() && (!fromLeft || onto != ListView))
+        return;
     const QList<int> rows = (fromLeft ? ListView : ListView1)->selectedRows();
     const QString from = fromLeft ? QString() : chosenFolder();
     const QString to = onto == ListView ? QString() : chosenFolder();

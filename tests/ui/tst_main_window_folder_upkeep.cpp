@@ -213,6 +213,23 @@ class TstMainWindowFolderUpkeep : public QObject {
         QVERIFY(w.window->state().Aktiv_Startmappe.isEmpty());
     }
 
+    void theFolderSplitIsReorderedBeforeANewFolderIsMade() {
+        Window w({{"Kule", cp1252(kuleHeader) + rows({"G-13", "G-14", "J-13"})}});
+        w.click("ListBox_startmapper", "Kule");
+        w.whenShown<TForm_Splitt_mappe>("Form_Splitt_mappe", [](TForm_Splitt_mappe *d) {
+            auto *left = d->findChild<TAthleteListView *>("ListView");
+            left->selectRows({2});
+            dropAthletes(left, "ListView", 0);
+            auto *lagre = d->findChild<QPushButton *>("Button_Lagre");
+            if (lagre->isEnabled())
+                lagre->click();
+            else
+                d->reject();
+        });
+        w.action("Splitte_opp_startkortmappen")->trigger();
+        QCOMPARE(classesIn(readBytes(w.file("Kule"))), QStringList({"J-13", "G-13", "G-14"}));
+    }
+
     void moveAFolderToAnotherDay() {
         MainWindowFixture f;
         f.makeMeet("Lang", "05.06.2026/06.06.2026");
