@@ -200,9 +200,9 @@ Status setCommonClass(FolderWork &work, const QString &fellesKlasse) {
     return work.save();
 }
 
-Status resetOwnClasses(FolderWork &work, int year) {
+Result<bool> resetOwnClasses(FolderWork &work, int year) {
     if (!work.dialogs.confirm(QStringLiteral("Er du sikker på at du vil gjøre dette?")))
-        return Status::success();
+        return {false, {}};
     for (TDeltakar &athlete : work.folder.athletes) {
         const QString sex = kjonnFraKlasse(athlete.Klasse);
         const std::optional<int> born = tolkFodselsaar(athlete.FAar);
@@ -211,7 +211,7 @@ Status resetOwnClasses(FolderWork &work, int year) {
             continue;
         athlete.Klasse = FinnEigenKlasse(year - *born, sex);
     }
-    return work.save();
+    return {true, work.save()};
 }
 
 bool someoneOutsideOwnClass(const QList<TDeltakar> &athletes, const Clock &clock) {

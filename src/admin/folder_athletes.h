@@ -62,8 +62,9 @@ Status changeHurdleHeights(FolderWork &work, const QList<int> &rows, const Value
 
 // Gives every athlete the common class after two questions.
 Status setCommonClass(FolderWork &work, const QString &fellesKlasse);
-// Gives every athlete his own class for the season `year` after one question.
-Status resetOwnClasses(FolderWork &work, int year);
+// Gives every athlete his own class for the season `year` after one question;
+// the value tells whether the user went ahead (the classes may be unchanged).
+Result<bool> resetOwnClasses(FolderWork &work, int year);
 
 // When the class buttons are worked out: a folder just chosen, a change of the
 // athlete list (entering, moving, removing), or right after the own classes were set.

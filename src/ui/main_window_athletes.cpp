@@ -203,11 +203,10 @@ void TForm_Krimfeld::Button_Felles_klasseClick() {
 void TForm_Krimfeld::Button_Eigen_klasseClick() {
     if (state_.Aktiv_Startmappe.isEmpty())
         return;
-    const QList<TDeltakar> before = state_.folder.athletes;
     FolderWork work = folderWork();
-    const Status saved = resetOwnClasses(work, state_.Year);
-    if (state_.folder.athletes != before || !saved.ok())
-        folderChanged(saved, ButtonMoment::OwnClassesSet);
+    const Result<bool> reset = resetOwnClasses(work, state_.Year);
+    if (reset.value || !reset.ok())
+        folderChanged(reset.status, ButtonMoment::OwnClassesSet);
 }
 
 void TForm_Krimfeld::Rediger_utoverClick() {

@@ -5,6 +5,8 @@
 #include "ui/value_choice_dialog.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +183,38 @@ class TstMainWindowAthletes : public QObject {
         QVERIFY(!own->isVisible());
         QVERIFY(common->isVisible());
         QCOMPARE(common->text(), QString("Sett felles klasse til G-13"));
+    }
+
+    // In an earlier season the own class by that season's year may be the class the
+    // athletes already have; the button still goes once the question is answered.
+    void ownClassesOfAnEarlierSeason_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void ownClassesOfAnEarlierSeason() {
+        QFETCH(bool, answer);
+        MainWindowFixture w;
+        QDir().mkpath(w.path("2025/Høst"));
+        writeBytes(w.path("2025/Høst/Rapport.ini"), cp1252("Høst\r\nÅs\r\n05.09.2025\r\n"));
+        const QByteArray kule = folderBytes("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n",
+                                            "1;A;A;IL;2012;G-13;;;;\r\n2;B;B;IL;2012;G-13;;;;\r\n");
+        writeBytes(w.path("2025/Høst/Kule.txt"), kule);
+        w.open();
+        w.control<QCheckBox>("CheckBox_Tidlegare_aar")->click();
+        auto *years = w.control<QComboBox>("ComboBox_velg_aar");
+        years->setCurrentIndex(years->findText("2025"));
+        Q_EMIT years->activated(years->currentIndex());
+        w.chooseMeet("Høst");
+        w.click("ListBox_startmapper", "Kule");
+        auto *own = w.control<QPushButton>("Button_Eigen_klasse");
+        QVERIFY(own->isVisible());
+
+        w.dialogs.answers = {answer};
+        own->click();
+        QCOMPARE(w.dialogs.texts().last(), QString("Er du sikker på at du vil gjøre dette?"));
+        QCOMPARE(readBytes(w.path("2025/Høst/Kule.txt")), kule);
+        QCOMPARE(own->isVisible(), !answer);
     }
 
     void classAndHurdleHeightByHand() {
