@@ -58,6 +58,25 @@ BackwardNumber readBackwards(const QString &text, int end) {
     return number;
 }
 
+// Whether the text has a second "-" in one item, or a "-" or "," whose nearest
+// non-blank character before it is a ",".
+bool hasMisplacedSeparator(const QString &text) {
+    bool dashInItem = false;
+    QChar lastNonBlank;
+    for (QChar c : text) {
+        if ((c == u'-' && (dashInItem || lastNonBlank == u',')) ||
+            (c == u',' && lastNonBlank == u','))
+            return true;
+        if (c == u'-')
+            dashInItem = true;
+        else if (c == u',')
+            dashInItem = false;
+        if (!c.isSpace())
+            lastNonBlank = c;
+    }
+    return false;
+}
+
 } // namespace
 
 Result<QList<int>> parseNumberRange(const QString &text) {
@@ -71,26 +90,15 @@ Result<QList<int>> parseNumberRange(const QString &text) {
     return {numbers, {}};
 }
 
-QString rangeTypingMessage(const QString &text) {
+QStringList rangeTypingMessages(const QString &text) {
+    QStringList messages;
     if (text.isEmpty())
-        return {};
+        return messages;
     if (text[0] < u'1' || text[0] > u'9')
-        return QStringLiteral("Du må starta med eit tal .");
-    bool dashInItem = false;
-    QChar lastNonBlank;
-    for (QChar c : text) {
-        const bool fault = (c == u'-' && (dashInItem || lastNonBlank == u',')) ||
-                           (c == u',' && lastNonBlank == u',');
-        if (fault)
-            return QStringLiteral("Ulovelg tegn .");
-        if (c == u'-')
-            dashInItem = true;
-        else if (c == u',')
-            dashInItem = false;
-        if (!c.isSpace())
-            lastNonBlank = c;
-    }
-    return {};
+        messages << QStringLiteral("Du må starta med eit tal .");
+    if (hasMisplacedSeparator(text))
+        messages << QStringLiteral("Ulovelg tegn .");
+    return messages;
 }
 
 RangeConfirmState rangeConfirmState(const QString &text) {

@@ -49,9 +49,8 @@ std::optional<QString> TForm_Tildele_startnummer::sporNummerserie() {
 
 // The checks only inform; the text stays as typed.
 void TForm_Tildele_startnummer::Edit_NummerserieChange(const QString &text) {
-    const QString typing = rangeTypingMessage(text);
-    if (!typing.isEmpty())
-        dialogs_.information(typing);
+    for (const QString &message : rangeTypingMessages(text))
+        dialogs_.information(message);
     const RangeConfirmState confirm = rangeConfirmState(text);
     if (!confirm.message.isEmpty())
         dialogs_.information(confirm.message);

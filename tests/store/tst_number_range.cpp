@@ -51,31 +51,28 @@ class TstNumberRange : public QObject {
 
     void informsWhileTyping_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("messages");
         const QString start = "Du må starta med eit tal .";
         const QString sign = "Ulovelg tegn .";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("good") << "34-39,42, 45 , 50-55"
-                              << "";
-        QTest::newRow("open dash") << "12-"
-                                   << "";
-        QTest::newRow("zero first") << "0-5" << start;
-        QTest::newRow("blank first") << " 5" << start;
-        QTest::newRow("dash first") << "-5" << start;
-        QTest::newRow("two dashes in an item") << "1-2-3" << sign;
-        QTest::newRow("two dashes apart") << "1-2,3-4"
-                                          << "";
-        QTest::newRow("dash after comma") << "1, -3" << sign;
-        QTest::newRow("comma after comma") << "1, ,3" << sign;
-        QTest::newRow("comma after dash") << "1-,3"
-                                          << "";
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("good") << "34-39,42, 45 , 50-55" << QStringList();
+        QTest::newRow("open dash") << "12-" << QStringList();
+        QTest::newRow("zero first") << "0-5" << QStringList{start};
+        QTest::newRow("blank first") << " 5" << QStringList{start};
+        QTest::newRow("dash first") << "-5" << QStringList{start};
+        QTest::newRow("two dashes in an item") << "1-2-3" << QStringList{sign};
+        QTest::newRow("two dashes apart") << "1-2,3-4" << QStringList();
+        QTest::newRow("dash after comma") << "1, -3" << QStringList{sign};
+        QTest::newRow("comma after comma") << "1, ,3" << QStringList{sign};
+        QTest::newRow("comma after dash") << "1-,3" << QStringList();
+        QTest::newRow("comma first, comma after comma") << ", ,3" << QStringList{start, sign};
+        QTest::newRow("zero first, two dashes") << "0-1-2" << QStringList{start, sign};
     }
 
     void informsWhileTyping() {
         QFETCH(QString, text);
-        QFETCH(QString, message);
-        QCOMPARE(rangeTypingMessage(text), message);
+        QFETCH(QStringList, messages);
+        QCOMPARE(rangeTypingMessages(text), messages);
     }
 
     void enablesConfirmButton_data() {
