@@ -39,6 +39,9 @@ void TForm_Krimfeld::Button_OK_Nytt_stemneClick() {
     const QString name = Edit_Nytt_stemne->text();
     if (!createMeet(state_.Progkat, state_.Year, name, dialogs_)) {
         closeNewMeetPanel();
+        // "OK" leaves the class and draw buttons hidden, whether the meet was made or not.
+        for (QWidget *w : {Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Eigen_klasse})
+            w->hide();
         return;
     }
     showMeets(listMeets(state_.Progkat, state_.Year));

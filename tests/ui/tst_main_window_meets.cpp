@@ -108,6 +108,28 @@ class TstMainWindowMeets : public QObject {
         QVERIFY(!f.control<QPushButton>("Button_Ny_Startmappe")->isVisible());
     }
 
+    void aMeetThatCannotBeMadeClosesThePanelWithoutTheClassButtons() {
+        MainWindowFixture f;
+        f.makeMeet("Haust", "05.06.2026");
+        writeBytes(f.path("2026/Haust/Kule.txt"),
+                   cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"
+                          "1;A;A;IL;2014;G-11;;;;\r\n2;B;B;IL;2013;G-13;;;;\r\n"));
+        f.open();
+        f.chooseMeet("Haust");
+        f.click("ListBox_startmapper", "Kule");
+        const char *buttons[] = {"Button_Trekk_startrekkefolge", "Button_Felles_klasse",
+                                 "Button_Eigen_klasse"};
+        for (const char *name : buttons)
+            QVERIFY2(f.control<QPushButton>(name)->isVisible(), name);
+        f.control<QPushButton>("Button_Nytt_Stemne")->click();
+        QTest::keyClicks(f.control<QLineEdit>("Edit_Nytt_stemne"), "Haust");
+        f.control<QPushButton>("Button_OK_Nytt_stemne")->click();
+        QCOMPARE(f.dialogs.texts(), QStringList{"Kan ikke opprette nytt stevne"});
+        QVERIFY(f.control<QComboBox>("ComboBox_Stemner")->isVisible());
+        for (const char *name : buttons)
+            QVERIFY2(!f.control<QPushButton>(name)->isVisible(), name);
+    }
+
     void cancellingANewMeetRestoresTheChosenMeet() {
         MainWindowFixture f;
         f.makeMeet("Haust", "05.06.2026");
