@@ -1,9 +1,9 @@
 #include "events/vertical/card_sheet_painter.h"
-#include "ui/modal_helper.h"
-#include "ui/vertical_window_fixture.h"
 #include "tools/files.h"
+#include "ui/modal_helper.h"
 #include "ui/sett_hopphoyder_dialog.h"
 #include "ui/spin_button.h"
+#include "ui/vertical_window_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -81,8 +81,7 @@ class TstVerticalCompetition : public QObject {
         QCOMPARE(h.serier(), QStringList({"120(x)", "120(x)", "120(-)125()", "120()"}));
         QVERIFY(!kontroll<QAction>(&h.vindauge, "Setthopphoeyder")->isEnabled());
         h.tast("oO");
-        QCOMPARE(h.serier(),
-                 QStringList({"120(xo)125()", "120(xo)125()", "120(-)125()", "120()"}));
+        QCOMPARE(h.serier(), QStringList({"120(xo)125()", "120(xo)125()", "120(-)125()", "120()"}));
         QCOMPARE(h.dialogs.texts(), QStringList({"Ny høyde!! 125"}));
 
         // 125: Kåre's "x" was meant as "o": back with the arrow key, retype.
