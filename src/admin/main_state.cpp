@@ -1,5 +1,9 @@
 #include "admin/main_state.h"
 
+#include "store/meet_tree.h"
+
+#include <QDir>
+
 #include <algorithm>
 
 bool MainState::OvelseStarta() const {
@@ -12,4 +16,24 @@ bool MainState::OvelseFerdig() const {
     const QList<TDeltakar> &a = folder.athletes;
     return !a.isEmpty() && std::all_of(a.begin(), a.end(),
                                        [](const TDeltakar &d) { return !d.Resultat.isEmpty(); });
+}
+
+MainState::Tilstand MainState::tilstand() const {
+    if (meet.isEmpty())
+        return IngenStemne;
+    if (!Aktiv_Startmappe.isEmpty())
+        return MappeValt;
+    return day.isEmpty() ? StemneValt : DagValt;
+}
+
+QString MainState::meetFolder() const {
+    return meet.isEmpty() ? QString() : meetPath(Progkat, Year, meet);
+}
+
+QString MainState::folderDirectory() const {
+    if (meet.isEmpty())
+        return {};
+    if (meetInfo.Eindagstemne())
+        return meetFolder();
+    return day.isEmpty() ? QString() : QDir(meetFolder()).filePath(day);
 }

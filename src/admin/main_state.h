@@ -3,6 +3,7 @@
 #include "store/athlete_register.h"
 #include "store/folder_file.h"
 #include "store/install_settings.h"
+#include "store/meet_info.h"
 
 #include <QString>
 
@@ -21,6 +22,7 @@ struct MainState {
     bool nySesong = false;        // the season option is ticked
 
     QString meet;             // chosen meet, empty when none
+    TMeetInfo meetInfo;       // the chosen meet's information as last read
     QString day;              // chosen day folder of a meet of several days
     QString Aktiv_Startmappe; // path of the chosen folder file, empty when none
     QString Aktiv_filnamn;    // name of the chosen folder as listed
@@ -42,6 +44,15 @@ struct MainState {
     QString Klient_Koblingskode;
     QString Klient_SynkStemne;
     bool Klient_nettopp_avsluttet = false;
+
+    // Where the window stands; each later state implies the earlier ones.
+    enum Tilstand { IngenStemne, StemneValt, DagValt, MappeValt };
+    Tilstand tilstand() const;
+
+    QString meetFolder() const; // Progkat/Year/meet, empty without a meet
+    // The directory whose folders the folder list shows: the meet folder of a
+    // one-day meet, the chosen day's folder, or empty without either.
+    QString folderDirectory() const;
 
     // The event has started: fewer than two athletes, or some athlete has attempt data.
     bool OvelseStarta() const;

@@ -1,16 +1,23 @@
 #include "ui/main_window.h"
 
+#include "store/catalogue.h"
+#include "ui/meet_info_dialog.h"
+#include "ui/meet_name_dialog.h"
+#include "ui/renumber_dialog.h"
+
+#include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
+#include <QRadioButton>
+#include <QResizeEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +36,10 @@ QLabel *label(const char *text, const char *name) {
     return named(new QLabel(QString::fromUtf8(text)), name);
 }
 
+QRadioButton *radio(const char *caption, const char *name) {
+    return named(new QRadioButton(QString::fromUtf8(caption)), name);
+}
+
 QTreeWidget *athleteList(const char *name) {
     auto *list = named(new QTreeWidget, name);
     list->setRootIsDecorated(false);
@@ -36,6 +47,22 @@ QTreeWidget *athleteList(const char *name) {
     list->setAllColumnsShowFocus(true);
     return list;
 }
+
+// Rows of the meet column are indented; the folder lists are placed by pixel.
+QVBoxLayout *indented(QVBoxLayout *layout) {
+    layout->setContentsMargins(8, 0, 8, 0);
+    return layout;
+}
+
+// Holds the day list and the folder list at fixed left edges and widths, and
+// stretches them to its own height.
+class FixedColumns : public QWidget {
+  protected:
+    void resizeEvent(QResizeEvent *event) override {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->resize(child->width(), event->size().height());
+    }
+};
 
 } // namespace
 
@@ -46,6 +73,11 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     setWindowTitle(QStringLiteral("Krimfeld"));
     state_.Progkat = progkat;
     buildControls();
+    buildMeetMenu();
+    Form_Info_Nytt_stemne = new TForm_Info_Nytt_stemne(clock_, dialogs_, this);
+    Form_Endre_stevnenavn = new TForm_Endre_stevnenavn(this);
+    Form_Tildele_startnummer = new TForm_Tildele_startnummer(dialogs_, this);
+    connectControls();
     Oppstart();
 }
 
@@ -54,9 +86,9 @@ TForm_Krimfeld::~TForm_Krimfeld() = default;
 void TForm_Krimfeld::buildControls() {
     auto *central = new QWidget;
     auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(0, 8, 8, 8);
     columns->addWidget(buildMeetColumn());
-    ListView_Utover_i_Startmapper = athleteList("ListView_Utover_i_Startmapper");
-    columns->addWidget(ListView_Utover_i_Startmapper, 1);
+    columns->addWidget(buildFolderColumn(), 1);
     columns->addWidget(buildRegisterColumn(), 1);
     setCentralWidget(central);
 }
@@ -65,18 +97,18 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     auto *column = new QWidget;
     column->setFixedWidth(400);
     auto *v = new QVBoxLayout(column);
+    v->setContentsMargins(0, 0, 0, 0);
     CheckBox_Tidlegare_aar =
         named(new QCheckBox(QString::fromUtf8("Velg tidlegare år")), "CheckBox_Tidlegare_aar");
     Label_Velg_aar = label("Velg år:", "Label_Velg_aar");
     ComboBox_velg_aar = named(new QComboBox, "ComboBox_velg_aar");
     Label_Velg_stevne = label("Velg stevne", "Label_Velg_stevne");
     ComboBox_Stemner = named(new QComboBox, "ComboBox_Stemner");
+    Edit_Nytt_stemne = named(new QLineEdit, "Edit_Nytt_stemne");
     Button_Nytt_Stemne = button("Nytt stevne", "Button_Nytt_Stemne");
     Sesong = label("", "Sesong");
     NySesong = named(new QCheckBox, "NySesong");
     Label_Velg_startkortmappe = label("Velg startkortmappe:", "Label_Velg_startkortmappe");
-    ListBox_Dato = named(new QListWidget, "ListBox_Dato");
-    ListBox_startmapper = named(new QListWidget, "ListBox_startmapper");
     Button_Ny_Startmappe =
         button("Lage nye startkortmapper/Slå sammen startmapper", "Button_Ny_Startmappe");
     Button_Hent_startmappe = button("Hent startmappe frå nett", "Button_Hent_startmappe");
@@ -97,36 +129,124 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     Button_Koble_til_som_administrator =
         button("Logge på Krimfeld - nett", "Button_Koble_til_som_administrator");
 
+    auto *upper = indented(new QVBoxLayout);
     auto *year = new QHBoxLayout;
     year->addWidget(CheckBox_Tidlegare_aar);
     year->addWidget(Label_Velg_aar);
-    year->addWidget(ComboBox_velg_aar);
-    v->addLayout(year);
-    v->addWidget(Label_Velg_stevne);
+    year->addWidget(ComboBox_velg_aar, 1);
+    upper->addLayout(year);
+    upper->addWidget(Label_Velg_stevne);
     auto *meet = new QHBoxLayout;
     meet->addWidget(ComboBox_Stemner, 1);
+    meet->addWidget(Edit_Nytt_stemne, 1);
     meet->addWidget(Button_Nytt_Stemne);
-    v->addLayout(meet);
-    v->addWidget(Sesong);
-    v->addWidget(NySesong);
-    v->addWidget(Label_Velg_startkortmappe);
-    auto *lists = new QHBoxLayout;
-    lists->addWidget(ListBox_Dato);
-    lists->addWidget(ListBox_startmapper, 1);
-    v->addLayout(lists, 1);
+    upper->addLayout(meet);
+    upper->addWidget(buildNewMeetRows());
+    upper->addWidget(Sesong);
+    upper->addWidget(NySesong);
+    upper->addWidget(Label_Velg_startkortmappe);
+    v->addLayout(upper);
+    v->addWidget(buildFolderArea(), 1);
+    v->addWidget(buildNewFolderPanel(), 1);
+
+    auto *lower = indented(new QVBoxLayout);
     for (QWidget *w : QList<QWidget *>{
              Button_Ny_Startmappe, Button_Hent_startmappe, Edit_ovelse, Edit_komentar,
              Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
              Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
              Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
              Button_Koble_til_som_administrator})
-        v->addWidget(w);
+        lower->addWidget(w);
+    v->addLayout(lower);
+    return column;
+}
+
+QWidget *TForm_Krimfeld::buildNewMeetRows() {
+    Panel_Nytt_stemne = named(new QWidget, "Panel_Nytt_stemne");
+    auto *grid = new QGridLayout(Panel_Nytt_stemne);
+    grid->setContentsMargins(0, 0, 0, 0);
+    RadioButton_Skriv_inn_stemne = radio("Skriv inn stevnenavn", "RadioButton_Skriv_inn_stemne");
+    RadioButton_Improter_XML = radio("Importer stevne fra fil", "RadioButton_Improter_XML");
+    // Importing a meet from an entry file is not part of this window yet.
+    RadioButton_Improter_XML->setEnabled(false);
+    Button_OK_Nytt_stemne = button("OK", "Button_OK_Nytt_stemne");
+    Button_Avbryt_Nytt_stemne = button("Avbryt", "Button_Avbryt_Nytt_stemne");
+    grid->addWidget(RadioButton_Skriv_inn_stemne, 0, 0);
+    grid->addWidget(RadioButton_Improter_XML, 0, 1);
+    grid->addWidget(Button_OK_Nytt_stemne, 1, 0);
+    grid->addWidget(Button_Avbryt_Nytt_stemne, 1, 1);
+    return Panel_Nytt_stemne;
+}
+
+QWidget *TForm_Krimfeld::buildFolderArea() {
+    Panel_Startmapper = named(new FixedColumns, "Panel_Startmapper");
+    Panel_Startmapper->setMinimumHeight(120);
+    ListBox_Dato = named(new QListWidget(Panel_Startmapper), "ListBox_Dato");
+    ListBox_Dato->setGeometry(8, 0, 124, 120);
+    ListBox_startmapper = named(new QListWidget(Panel_Startmapper), "ListBox_startmapper");
+    ListBox_startmapper->setGeometry(40, 0, 313, 120);
+    return Panel_Startmapper;
+}
+
+QWidget *TForm_Krimfeld::buildNewFolderPanel() {
+    Panel_Ny_Startmappe = named(new QWidget, "Panel_Ny_Startmappe");
+    auto *v = indented(new QVBoxLayout(Panel_Ny_Startmappe));
+    Edit_Ny_Startmappe = named(new QLineEdit, "Edit_Ny_Startmappe");
+    RadioButton_Hoyde_Stav = radio("", "RadioButton_Hoyde_Stav");
+    RadioButton_Lengde_Kast = radio("", "RadioButton_Lengde_Kast");
+    RadioButton_Lop = radio("", "RadioButton_Lop");
+    Label_Velg_ovelse = label("Velg øvelse", "Label_Velg_ovelse");
+    ComboBox_Vertikale_hopp = named(new QComboBox, "ComboBox_Vertikale_hopp");
+    ComboBox_Horisontale_hopp = named(new QComboBox, "ComboBox_Horisontale_hopp");
+    ComboBox_Lop = named(new QComboBox, "ComboBox_Lop");
+    Label_Anna_lop = named(new QLabel(OppgiLopsovelse), "Label_Anna_lop");
+    Edit_Anna_lop = named(new QLineEdit, "Edit_Anna_lop");
+    CheckBox_Sla_sammen = named(new QCheckBox(QString::fromUtf8("Slå sammen eksisterende mapper")),
+                                "CheckBox_Sla_sammen");
+    Button_OK_Ny_Startmappe = button("OK", "Button_OK_Ny_Startmappe");
+    Button_Avbryt_Ny_Startmappe = button("Avbryt", "Button_Avbryt_Ny_Startmappe");
+
+    auto *groups = new QButtonGroup(Panel_Ny_Startmappe);
+    QRadioButton *choices[] = {RadioButton_Hoyde_Stav, RadioButton_Lengde_Kast, RadioButton_Lop};
+    v->addWidget(label("Skriv navn på startmappe", "Label_Ny_Startmappe"));
+    v->addWidget(Edit_Ny_Startmappe);
+    for (int g = 0; g < 3; ++g) {
+        choices[g]->setText(eventLists().at(g).panelChoice);
+        groups->addButton(choices[g], g);
+        eventList(g)->addItems(eventLists().at(g).events);
+        v->addWidget(choices[g]);
+    }
+    v->addWidget(Label_Velg_ovelse);
+    for (int g = 0; g < 3; ++g)
+        v->addWidget(eventList(g));
+    v->addWidget(Label_Anna_lop);
+    v->addWidget(Edit_Anna_lop);
+    v->addWidget(CheckBox_Sla_sammen);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Button_OK_Ny_Startmappe);
+    buttons->addWidget(Button_Avbryt_Ny_Startmappe);
+    v->addLayout(buttons);
+    v->addStretch(1);
+    connect(groups, &QButtonGroup::idClicked, this, &TForm_Krimfeld::groupChosen);
+    return Panel_Ny_Startmappe;
+}
+
+QWidget *TForm_Krimfeld::buildFolderColumn() {
+    auto *column = new QWidget;
+    auto *v = new QVBoxLayout(column);
+    v->setContentsMargins(0, 0, 0, 0);
+    ListView_Utover_i_Startmapper = athleteList("ListView_Utover_i_Startmapper");
+    CheckListBox_Sla_sammen_startmapper =
+        named(new QListWidget, "CheckListBox_Sla_sammen_startmapper");
+    v->addWidget(ListView_Utover_i_Startmapper, 1);
+    v->addWidget(CheckListBox_Sla_sammen_startmapper, 1);
     return column;
 }
 
 QWidget *TForm_Krimfeld::buildRegisterColumn() {
     auto *column = new QWidget;
     auto *v = new QVBoxLayout(column);
+    v->setContentsMargins(0, 0, 0, 0);
     auto *filters = new QGridLayout;
     Edit_Sok_Fornavn = named(new QLineEdit, "Edit_Sok_Fornavn");
     Edit_Sok_Etternavn = named(new QLineEdit, "Edit_Sok_Etternavn");
@@ -145,4 +265,62 @@ QWidget *TForm_Krimfeld::buildRegisterColumn() {
     ListView_Deltaktar_arkiv = athleteList("ListView_Deltaktar_arkiv");
     v->addWidget(ListView_Deltaktar_arkiv, 1);
     return column;
+}
+
+void TForm_Krimfeld::buildMeetMenu() {
+    auto action = [this](const char *caption, const char *name) {
+        auto *a = named(new QAction(QString::fromUtf8(caption), this), name);
+        ComboBox_Stemner->addAction(a);
+        return a;
+    };
+    Endre_stevnenavn = action("Endre stevnenavn...", "Endre_stevnenavn");
+    Endre_stevneinfo = action("Endre stevneinfo...", "Endre_stevneinfo");
+    Tildele_startnummer = action("Tildele startnummer på ny...", "Tildele_startnummer");
+    Slette_stevne = action("Slette stevne", "Slette_stevne");
+    Oppdater_klasse_i_alle_mapper_ =
+        action("Oppdater klasse i alle mapper", "Oppdater_klasse_i_alle_mapper");
+    Oppdater_klasse_i_alle_mapper_->setVisible(false);
+}
+
+void TForm_Krimfeld::connectControls() {
+    connect(CheckBox_Tidlegare_aar, &QCheckBox::clicked, this,
+            &TForm_Krimfeld::CheckBox_Tidlegare_aarClick);
+    connect(ComboBox_velg_aar, &QComboBox::activated, this,
+            &TForm_Krimfeld::ComboBox_velg_aarChange);
+    connect(ComboBox_Stemner, &QComboBox::activated, this, &TForm_Krimfeld::ComboBox_StemnerChange);
+    connect(ListBox_Dato, &QListWidget::itemSelectionChanged, this,
+            &TForm_Krimfeld::ListBox_DatoClick);
+    connect(ListBox_startmapper, &QListWidget::itemSelectionChanged, this,
+            &TForm_Krimfeld::ListBox_startmapperClick);
+    ComboBox_Stemner->installEventFilter(this);
+
+    connect(Button_Nytt_Stemne, &QPushButton::clicked, this,
+            &TForm_Krimfeld::Button_Nytt_StemneClick);
+    connect(Edit_Nytt_stemne, &QLineEdit::textChanged, this,
+            [this](const QString &name) { Button_OK_Nytt_stemne->setEnabled(!name.isEmpty()); });
+    connect(Button_OK_Nytt_stemne, &QPushButton::clicked, this,
+            &TForm_Krimfeld::Button_OK_Nytt_stemneClick);
+    connect(Button_Avbryt_Nytt_stemne, &QPushButton::clicked, this,
+            &TForm_Krimfeld::closeNewMeetPanel);
+
+    connect(Button_Ny_Startmappe, &QPushButton::clicked, this,
+            &TForm_Krimfeld::Button_Ny_StartmappeClick);
+    for (int g = 0; g < 3; ++g)
+        connect(eventList(g), &QComboBox::currentIndexChanged, this, &TForm_Krimfeld::eventChosen);
+    connect(Edit_Ny_Startmappe, &QLineEdit::textChanged, this, &TForm_Krimfeld::updateNewFolderOk);
+    connect(Edit_Anna_lop, &QLineEdit::textChanged, this, &TForm_Krimfeld::updateNewFolderOk);
+    connect(CheckBox_Sla_sammen, &QCheckBox::toggled, this,
+            &TForm_Krimfeld::CheckBox_Sla_sammenClick);
+    connect(Button_OK_Ny_Startmappe, &QPushButton::clicked, this,
+            &TForm_Krimfeld::Button_OK_Ny_StartmappeClick);
+    connect(Button_Avbryt_Ny_Startmappe, &QPushButton::clicked, this,
+            &TForm_Krimfeld::closeNewFolderPanel);
+
+    connect(Endre_stevnenavn, &QAction::triggered, this, &TForm_Krimfeld::Endre_stevnenavnClick);
+    connect(Endre_stevneinfo, &QAction::triggered, this, &TForm_Krimfeld::Endre_stevneinfoClick);
+    connect(Tildele_startnummer, &QAction::triggered, this,
+            &TForm_Krimfeld::Tildele_startnummerClick);
+    connect(Slette_stevne, &QAction::triggered, this, &TForm_Krimfeld::Slette_stevneClick);
+    connect(Oppdater_klasse_i_alle_mapper_, &QAction::triggered, this,
+            &TForm_Krimfeld::Oppdater_klasse_i_alle_mapper);
 }

@@ -3,20 +3,28 @@
 #include "admin/main_state.h"
 
 #include <QMainWindow>
-#include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTreeWidget;
+class QWidget;
 class Clock;
 class UserDialogs;
+class TForm_Info_Nytt_stemne;
+class TForm_Endre_stevnenavn;
+class TForm_Tildele_startnummer;
+struct FolderChoiceView;
+struct NewFolderChoice;
 
-// The main window: chooses season, meet, day and start-card folder, and holds
-// the register in use and the chosen folder's athletes.
+// The main window: chooses season, meet, day and start-card folder, creates meets
+// and folders, and holds the register in use and the chosen folder's athletes.
+// Its dialogs are created once with it and found by their object names.
 class TForm_Krimfeld : public QMainWindow {
     Q_OBJECT
 
@@ -28,14 +36,72 @@ class TForm_Krimfeld : public QMainWindow {
 
     const MainState &state() const { return state_; }
 
+    // Updates the classes in every folder of the chosen meet (also after an import).
+    void Oppdater_klasse_i_alle_mapper();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private:
+    // Controls (main_window.cpp)
     void buildControls();
     QWidget *buildMeetColumn();
+    QWidget *buildNewMeetRows();
+    QWidget *buildFolderArea();
+    QWidget *buildNewFolderPanel();
+    QWidget *buildFolderColumn();
     QWidget *buildRegisterColumn();
+    void buildMeetMenu();
+    void connectControls();
+
+    // Start-up (main_window_startup.cpp)
     void Oppstart();
     void showRegister();
     void showMeets(const QStringList &meets);
     void showSeasonOption();
+
+    // Season, meet, day and folder (main_window_selection.cpp)
+    void CheckBox_Tidlegare_aarClick();
+    void ComboBox_velg_aarChange();
+    void ComboBox_StemnerChange();
+    void ListBox_DatoClick();
+    void ListBox_startmapperClick();
+    void velgStemne(const QString &meet);
+    void showNoMeet();
+    void showFolders(const QStringList &folders);
+    void showFolderAthletes();
+    void clearFolderView();
+    void applyFolderView(const FolderChoiceView &view);
+    void setMeetMenuOn(bool on);
+    void setFolderMenuOn(bool on);
+    void enableListButtons();
+    void placeFolderList(bool severalDays);
+    void showProblems(const QStringList &problems);
+    bool severalDays() const;
+
+    // New meet (main_window_new_meet.cpp)
+    void Button_Nytt_StemneClick();
+    void Button_OK_Nytt_stemneClick();
+    void closeNewMeetPanel();
+
+    // New folder (main_window_new_folder.cpp)
+    void Button_Ny_StartmappeClick();
+    void groupChosen(int group);
+    void eventChosen();
+    void updateNewFolderOk();
+    void CheckBox_Sla_sammenClick();
+    void Button_OK_Ny_StartmappeClick();
+    void closeNewFolderPanel();
+    void restoreAfterNewFolder();
+    int chosenGroup() const;
+    NewFolderChoice newFolderChoice() const;
+    QComboBox *eventList(int group) const;
+
+    // The meet list's pop-up menu (main_window_meet_menu.cpp)
+    void Endre_stevnenavnClick();
+    void Endre_stevneinfoClick();
+    void Tildele_startnummerClick();
+    void Slette_stevneClick();
 
     const Clock &clock_;
     UserDialogs &dialogs_;
@@ -46,12 +112,34 @@ class TForm_Krimfeld : public QMainWindow {
     QComboBox *ComboBox_velg_aar = nullptr;
     QLabel *Label_Velg_stevne = nullptr;
     QComboBox *ComboBox_Stemner = nullptr;
+    QLineEdit *Edit_Nytt_stemne = nullptr;
     QPushButton *Button_Nytt_Stemne = nullptr;
+    QWidget *Panel_Nytt_stemne = nullptr;
+    QRadioButton *RadioButton_Skriv_inn_stemne = nullptr;
+    QRadioButton *RadioButton_Improter_XML = nullptr;
+    QPushButton *Button_OK_Nytt_stemne = nullptr;
+    QPushButton *Button_Avbryt_Nytt_stemne = nullptr;
     QLabel *Sesong = nullptr;
     QCheckBox *NySesong = nullptr;
+    QWidget *Panel_Startmapper = nullptr;
     QListWidget *ListBox_Dato = nullptr;
     QLabel *Label_Velg_startkortmappe = nullptr;
     QListWidget *ListBox_startmapper = nullptr;
+    QWidget *Panel_Ny_Startmappe = nullptr;
+    QLineEdit *Edit_Ny_Startmappe = nullptr;
+    QRadioButton *RadioButton_Hoyde_Stav = nullptr;
+    QRadioButton *RadioButton_Lengde_Kast = nullptr;
+    QRadioButton *RadioButton_Lop = nullptr;
+    QLabel *Label_Velg_ovelse = nullptr;
+    QComboBox *ComboBox_Vertikale_hopp = nullptr;
+    QComboBox *ComboBox_Horisontale_hopp = nullptr;
+    QComboBox *ComboBox_Lop = nullptr;
+    QLabel *Label_Anna_lop = nullptr;
+    QLineEdit *Edit_Anna_lop = nullptr;
+    QCheckBox *CheckBox_Sla_sammen = nullptr;
+    QPushButton *Button_OK_Ny_Startmappe = nullptr;
+    QPushButton *Button_Avbryt_Ny_Startmappe = nullptr;
+    QListWidget *CheckListBox_Sla_sammen_startmapper = nullptr;
     QPushButton *Button_Ny_Startmappe = nullptr;
     QPushButton *Button_Hent_startmappe = nullptr;
     QLabel *Edit_ovelse = nullptr;
@@ -73,4 +161,14 @@ class TForm_Krimfeld : public QMainWindow {
     QPushButton *Button_Viske = nullptr;
     QTreeWidget *ListView_Deltaktar_arkiv = nullptr;
     QTreeWidget *ListView_Utover_i_Startmapper = nullptr;
+
+    QAction *Endre_stevnenavn = nullptr;
+    QAction *Endre_stevneinfo = nullptr;
+    QAction *Tildele_startnummer = nullptr;
+    QAction *Slette_stevne = nullptr;
+    QAction *Oppdater_klasse_i_alle_mapper_ = nullptr;
+
+    TForm_Info_Nytt_stemne *Form_Info_Nytt_stemne = nullptr;
+    TForm_Endre_stevnenavn *Form_Endre_stevnenavn = nullptr;
+    TForm_Tildele_startnummer *Form_Tildele_startnummer = nullptr;
 };

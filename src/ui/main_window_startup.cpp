@@ -42,22 +42,11 @@ void TForm_Krimfeld::Oppstart() {
 
     Label_Velg_aar->hide();
     ComboBox_velg_aar->hide();
-    ListBox_Dato->hide();
-    ListBox_startmapper->hide();
-    Label_Velg_startkortmappe->hide();
-    Button_Ny_Startmappe->hide();
-    Button_Hent_startmappe->hide();
-    Button_Trekk_startrekkefolge->hide();
-    Button_Felles_klasse->hide();
-    Button_Eigen_klasse->hide();
-    ListView_Utover_i_Startmapper->setEnabled(false);
-    for (QPushButton *b : {Button_Lag_resultatliste, Button_Skriv_ut_startliste,
-                           Button_Skriv_ut_deltakerliste, Button_Vis_startkortmappe})
-        b->setEnabled(false);
-    Button_Legg_til_utover->setEnabled(false);
-    Edit_ovelse->clear();
-    Edit_komentar->clear();
-    Label_Filnamn_StKMa->clear();
+    Edit_Nytt_stemne->hide();
+    Panel_Nytt_stemne->hide();
+    Panel_Ny_Startmappe->hide();
+    CheckListBox_Sla_sammen_startmapper->hide();
+    showNoMeet();
     showSeasonOption();
 
     for (const QString &problem : outcome.problems)

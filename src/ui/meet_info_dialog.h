@@ -1,0 +1,84 @@
+#pragma once
+
+#include "admin/day_reshape.h"
+#include "store/meet_info.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QDateEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Clock;
+class UserDialogs;
+struct InstallSettings;
+
+// The meet information of one meet, kept in its Rapport.ini. Every change of a
+// date reshapes the meet's day folders at once and rewrites the file; closing the
+// dialog writes it as well.
+class TForm_Info_Nytt_stemne : public QDialog {
+    Q_OBJECT
+
+  public:
+    TForm_Info_Nytt_stemne(const Clock &clock, UserDialogs &dialogs, QWidget *parent);
+
+    // A meet just created or imported: the given name, place and dates (its
+    // Rapport.ini instead when it has one), the dates fixed. Shown modally.
+    void visNyttStemne(const QString &meetFolder, const TMeetInfo &given,
+                       const InstallSettings &installation, const QString &closeCaption);
+    // An existing meet from its Rapport.ini, both dates editable. Shown modally.
+    void visStemne(const QString &meetFolder, const InstallSettings &installation);
+
+    // The meet information as the fields hold it.
+    TMeetInfo info() const;
+
+  protected:
+    void done(int result) override;
+
+  private:
+    void buildControls();
+    QWidget *buildDateRow();
+    void buildWebRows(QGridLayout *grid, int &row);
+    void vis(const TMeetInfo &info, const InstallSettings &installation, bool datesEditable,
+             const QString &closeCaption);
+    void showDates(QDate first, QDate last);
+    void showDates(const DateChange &change);
+    void DateTimePicker_fraChange();
+    void DateTimePicker_tilChange();
+    bool storedDates(QDate &first, QDate &last);
+    SaveDates saveDates() const;
+    void updateLukk();
+    void LagreInfofil();
+
+    const Clock &clock_;
+    UserDialogs &dialogs_;
+    QString meetFolder_;
+    QString klubbNamn_;
+    QDate shownFirst_, shownLast_; // the dates the fields held before a change
+
+    QLineEdit *Edit_Stevnenavn = nullptr;
+    QLineEdit *Edit_Sted = nullptr;
+    QDateEdit *DateTimePicker_fra = nullptr;
+    QDateEdit *DateTimePicker_til = nullptr;
+    QLabel *Label_Ukedag_fra = nullptr;
+    QLabel *Label_Ukedag_til = nullptr;
+    QCheckBox *CheckBox_Eindagstemne = nullptr;
+    QLineEdit *Edit_Arrangor = nullptr;
+    QLineEdit *Edit_Kontaktperson = nullptr;
+    QCheckBox *CheckBox_Erklaering = nullptr;
+    QLineEdit *Edit_Telefon = nullptr;
+    QLineEdit *Edit_Epost = nullptr;
+    QCheckBox *CheckBox_Utendors = nullptr;
+    QCheckBox *CheckBox_USB_distribusjon = nullptr;
+    QCheckBox *CheckBox_WEB_visning = nullptr;
+    QLineEdit *Edit_WEB_adresse = nullptr;
+    QLabel *Label_WEB_adresse = nullptr;
+    QLineEdit *Edit_WEB_arrangoer = nullptr;
+    QLineEdit *Edit_WEB_Stevnenavn = nullptr;
+    QCheckBox *CheckBox_WEB_modus = nullptr;
+    QLabel *Label_WEB_modus = nullptr;
+    QPushButton *Button_Slett_heimeside = nullptr;
+    QPushButton *Button_Lukk = nullptr;
+};
