@@ -323,4 +323,5 @@ void TForm_Krimfeld::connectControls() {
     connect(Slette_stevne, &QAction::triggered, this, &TForm_Krimfeld::Slette_stevneClick);
     connect(Oppdater_klasse_i_alle_mapper_, &QAction::triggered, this,
             &TForm_Krimfeld::Oppdater_klasse_i_alle_mapper);
+    connectEventWindows();
 }

@@ -19,6 +19,7 @@ class UserDialogs;
 class TForm_Info_Nytt_stemne;
 class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
+class TForm_StartkortMappe_Vertikale_hopp;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -97,6 +98,11 @@ class TForm_Krimfeld : public QMainWindow {
     NewFolderChoice newFolderChoice() const;
     QComboBox *eventList(int group) const;
 
+    // Event windows of the chosen folder (main_window_events.cpp)
+    void connectEventWindows();
+    void Vis_startkortmappeClick();
+    void opneHoydemappe();
+
     // The meet list's pop-up menu (main_window_meet_menu.cpp)
     void Endre_stevnenavnClick();
     void Endre_stevneinfoClick();
@@ -171,4 +177,5 @@ class TForm_Krimfeld : public QMainWindow {
     TForm_Info_Nytt_stemne *Form_Info_Nytt_stemne = nullptr;
     TForm_Endre_stevnenavn *Form_Endre_stevnenavn = nullptr;
     TForm_Tildele_startnummer *Form_Tildele_startnummer = nullptr;
+    TForm_StartkortMappe_Vertikale_hopp *Form_StartkortMappe_Vertikale_hopp = nullptr;
 };

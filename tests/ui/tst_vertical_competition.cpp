@@ -1,5 +1,6 @@
 #include "events/vertical/card_sheet_painter.h"
 #include "tools/files.h"
+#include "ui/main_window_fixture.h"
 #include "ui/modal_helper.h"
 #include "ui/sett_hopphoyder_dialog.h"
 #include "ui/spin_button.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -20,7 +22,7 @@
 class TstVerticalCompetition : public QObject {
     Q_OBJECT
 
-    static void settHoyderGjennomDialogen(HoppVindauge &h) {
+    static void settHoyderGjennomDialogen(Styring &h) {
         naarVist("Form_Sett_Hopphoyder", [](QWidget *d) {
             auto *plan = kontroll<QLabel>(d, "Label_Hopphoyder");
             // The youngest is 15: a boys' high jump starts at 140.
@@ -42,26 +44,21 @@ class TstVerticalCompetition : public QObject {
         QTest::mouseClick(h.ark(), Qt::LeftButton, {}, QPoint(300, 50));
     }
 
-  private Q_SLOTS:
-    void aWholeCompetitionByKeyPresses() {
-        HoppVindauge h({{"Ola", "Nordmann", "G-15"},
-                        {"Per", "Hansen", "G-15"},
-                        {"Kåre", "Ås", "G-15"},
-                        {"Jon", "Berg", "G-15"}});
-        QVERIFY(h.opne());
-        QCOMPARE(h.vindauge.windowTitle(), QString("Høyde G-15"));
-        QVERIFY(kontroll<QCheckBox>(&h.vindauge, "ovelse_hoyde")->isChecked());
-        QVERIFY(!kontroll<QCheckBox>(&h.vindauge, "ovelse_stav")->isChecked());
+    // Everything from the heights to the end of the jump-off.
+    static void spelKonkurransen(Styring &h, ScriptedDialogs &dialogs) {
+        QCOMPARE(h.vindauge_->windowTitle(), QString("Høyde G-15"));
+        QVERIFY(kontroll<QCheckBox>(h.vindauge_, "ovelse_hoyde")->isChecked());
+        QVERIFY(!kontroll<QCheckBox>(h.vindauge_, "ovelse_stav")->isChecked());
 
         settHoyderGjennomDialogen(h);
         QCOMPARE(h.paaDisk().header.Oppflytting, QString("120,125,130 +3"));
         QCOMPARE(h.serier(), QStringList({"120()", "120()", "120()", "120()"}));
-        QCOMPARE(kontroll<QLabel>(&h.vindauge, "Label_hoppar")->text(),
+        QCOMPARE(kontroll<QLabel>(h.vindauge_, "Label_hoppar")->text(),
                  QString("Ola Nordmann hoppar"));
-        QCOMPARE(kontroll<QLabel>(&h.vindauge, "Label_gjer_seg_klar")->text(),
+        QCOMPARE(kontroll<QLabel>(h.vindauge_, "Label_gjer_seg_klar")->text(),
                  QString("Per Hansen gjer seg klar"));
-        QCOMPARE(kontroll<QLabel>(&h.vindauge, "Label_startkort")->text(), QString("1 - 4 av 4"));
-        QVERIFY(kontroll<QAction>(&h.vindauge, "Setthopphoeyder")->isEnabled());
+        QCOMPARE(kontroll<QLabel>(h.vindauge_, "Label_startkort")->text(), QString("1 - 4 av 4"));
+        QVERIFY(kontroll<QAction>(h.vindauge_, "Setthopphoeyder")->isEnabled());
 
         // Jon Berg has not come: "ikke møtt" from the card's pop-up menu.
         naarVist("PopupMenu_Startkort", [](QWidget *w) {
@@ -76,39 +73,39 @@ class TstVerticalCompetition : public QObject {
 
         // 120: two failures, a pass, two clearances at the second attempt.
         h.pil(Qt::Key_V, Qt::ControlModifier); // "Varsle ny høyde"
-        QVERIFY(kontroll<QAction>(&h.vindauge, "VarsleNyHoyde1")->isChecked());
+        QVERIFY(kontroll<QAction>(h.vindauge_, "VarsleNyHoyde1")->isChecked());
         h.tast("xx-");
         QCOMPARE(h.serier(), QStringList({"120(x)", "120(x)", "120(-)125()", "120()"}));
-        QVERIFY(!kontroll<QAction>(&h.vindauge, "Setthopphoeyder")->isEnabled());
+        QVERIFY(!kontroll<QAction>(h.vindauge_, "Setthopphoeyder")->isEnabled());
         h.tast("oO");
         QCOMPARE(h.serier(), QStringList({"120(xo)125()", "120(xo)125()", "120(-)125()", "120()"}));
-        QCOMPARE(h.dialogs.texts(), QStringList({"Ny høyde!! 125"}));
+        QCOMPARE(dialogs.texts(), QStringList({"Ny høyde!! 125"}));
 
         // 125: Kåre's "x" was meant as "o": back with the arrow key, retype.
         h.tast("oox");
         QCOMPARE(h.serier()[2], QString("120(-)125(x)"));
-        QCOMPARE(h.vindauge.motor().SkalHoppeNr(), 3);
-        QCOMPARE(h.vindauge.motor().Forsok(), 1);
+        QCOMPARE(h.vindauge_->motor().SkalHoppeNr(), 3);
+        QCOMPARE(h.vindauge_->motor().Forsok(), 1);
         h.pil(Qt::Key_Left);
-        QCOMPARE(h.vindauge.motor().modus(), Modus::Redigeringsmodus);
+        QCOMPARE(h.vindauge_->motor().modus(), Modus::Redigeringsmodus);
         QCOMPARE(h.ark()->view().Kortfarge, correctionCardColour());
-        QCOMPARE(kontroll<QLabel>(&h.vindauge, "Label_hoppar")->text(), QString());
+        QCOMPARE(kontroll<QLabel>(h.vindauge_, "Label_hoppar")->text(), QString());
         h.tast("o");
         QCOMPARE(h.serier(), QStringList({"120(xo)125(o)130()", "120(xo)125(o)130()",
                                           "120(-)125(o)130()", "120()"}));
         h.pil(Qt::Key_Escape);
-        QVERIFY(h.vindauge.isVisible());
-        QCOMPARE(h.vindauge.motor().modus(), Modus::Inntastingsmodus);
+        QVERIFY(h.vindauge_->isVisible());
+        QCOMPARE(h.vindauge_->motor().modus(), Modus::Inntastingsmodus);
         QCOMPARE(h.ark()->view().Kortfarge, inputCardColour());
-        QCOMPARE(h.vindauge.motor().SkalHoppeNr(), 1);
+        QCOMPARE(h.vindauge_->motor().SkalHoppeNr(), 1);
 
         // 130: a wrong "x" taken back with Ctrl+Z.
         h.tast("x");
         QCOMPARE(h.serier()[0], QString("120(xo)125(o)130(x)"));
-        QVERIFY(kontroll<QAction>(&h.vindauge, "Angre1")->isEnabled());
+        QVERIFY(kontroll<QAction>(h.vindauge_, "Angre1")->isEnabled());
         h.pil(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(h.serier()[0], QString("120(xo)125(o)130()"));
-        QVERIFY(!kontroll<QAction>(&h.vindauge, "Angre1")->isEnabled());
+        QVERIFY(!kontroll<QAction>(h.vindauge_, "Angre1")->isEnabled());
         h.tast("ooo");
         QCOMPARE(h.serier()[0], QString("120(xo)125(o)130(o)133()"));
 
@@ -119,10 +116,10 @@ class TstVerticalCompetition : public QObject {
         h.tast("xxxxxx");
         QCOMPARE(h.resultat(), QStringList({"133", "133", "130", "DNS"}));
         QCOMPARE(h.plasser(), QStringList({"1", "1", "3", ""}));
-        QCOMPARE(h.dialogs.texts(),
+        QCOMPARE(dialogs.texts(),
                  QStringList({"Ny høyde!! 125", "Ny høyde!! 133", "Ny høyde!! 136"}));
-        QVERIFY(kontroll<QAction>(&h.vindauge, "Redigerstartmappe1")->isEnabled());
-        auto *omhopp = kontroll<QAction>(&h.vindauge, "Omhopp2");
+        QVERIFY(kontroll<QAction>(h.vindauge_, "Redigerstartmappe1")->isEnabled());
+        auto *omhopp = kontroll<QAction>(h.vindauge_, "Omhopp2");
         QVERIFY(omhopp->isEnabled());
 
         // Jump-off: both fail at 136, the bar goes down 2 cm, Ola clears 134.
@@ -146,14 +143,46 @@ class TstVerticalCompetition : public QObject {
                                           "120(-)125(o)130(o)133(xxx)", "120()"}));
         QCOMPARE(h.resultat(), QStringList({"134", "133", "130", "DNS"}));
         QCOMPARE(h.plasser(), QStringList({"1", "2", "3", ""}));
-        QVERIFY(h.vindauge.motor().KonkuranseErFerdig());
+        QVERIFY(h.vindauge_->motor().KonkuranseErFerdig());
 
-        // Keys are ignored now; closing saves the same file.
+        // Keys are ignored now.
         const QByteArray foer = readBytes(h.fil);
         h.tast("o");
-        kontroll<QAction>(&h.vindauge, "Avslutt1")->trigger();
-        QVERIFY(!h.vindauge.isVisible());
-        QCOMPARE(readBytes(h.fil),
+        QCOMPARE(readBytes(h.fil), foer);
+    }
+
+  private Q_SLOTS:
+    void aWholeCompetitionOpenedFromTheMainWindow() {
+        MainWindowFixture f;
+        f.makeMeet("Vår", "05.06.2026");
+        const QString fil = f.path("2026/Vår/Høyde G-15.txt");
+        QVERIFY(Lagre_mappe(hoppmappe({{"Ola", "Nordmann", "G-15"},
+                                       {"Per", "Hansen", "G-15"},
+                                       {"Kåre", "Ås", "G-15"},
+                                       {"Jon", "Berg", "G-15"}}),
+                            fil)
+                    .ok());
+        f.open();
+        f.chooseMeet("Vår");
+        f.click("ListBox_startmapper", "Høyde G-15");
+        bool spela = false;
+        naarVist("Form_StartkortMappe_Vertikale_hopp", [&](QWidget *w) {
+            Styring h{qobject_cast<TForm_StartkortMappe_Vertikale_hopp *>(w), fil};
+            QVERIFY(h.vindauge_->isModal());
+            spelKonkurransen(h, f.dialogs);
+            kontroll<QAction>(w, "Avslutt1")->trigger();
+            spela = true;
+        });
+        auto *liste = f.control<QListWidget>("ListBox_startmapper");
+        const QRect rad =
+            liste->visualItemRect(liste->findItems("Høyde G-15", Qt::MatchExactly)[0]);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, rad.center());
+        QVERIFY(spela);
+        // The main window took the folder back and saved it.
+        QCOMPARE(f.window->state().Aktiv_filnamn, QString("Høyde G-15"));
+        QCOMPARE(f.window->state().folder.athletes[0].Plassering, QString("1"));
+        QCOMPARE(f.window->state().folder.header.Oppflytting, QString("120,125,130 +3"));
+        QCOMPARE(readBytes(fil),
                  cp1252("Høyde\r\n\r\nStartkorttype=1\r\nOppflytting=120,125,130 +3\r\n"
                         "1;Ola;Nordmann;IL Krim;2011;G-15;1;134;"
                         "120(xo)125(o)130(o)133(o)136(xxx)136(x)134(o);\r\n"
@@ -161,7 +190,6 @@ class TstVerticalCompetition : public QObject {
                         "120(xo)125(o)130(o)133(o)136(xxx)136(x)134(x);\r\n"
                         "3;Kåre;Ås;IL Krim;2011;G-15;3;130;120(-)125(o)130(o)133(xxx);\r\n"
                         "4;Jon;Berg;IL Krim;2011;G-15;;DNS;120();\r\n"));
-        QCOMPARE(readBytes(h.fil), foer);
     }
 };
 

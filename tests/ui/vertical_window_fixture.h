@@ -8,62 +8,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// A vertical-jump folder on disk and the window showing it, with scripted
-// message boxes and the date 1 June 2026.
-struct HoppVindauge {
-    QTemporaryDir dir;
+// Drives a vertical-jump window and reads its folder file back.
+struct Styring {
+    TForm_StartkortMappe_Vertikale_hopp *vindauge_;
     QString fil;
-    ScriptedDialogs dialogs;
-    FixedClock klokke{QDate(2026, 6, 1)};
-    TForm_StartkortMappe_Vertikale_hopp vindauge{dialogs, klokke};
 
-    // Athletes as {first name, last name, class, series, result}; start
-    // numbers 1, 2, …, born 2011, club "IL Krim".
-    explicit HoppVindauge(const QList<QStringList> &utovarar, const QString &plan = {},
-                          const QString &namn = QStringLiteral("Høyde G-15"),
-                          const QString &ovelse = QStringLiteral("Høyde"))
-        : fil(dir.filePath(namn + QStringLiteral(".txt"))) {
-        Folder mappe;
-        mappe.header = {ovelse, {}, HoydeKort, plan, false, 0, 6, 0};
-        for (const QStringList &u : utovarar) {
-            TDeltakar a;
-            a.Starnr = QString::number(mappe.athletes.size() + 1);
-            a.Fornamn = u.value(0);
-            a.Etternamn = u.value(1);
-            a.Klasse = u.value(2);
-            a.Lister = u.value(3);
-            a.Resultat = u.value(4);
-            a.FAar = QStringLiteral("2011");
-            a.Klubb = QStringLiteral("IL Krim");
-            mappe.athletes << a;
-        }
-        if (!Lagre_mappe(mappe, fil).ok())
-            qFatal("cannot write the folder");
-    }
-
-    // Opens the folder and shows the window, active, at a fixed size.
-    bool opne(QSize storleik = {1100, 760}) {
-        vindauge.resize(storleik);
-        if (!vindauge.opneMappe(fil).ok())
-            return false;
-        vindauge.show();
-        QApplication::setActiveWindow(&vindauge);
-        return QTest::qWaitForWindowActive(&vindauge);
-    }
-
-    VerticalSheet *ark() const { return vindauge.ark(); }
-    const CardSheet &layout() const { return vindauge.ark()->ark(); }
-    int kort(int rad) const { return vindauge.ark()->view().page.cardOf(rad); }
+    VerticalSheet *ark() const { return vindauge_->ark(); }
+    const CardSheet &layout() const { return vindauge_->ark()->ark(); }
+    int kort(int rad) const { return vindauge_->ark()->view().page.cardOf(rad); }
 
     // Keys go to the sheet of the active window (the offscreen platform does
     // not give the activation back after a dialog closes).
     void tast(const QString &tastar) {
-        QApplication::setActiveWindow(&vindauge);
+        QApplication::setActiveWindow(vindauge_);
         for (QChar c : tastar)
             QTest::keyClick(ark(), c.toLatin1());
     }
     void pil(Qt::Key tast, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QApplication::setActiveWindow(&vindauge);
+        QApplication::setActiveWindow(vindauge_);
         QTest::keyClick(ark(), tast, mod);
     }
     void klikk(const TFelt &felt, Qt::MouseButton knapp = Qt::LeftButton) {
@@ -99,5 +61,55 @@ struct HoppVindauge {
         for (const TDeltakar &a : paaDisk().athletes)
             s << a.Plassering;
         return s;
+    }
+};
+
+// A vertical-jump folder of athletes given as {first name, last name, class,
+// series, result}; start numbers 1, 2, …, born 2011, club "IL Krim".
+inline Folder hoppmappe(const QList<QStringList> &utovarar, const QString &plan = {},
+                        const QString &ovelse = QStringLiteral("Høyde")) {
+    Folder mappe;
+    mappe.header = {ovelse, {}, HoydeKort, plan, false, 0, 6, 0};
+    for (const QStringList &u : utovarar) {
+        TDeltakar a;
+        a.Starnr = QString::number(mappe.athletes.size() + 1);
+        a.Fornamn = u.value(0);
+        a.Etternamn = u.value(1);
+        a.Klasse = u.value(2);
+        a.Lister = u.value(3);
+        a.Resultat = u.value(4);
+        a.FAar = QStringLiteral("2011");
+        a.Klubb = QStringLiteral("IL Krim");
+        mappe.athletes << a;
+    }
+    return mappe;
+}
+
+// That folder on disk and the window showing it, with scripted message boxes
+// and the date 1 June 2026.
+struct HoppVindauge : Styring {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    FixedClock klokke{QDate(2026, 6, 1)};
+    TForm_StartkortMappe_Vertikale_hopp vindauge{dialogs, klokke};
+
+    explicit HoppVindauge(const QList<QStringList> &utovarar, const QString &plan = {},
+                          const QString &namn = QStringLiteral("Høyde G-15"),
+                          const QString &ovelse = QStringLiteral("Høyde"))
+        : Styring{nullptr, {}} {
+        vindauge_ = &vindauge;
+        fil = dir.filePath(namn + QStringLiteral(".txt"));
+        if (!Lagre_mappe(hoppmappe(utovarar, plan, ovelse), fil).ok())
+            qFatal("cannot write the folder");
+    }
+
+    // Opens the folder and shows the window, active, at a fixed size.
+    bool opne(QSize storleik = {1100, 760}) {
+        vindauge.resize(storleik);
+        if (!vindauge.opneMappe(fil).ok())
+            return false;
+        vindauge.show();
+        QApplication::setActiveWindow(&vindauge);
+        return QTest::qWaitForWindowActive(&vindauge);
     }
 };
