@@ -75,7 +75,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     void FormKeyDown(int tast);
     void FormMouseDown(QPoint punkt, Qt::MouseButton knapp);
     void FormMouseWheel(bool ned);
-    void visSprettopp(int rad, QPoint punkt);
+    void visSprettopp(QPoint punkt);
     void visNotat(int rad, QPoint punkt);
     // vertical_window_menus.cpp: menus and their dialogs.
     void byggMenyar();
@@ -98,7 +98,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     AktiveStartMapper faner_;
     bool opne_fleire_mapper_ = false;
     QStringList nyeMapper_;
-    int HogreklikkaPaa = 0;
+    int HogreklikkaPaa = 0; // row of the card last clicked
 
     VerticalSheet *ark_;
     SpinButton *spin_;

@@ -94,7 +94,7 @@ void TForm_StartkortMappe_Vertikale_hopp::FormMouseDown(QPoint punkt, Qt::MouseB
         return;
     HogreklikkaPaa = rad;
     if (knapp == Qt::RightButton) {
-        visSprettopp(rad, punkt);
+        visSprettopp(punkt);
         return;
     }
     if (knapp != Qt::LeftButton)
@@ -111,7 +111,9 @@ void TForm_StartkortMappe_Vertikale_hopp::FormMouseDown(QPoint punkt, Qt::MouseB
     }
 }
 
-void TForm_StartkortMappe_Vertikale_hopp::visSprettopp(int rad, QPoint punkt) {
+// The pop-up menu of the card last clicked.
+void TForm_StartkortMappe_Vertikale_hopp::visSprettopp(QPoint punkt) {
+    const int rad = HogreklikkaPaa;
     const Sprettopp valg = motor_.sprettoppValg(rad);
     if (valg == Sprettopp::Ingen)
         return;
