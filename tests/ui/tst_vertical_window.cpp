@@ -221,6 +221,14 @@ class TstVerticalWindow : public QObject {
         QVERIFY(tekstar.contains("høyreklikker du på utøveren og klikker \"Avbryt\"."));
         QCOMPARE(h.serier(), QStringList({"120()", "120()"}));
         QVERIFY(h.vindauge.isVisible());
+        // The same help from the "Hjelp" menu.
+        bool vist = false;
+        naarVist("Form_Brukarinformasjon", [&vist](QWidget *d) {
+            vist = true;
+            kontroll<QPushButton>(d, "Button_Lukk")->click();
+        });
+        kontroll<QAction>(&h.vindauge, "Hjelp1")->trigger();
+        QVERIFY(vist);
     }
 
     // The pop-up menu ends an athlete's competition or takes a DNS back.
