@@ -73,9 +73,10 @@ void VerticalSheet::vis(const SheetView &view, bool heilt) {
     const SheetView gammal = view_;
     view_ = view;
     status_->setText(statusText(view.page, view.tabell.rowCount() - 1));
-    bool side = !harView_ || heilt || !(teikna_.Startkort == ark_.Startkort) ||
-                !(gammal.page == view.page) || gammal.Kortfarge != view.Kortfarge ||
-                gammal.tabell.rowCount() != view.tabell.rowCount() || bilete_.size() != size();
+    // A new size means a new layout: the whole page again.
+    bool side = !harView_ || heilt || bilete_.size() != size() || !(gammal.page == view.page) ||
+                gammal.Kortfarge != view.Kortfarge ||
+                gammal.tabell.rowCount() != view.tabell.rowCount();
     for (int r = view.page.StartKortFra; !side && r <= view.page.StartKortTil; ++r)
         side = !fasteTekstarLike(gammal.tabell, view.tabell, r);
     harView_ = true;
@@ -93,7 +94,6 @@ void VerticalSheet::vis(const SheetView &view, bool heilt) {
 void VerticalSheet::teiknHeilt() {
     ++heileTeikningar_;
     ark_ = SettStartKort(CardVariant::Vertical, width(), height(), hoppar_->height());
-    teikna_ = ark_;
     if (bilete_.size() != size())
         bilete_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bilete_);

@@ -75,7 +75,6 @@ class VerticalSheet : public QWidget {
     CardSheet ark_;
     SheetView view_;
     bool harView_ = false;
-    CardSheet teikna_;
     QImage bilete_;
     int heileTeikningar_ = 0;
     QRegion sistTeikna_;

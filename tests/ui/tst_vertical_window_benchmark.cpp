@@ -48,6 +48,15 @@ class TstVerticalWindowBenchmark : public QObject {
         qInfo().noquote() << tilFil.size() << "keys, key to file:" << median(tilFil);
         qInfo().noquote() << "key to screen:" << median(tilSkjerm);
         qInfo().noquote() << "whole pages drawn:" << h.ark()->heileTeikningar();
+        // For comparison: writing the folder file alone.
+        QList<qint64> skriving;
+        const Folder mappe = h.vindauge.mappe();
+        for (int i = 0; i < 200; ++i) {
+            klokke.start();
+            QVERIFY(Lagre_mappe(mappe, h.fil).ok());
+            skriving << klokke.nsecsElapsed();
+        }
+        qInfo().noquote() << "folder file written alone:" << median(skriving);
     }
 };
 
