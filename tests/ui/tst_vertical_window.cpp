@@ -110,9 +110,16 @@ class TstVerticalWindow : public QObject {
         HoppVindauge h(venter(3), Plan);
         QVERIFY(h.opne());
         h.tast("ox");
+        const TFelt klubb = h.layout().onCard(3, h.layout().Startkort.Klubb);
+        QCOMPARE(h.ark()->bilete().pixelColor(klubb.right() - 3, klubb.bottom() - 3),
+                 inputCardColour());
         h.klikkForsok(1, 1, 0);
         QCOMPARE(h.vindauge.motor().modus(), Modus::Redigeringsmodus);
         QCOMPARE(h.vindauge.motor().SkalHoppeNr(), 1);
+        // Correction mode: every card grey, the cursor on the clicked box.
+        QCOMPARE(h.ark()->bilete().pixelColor(klubb.right() - 3, klubb.bottom() - 3),
+                 correctionCardColour());
+        QCOMPARE(midtAv(h.ark()->bilete(), cursorBox(h.layout(), 1, 1, 0)), cursorColour());
         h.pil(Qt::Key_Right);
         QCOMPARE(h.vindauge.motor().Forsok(), 1);
         h.klikkForsok(3, 1, 0); // the due attempt
