@@ -1,5 +1,6 @@
 #include "admin/selection.h"
 
+#include "admin/folder_athletes.h"
 #include "store/attempt_groups.h"
 #include "store/catalogue.h"
 #include "store/class_choices.h"
@@ -31,15 +32,6 @@ bool oneClass(const QList<TDeltakar> &athletes) {
                        [&](const TDeltakar &a) { return a.Klasse == athletes.first().Klasse; });
 }
 
-// The athlete's own class differs from the one he stands in. An athlete without a
-// class or a birth year has no own class to compare with.
-bool outsideOwnClass(const TDeltakar &a, const Clock &clock) {
-    const QString sex = kjonnFraKlasse(a.Klasse);
-    if (sex.isEmpty() || !tolkFodselsaar(a.FAar))
-        return false;
-    return FinnEigenKlasse(FinnAlder(a.FAar, clock), sex) != a.Klasse;
-}
-
 FolderChoiceView viewOf(const MainState &state, bool single, const Clock &clock) {
     const QList<TDeltakar> &athletes = state.folder.athletes;
     const FolderHeader &h = state.folder.header;
@@ -48,8 +40,7 @@ FolderChoiceView viewOf(const MainState &state, bool single, const Clock &clock)
     view.trekkEnabled = !state.OvelseStarta();
     view.trekkButtonVisible = single && view.trekkEnabled;
     view.athleteListEnabled = !state.OvelseFerdig();
-    view.tilbakestillVisible = std::any_of(
-        athletes.begin(), athletes.end(), [&](const auto &a) { return outsideOwnClass(a, clock); });
+    view.tilbakestillVisible = someoneOutsideOwnClass(athletes, clock);
     view.fellesVisible =
         single && !state.FellesKlasse.isEmpty() && !allResults(athletes) && !oneClass(athletes);
     view.hekkehoyde = h.oevelse.contains(QLatin1String("meter hekk"));

@@ -1,6 +1,9 @@
 #include "ui/main_window.h"
 
 #include "store/catalogue.h"
+#include "ui/add_athlete_dialog.h"
+#include "ui/athlete_list_view.h"
+#include "ui/folder_list_widget.h"
 #include "ui/meet_info_dialog.h"
 #include "ui/meet_name_dialog.h"
 #include "ui/renumber_dialog.h"
@@ -40,12 +43,8 @@ QRadioButton *radio(const char *caption, const char *name) {
     return named(new QRadioButton(QString::fromUtf8(caption)), name);
 }
 
-QTreeWidget *athleteList(const char *name) {
-    auto *list = named(new QTreeWidget, name);
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setAllColumnsShowFocus(true);
-    return list;
+TAthleteListView *athleteList(const char *name) {
+    return new TAthleteListView(QString::fromLatin1(name));
 }
 
 // Rows of the meet column are indented; the folder lists are placed by pixel.
@@ -67,8 +66,8 @@ class FixedColumns : public QWidget {
 } // namespace
 
 TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserDialogs &dialogs,
-                               QWidget *parent)
-    : QMainWindow(parent), clock_(clock), dialogs_(dialogs) {
+                               Random &random, QWidget *parent)
+    : QMainWindow(parent), clock_(clock), dialogs_(dialogs), random_(random) {
     setObjectName(QStringLiteral("Form_Krimfeld"));
     setWindowTitle(QStringLiteral("Krimfeld"));
     state_.Progkat = progkat;
@@ -77,7 +76,11 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     Form_Info_Nytt_stemne = new TForm_Info_Nytt_stemne(clock_, dialogs_, this);
     Form_Endre_stevnenavn = new TForm_Endre_stevnenavn(this);
     Form_Tildele_startnummer = new TForm_Tildele_startnummer(dialogs_, this);
+    Form_LeggTilNyUtover = new TForm_LeggTilNyUtover(clock_, dialogs_, this);
     connectControls();
+    connectAthleteLists();
+    connectFolderMaintenance();
+    connectEventWindows();
     Oppstart();
 }
 
@@ -183,7 +186,7 @@ QWidget *TForm_Krimfeld::buildFolderArea() {
     Panel_Startmapper->setMinimumHeight(120);
     ListBox_Dato = named(new QListWidget(Panel_Startmapper), "ListBox_Dato");
     ListBox_Dato->setGeometry(8, 0, 124, 120);
-    ListBox_startmapper = named(new QListWidget(Panel_Startmapper), "ListBox_startmapper");
+    ListBox_startmapper = named(new TFolderListWidget(Panel_Startmapper), "ListBox_startmapper");
     ListBox_startmapper->setGeometry(40, 0, 313, 120);
     return Panel_Startmapper;
 }
@@ -323,5 +326,4 @@ void TForm_Krimfeld::connectControls() {
     connect(Slette_stevne, &QAction::triggered, this, &TForm_Krimfeld::Slette_stevneClick);
     connect(Oppdater_klasse_i_alle_mapper_, &QAction::triggered, this,
             &TForm_Krimfeld::Oppdater_klasse_i_alle_mapper);
-    connectEventWindows();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "admin/folder_athletes.h"
 #include "admin/main_state.h"
+#include "admin/register_edit.h"
 
 #include <QMainWindow>
 
 class QAction;
+class QMenu;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,7 +18,10 @@ class QRadioButton;
 class QTreeWidget;
 class QWidget;
 class Clock;
+class Random;
 class UserDialogs;
+class TAthleteListView;
+class TForm_LeggTilNyUtover;
 class TForm_Info_Nytt_stemne;
 class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
@@ -30,8 +36,9 @@ class TForm_Krimfeld : public QMainWindow {
     Q_OBJECT
 
   public:
-    // `progkat` is the program directory; `clock` and `dialogs` outlive the window.
-    TForm_Krimfeld(const QString &progkat, const Clock &clock, UserDialogs &dialogs,
+    // `progkat` is the program directory; `clock`, `dialogs` and `random` (the draws
+    // of start orders) outlive the window.
+    TForm_Krimfeld(const QString &progkat, const Clock &clock, UserDialogs &dialogs, Random &random,
                    QWidget *parent = nullptr);
     ~TForm_Krimfeld() override;
 
@@ -109,9 +116,46 @@ class TForm_Krimfeld : public QMainWindow {
     void Tildele_startnummerClick();
     void Slette_stevneClick();
 
+    // Athletes of the register and of the chosen folder (main_window_athletes.cpp)
+    void connectAthleteLists();
+    void buildAthleteMenus();
+    void showRegisterList();
+    void ListView_Deltaktar_arkivColumnClick(int column);
+    void Button_ViskeClick();
+    void ListView_Utover_i_StartmapperDragDrop(const QString &source, int row);
+    void Slette_utover_fra_mappeClick();
+    void Endre_klasseClick();
+    void Ender_hekkehoydeClick();
+    void Button_Felles_klasseClick();
+    void Button_Eigen_klasseClick();
+    void Rediger_utoverClick();
+    void Slette_utover_fra_registerClick();
+    void Endre_startnummerClick();
+    void Button_Legg_til_utoverClick();
+    void placeBesideRegister(QWidget *dialog);
+    FolderWork folderWork();
+    RegisterWork registerWork();
+    bool folderTakesAthletes() const;
+    void folderChanged(const Status &saved, ButtonMoment moment);
+    void registerChanged(const Status &status);
+
+    // Keeping the folders in order (main_window_folders.cpp)
+    void connectFolderMaintenance();
+    bool folderListEvent(QObject *watched, QEvent *event);
+    bool oneFolderChosen() const;
+    void ListBox_startmapperContextPopup(const QPoint &pos);
+    void Endre_mappenavnClick();
+    void Slette_startkortmappeClick();
+    void Legg_inn_kommentarClick();
+    void Splitte_oppClick();
+    void Trekk_startrekkefolgeClick();
+    void ListBox_DatoDragDrop(const QPoint &pos, const QStringList &names);
+
     const Clock &clock_;
     UserDialogs &dialogs_;
+    Random &random_;
     MainState state_;
+    bool registerSorted_ = false; // a heading of the register list has been clicked
 
     QCheckBox *CheckBox_Tidlegare_aar = nullptr;
     QLabel *Label_Velg_aar = nullptr;
@@ -165,8 +209,8 @@ class TForm_Krimfeld : public QMainWindow {
     QComboBox *ComboBox_Sok_Klubb = nullptr;
     QLineEdit *Edit_Sok_Faar = nullptr;
     QPushButton *Button_Viske = nullptr;
-    QTreeWidget *ListView_Deltaktar_arkiv = nullptr;
-    QTreeWidget *ListView_Utover_i_Startmapper = nullptr;
+    TAthleteListView *ListView_Deltaktar_arkiv = nullptr;
+    TAthleteListView *ListView_Utover_i_Startmapper = nullptr;
 
     QAction *Endre_stevnenavn = nullptr;
     QAction *Endre_stevneinfo = nullptr;
@@ -177,5 +221,14 @@ class TForm_Krimfeld : public QMainWindow {
     TForm_Info_Nytt_stemne *Form_Info_Nytt_stemne = nullptr;
     TForm_Endre_stevnenavn *Form_Endre_stevnenavn = nullptr;
     TForm_Tildele_startnummer *Form_Tildele_startnummer = nullptr;
+    TForm_LeggTilNyUtover *Form_LeggTilNyUtover = nullptr;
+
+    QMenu *PopupMenu_Deltaktar_arkiv = nullptr;
+    QMenu *PopupMenu_Utover_i_Startmapper = nullptr;
+    QAction *Ender_hekkehoyde = nullptr;
+    QMenu *PopupMenu_Startmapper = nullptr;
+    QAction *Endre_navn_paa_startkortmappe = nullptr;
+    QAction *Splitte_opp_startkortmappen = nullptr;
+    QAction *Trekk_startrekkefolge = nullptr;
     TForm_StartkortMappe_Vertikale_hopp *Form_StartkortMappe_Vertikale_hopp = nullptr;
 };

@@ -3,16 +3,26 @@
 #include "ui/main_window.h"
 #include "ui/vertical_window.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+// The event windows are made once; the folder list's pop-up menu gets
+// "Vis startkortmappe ..." after its first separator, in a group of its own.
 void TForm_Krimfeld::connectEventWindows() {
     Form_StartkortMappe_Vertikale_hopp =
         new TForm_StartkortMappe_Vertikale_hopp(dialogs_, clock_, this);
     connect(Button_Vis_startkortmappe, &QPushButton::clicked, this,
             &TForm_Krimfeld::Vis_startkortmappeClick);
+    auto *vis = new QAction(QStringLiteral("Vis startkortmappe ..."), PopupMenu_Startmapper);
+    vis->setObjectName(QStringLiteral("Vis_startkortmappe"));
+    QAction *etter = PopupMenu_Startmapper->actions().value(2);
+    PopupMenu_Startmapper->insertAction(etter, vis);
+    PopupMenu_Startmapper->insertSeparator(etter);
+    connect(vis, &QAction::triggered, this, &TForm_Krimfeld::Vis_startkortmappeClick);
     connect(ListBox_startmapper, &QListWidget::itemDoubleClicked, this, [this] {
         if (Button_Vis_startkortmappe->isEnabled())
             Vis_startkortmappeClick();

@@ -1,6 +1,7 @@
 #include "admin/new_folder.h"
 #include "admin/selection.h"
 #include "store/meet_tree.h"
+#include "ui/athlete_list_view.h"
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTreeWidget>
 
 QComboBox *TForm_Krimfeld::eventList(int group) const {
     QComboBox *lists[] = {ComboBox_Vertikale_hopp, ComboBox_Horisontale_hopp, ComboBox_Lop};

@@ -2,8 +2,12 @@
 #include "store/clock.h"
 #include "store/meet_tree.h"
 #include "store/user_dialogs.h"
+#include "ui/athlete_items.h"
+#include "ui/athlete_list_view.h"
 #include "ui/main_window.h"
 
+#include <QAction>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -128,12 +132,11 @@ void TForm_Krimfeld::applyFolderView(const FolderChoiceView &view) {
     Button_Eigen_klasse->setVisible(view.tilbakestillVisible);
     Button_Felles_klasse->setText(QStringLiteral("Sett felles klasse til ") + state_.FellesKlasse);
     Button_Felles_klasse->setVisible(view.fellesVisible);
+    Ender_hekkehoyde->setVisible(view.hekkehoyde);
 }
 
 void TForm_Krimfeld::showFolderAthletes() {
-    ListView_Utover_i_Startmapper->clear();
-    for (const TDeltakar &athlete : state_.folder.athletes)
-        new QTreeWidgetItem(ListView_Utover_i_Startmapper, athlete.fields());
+    ::showFolderAthletes(ListView_Utover_i_Startmapper, state_.folder.athletes);
 }
 
 void TForm_Krimfeld::showNoMeet() {
@@ -204,6 +207,8 @@ void TForm_Krimfeld::showProblems(const QStringList &problems) {
 }
 
 bool TForm_Krimfeld::eventFilter(QObject *watched, QEvent *event) {
+    if (folderListEvent(watched, event))
+        return true;
     if (watched == ComboBox_Stemner && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete && !state_.meet.isEmpty()) {
         Slette_stevneClick();

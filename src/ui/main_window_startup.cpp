@@ -2,6 +2,8 @@
 #include "store/clock.h"
 #include "store/season_option.h"
 #include "store/user_dialogs.h"
+#include "ui/athlete_items.h"
+#include "ui/athlete_list_view.h"
 #include "ui/main_window.h"
 
 #include <QCheckBox>
@@ -12,15 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTreeWidget>
-
-namespace {
-
-const QStringList folderColumns{"St.nr.", "Fornavn",    "Etternavn", "Klubb", "Fødd",
-                                "Klasse", "Plassering", "Resultat",  "",      "Notat"};
-const int folderColumnWidths[] = {50, 80, 80, 80, 40, 50, 40, 40, 0, 40};
-
-} // namespace
+#include <QSignalBlocker>
 
 void TForm_Krimfeld::Oppstart() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -28,9 +22,7 @@ void TForm_Krimfeld::Oppstart() {
     setGeometry(screen.left() + (screen.width() - width) / 2, screen.top(), width,
                 screen.height() - 30);
 
-    ListView_Utover_i_Startmapper->setHeaderLabels(folderColumns);
-    for (int c = 0; c < folderColumns.size(); ++c)
-        ListView_Utover_i_Startmapper->setColumnWidth(c, folderColumnWidths[c]);
+    setFolderColumns(ListView_Utover_i_Startmapper);
     ListView_Deltaktar_arkiv->setHeaderLabels(registerHeaderLine().split(QLatin1Char(';')));
 
     const StartupOutcome outcome = ::Oppstart(state_, state_.Progkat, clock_);
@@ -53,14 +45,17 @@ void TForm_Krimfeld::Oppstart() {
         dialogs_.warning(problem);
 }
 
+// The register in use as loaded: its clubs in the club filter (the typed filter
+// text stays) and its athletes through the filter.
 void TForm_Krimfeld::showRegister() {
-    const Table &grid = state_.register_.StringGrid_Deltaktar_arkiv;
-    ListView_Deltaktar_arkiv->clear();
-    for (int row = 1; row < grid.rowCount(); ++row)
-        new QTreeWidgetItem(ListView_Deltaktar_arkiv, grid.row(row));
-    ComboBox_Sok_Klubb->clear();
-    ComboBox_Sok_Klubb->addItems(clubList(grid));
-    ComboBox_Sok_Klubb->clearEditText();
+    {
+        const QSignalBlocker blocker(ComboBox_Sok_Klubb);
+        const QString typed = ComboBox_Sok_Klubb->currentText();
+        ComboBox_Sok_Klubb->clear();
+        ComboBox_Sok_Klubb->addItems(clubList(state_.register_.StringGrid_Deltaktar_arkiv));
+        ComboBox_Sok_Klubb->setEditText(typed);
+    }
+    showRegisterList();
 }
 
 void TForm_Krimfeld::showMeets(const QStringList &meets) {

@@ -20,10 +20,11 @@ struct MainWindowFixture {
     QTemporaryDir progkat;
     FixedClock clock{QDate(2026, 6, 5)};
     ScriptedDialogs dialogs;
+    SeededRandom random{20260605};
     std::unique_ptr<TForm_Krimfeld> window;
 
     void open() {
-        window = std::make_unique<TForm_Krimfeld>(progkat.path(), clock, dialogs);
+        window = std::make_unique<TForm_Krimfeld>(progkat.path(), clock, dialogs, random);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -26,7 +26,8 @@ class TstMainWindowStartup : public QObject {
         QTemporaryDir progkat;
         FixedClock clock(QDate(2026, 3, 14));
         ScriptedDialogs dialogs;
-        TForm_Krimfeld window(progkat.path(), clock, dialogs);
+        SeededRandom random(1);
+        TForm_Krimfeld window(progkat.path(), clock, dialogs, random);
 
         QCOMPARE(window.windowTitle(), QString("Krimfeld"));
         QVERIFY(QDir(progkat.filePath("2026/Resultatliste")).exists());
@@ -52,7 +53,8 @@ class TstMainWindowStartup : public QObject {
                           "12;Åse;Ørnes;Bærum IL;2012;J\r\n3;Pål;Sæther;Ås IL;2011;G\r\n"));
         FixedClock clock(QDate(2026, 6, 1));
         ScriptedDialogs dialogs;
-        TForm_Krimfeld window(progkat.path(), clock, dialogs);
+        SeededRandom random(1);
+        TForm_Krimfeld window(progkat.path(), clock, dialogs, random);
 
         auto *meets = control<QComboBox>(window, "ComboBox_Stemner");
         QCOMPARE(meets->count(), 1);
@@ -71,7 +73,8 @@ class TstMainWindowStartup : public QObject {
             cp1252("St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\nx7;Ola;Nordmann;IL;2010;G\r\n"));
         FixedClock clock(QDate(2026, 6, 1));
         ScriptedDialogs dialogs;
-        TForm_Krimfeld window(progkat.path(), clock, dialogs);
+        SeededRandom random(1);
+        TForm_Krimfeld window(progkat.path(), clock, dialogs, random);
         QCOMPARE(dialogs.shown.size(), 1);
         QVERIFY(dialogs.shown[0].text.contains("linje 2"));
         QVERIFY(dialogs.shown[0].text.contains("utoverliste.csv"));
@@ -92,7 +95,8 @@ class TstMainWindowStartup : public QObject {
         QTemporaryDir progkat;
         FixedClock clock(today);
         ScriptedDialogs dialogs;
-        TForm_Krimfeld window(progkat.path(), clock, dialogs);
+        SeededRandom random(1);
+        TForm_Krimfeld window(progkat.path(), clock, dialogs, random);
         auto *label = control<QLabel>(window, "Sesong");
         auto *option = control<QCheckBox>(window, "NySesong");
         QCOMPARE(!label->isHidden(), shown);

@@ -12,15 +12,21 @@
 class TstVerticalOpenFolders : public QObject {
     Q_OBJECT
 
+    // Opens a folder with the "Vis startkortmappe" button, or with the folder
+    // list's pop-up menu item when `fraMeny`.
     static void opne(MainWindowFixture &f, const QString &mappe,
-                     std::function<void(TForm_StartkortMappe_Vertikale_hopp *)> gjer) {
+                     std::function<void(TForm_StartkortMappe_Vertikale_hopp *)> gjer,
+                     bool fraMeny = false) {
         f.click("ListBox_startmapper", mappe);
         bool vist = false;
         naarVist("Form_StartkortMappe_Vertikale_hopp", [&](QWidget *w) {
             gjer(qobject_cast<TForm_StartkortMappe_Vertikale_hopp *>(w));
             vist = true;
         });
-        f.control<QPushButton>("Button_Vis_startkortmappe")->click();
+        if (fraMeny)
+            f.control<QAction>("Vis_startkortmappe")->trigger();
+        else
+            f.control<QPushButton>("Button_Vis_startkortmappe")->click();
         QVERIFY(vist);
     }
 
@@ -69,10 +75,13 @@ class TstVerticalOpenFolders : public QObject {
         QCOMPARE(f.control<QListWidget>("ListBox_startmapper")->currentItem()->text(),
                  QString("Høyde G-15"));
 
-        opne(f, "Stav G-15", [](TForm_StartkortMappe_Vertikale_hopp *w) {
-            QCOMPARE(faner(w), QStringList({"Stav G-15*", "", ""}));
-            w->reject();
-        });
+        opne(
+            f, "Stav G-15",
+            [](TForm_StartkortMappe_Vertikale_hopp *w) {
+                QCOMPARE(faner(w), QStringList({"Stav G-15*", "", ""}));
+                w->reject();
+            },
+            true);
     }
 };
 

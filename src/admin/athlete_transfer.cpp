@@ -1,0 +1,97 @@
+#include "admin/athlete_transfer.h"
+
+#include "store/text_file.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+auto identity(const QStringList &row) {
+    return std::make_tuple(row.value(ColFornavn), row.value(ColEtternavn), row.value(ColKlubb));
+}
+
+bool holdsAthlete(const Table &athletes, const QStringList &row) {
+    for (int r = 1; r < athletes.rowCount(); ++r)
+        if (identity(athletes.row(r)) == identity(row))
+            return true;
+    return false;
+}
+
+// The athlete lines of a register file, without creating it when it is missing.
+Result<QList<QStringList>> readAthleteRows(const QString &path) {
+    if (!QFileInfo::exists(path))
+        return {{}, Status::failure(QStringLiteral("Fila \"%1\" finst ikkje.").arg(path))};
+    const Result<QStringList> lines = readTextLines(path);
+    if (!lines.ok())
+        return {{}, lines.status};
+    QList<QStringList> rows;
+    for (int i = 1; i < lines.value.size(); ++i)
+        if (!lines.value[i].trimmed().isEmpty())
+            rows << splitFields(lines.value[i], registerColumnCount, Trim::Yes);
+    return {rows, {}};
+}
+
+} // namespace
+
+QString normaliseBirthYear(const QString &typed, int currentYear) {
+    bool ok = false;
+    const int year = typed.trimmed().toInt(&ok);
+    if (!ok || year < 0)
+        return {};
+    if (year < 100)
+        return QString::number(2000 + year < currentYear ? 2000 + year : 1900 + year);
+    if (year >= currentYear - 100 && year <= currentYear)
+        return QString::number(year);
+    return {};
+}
+
+Status exportToDatabase(RegisterWork &meet, const QString &databasePath) {
+    const Result<QList<QStringList>> database = readAthleteRows(databasePath);
+    if (!database.ok())
+        return database.status;
+    const Table &own = meet.register_.StringGrid_Deltaktar_arkiv;
+    QList<QStringList> all;
+    for (int r = 1; r < own.rowCount(); ++r)
+        all << own.row(r);
+    for (const QStringList &row : database.value)
+        if (!holdsAthlete(own, row))
+            all << row;
+    std::stable_sort(all.begin(), all.end(), [](const QStringList &a, const QStringList &b) {
+        return a[ColKlubb] < b[ColKlubb];
+    });
+    Table numbered(registerColumnCount);
+    numbered.setRow(0, registerHeaderLine().split(u';'));
+    for (QStringList row : all) {
+        row[ColStnr] = QString::number(numbered.rowCount());
+        numbered.insertRow(numbered.rowCount(), row);
+    }
+    const Status written = writeRegister(numbered, databasePath);
+    if (!written.ok())
+        return written;
+    const Result<AthleteRegister> reloaded = loadRegister(meet.path);
+    if (reloaded.ok())
+        meet.register_ = reloaded.value;
+    return reloaded.status;
+}
+
+Result<int> importAthletes(RegisterWork &meet, const QString &sourcePath) {
+    const Result<QList<QStringList>> source = readAthleteRows(sourcePath);
+    if (!source.ok())
+        return {0, source.status};
+    Table athletes = meet.register_.StringGrid_Deltaktar_arkiv;
+    int number = meet.register_.Siste_startnr;
+    int added = 0;
+    for (QStringList row : source.value) {
+        if (holdsAthlete(athletes, row))
+            continue;
+        row[ColStnr] = QString::number(++number);
+        athletes.insertRow(athletes.rowCount(), row);
+        ++added;
+    }
+    if (added == 0)
+        return {0, {}};
+    return {added, writeAndReload(meet, athletes)};
+}

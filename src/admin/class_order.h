@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The order in which classes follow each other in a drawn start order and in the
+// result list: boys ("G"), men ("M"), girls ("J"), women ("K"). Among boys and
+// among girls the recruits come first, then the others by text; among men and
+// among women the juniors, then the seniors, then the veterans by text. Two
+// recruit, two junior or two senior classes keep their order, and a class that
+// is empty or begins with another letter never moves.
+
+// Whether a row of class `upper` must move below a row of class `lower`.
+bool klasseKjemEtter(const QString &upper, const QString &lower);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "admin/register_edit.h"
+
+#include <QDialog>
+#include <functional>
+
+class Clock;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The athlete dialog: "Legg til nye utøvere" types one athlete into the register
+// in use, exports the meet's athletes to the athlete database, or imports athletes
+// from the database or from another meet; "Rediger utøver" edits one register
+// athlete. Every change is written to the register file at once.
+class TForm_LeggTilNyUtover : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Called with each athlete typed in and saved, so that an open folder can take him.
+    using LagtTil = std::function<void(const TUtovernode &athlete)>;
+
+    TForm_LeggTilNyUtover(const Clock &clock, UserDialogs &dialogs, QWidget *parent = nullptr);
+
+    // "Legg til nye utøvere" on the register `work`; `progkat` holds the athlete
+    // database and the seasons. Returns whether the register changed.
+    bool leggTil(RegisterWork &work, const QString &progkat, LagtTil lagtTil);
+    // "Rediger utøver" on table row `row` of the register. Returns whether it changed.
+    bool rediger(RegisterWork &work, int row);
+
+  private:
+    enum Mode { SkrivInn, Eksporter, ImporterDatabase, ImporterStevne };
+
+    void buildControls();
+    QWidget *buildAthleteFields();
+    QWidget *buildMeetChoice();
+    void start(RegisterWork &work, int row);
+    Mode mode() const;
+    void showMode();
+    void updateButtons();
+    void Edit_StartnummerExit();
+    void Edit_FaarExit();
+    void fillMeets();
+    QString databasePath() const;
+    QString chosenMeetRegister() const;
+    TUtovernode typedAthlete() const;
+    void Button_LagreClick();
+    void Button_FullforClick();
+    void finish();
+
+    const Clock &clock_;
+    UserDialogs &dialogs_;
+    RegisterWork *work_ = nullptr;
+    int editedRow_ = -1; // the register row edited, -1 when adding
+    QString progkat_;
+    LagtTil lagtTil_;
+    bool changed_ = false;
+
+    QWidget *modeChoice_ = nullptr;
+    QRadioButton *RadioButton_Skriv_inn = nullptr;
+    QRadioButton *RadioButton_Eksporter = nullptr;
+    QRadioButton *RadioButton_Importer_database = nullptr;
+    QRadioButton *RadioButton_Importer_stevne = nullptr;
+    QWidget *athleteFields_ = nullptr;
+    QLineEdit *Edit_Startnummer = nullptr;
+    QLineEdit *Edit_Fornavn = nullptr;
+    QLineEdit *Edit_Etternavn = nullptr;
+    QComboBox *ComboBox_Klubb = nullptr;
+    QLineEdit *Edit_Faar = nullptr;
+    QRadioButton *RadioButton_Gutt = nullptr;
+    QRadioButton *RadioButton_Jente = nullptr;
+    QWidget *meetChoice_ = nullptr;
+    QComboBox *ComboBox_Velg_aar = nullptr;
+    QComboBox *ComboBox_Stevne = nullptr;
+    QPushButton *Button_Lagre = nullptr;
+    QPushButton *Button_Fullfor = nullptr;
+    QPushButton *Button_Avbryt = nullptr;
+};
