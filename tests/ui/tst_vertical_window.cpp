@@ -1,5 +1,6 @@
 #include "events/vertical/card_sheet_painter.h"
 #include "store/folder_grid.h"
+#include "tools/files.h"
 #include "ui/modal_helper.h"
 #include "ui/spin_button.h"
 #include "ui/vertical_window_fixture.h"
@@ -339,6 +340,25 @@ class TstVerticalWindow : public QObject {
                           QPoint((forste.x1 + forste.x2) / 2, (forste.y1 + forste.y2) / 2));
         QCOMPARE(h.vindauge.windowTitle(), QString("Høyde G-15"));
         QCOMPARE(h.vindauge.motor().SkalHoppeNr(), 2);
+    }
+
+    // Before heights are set every click asks for them; "Avbryt" changes nothing.
+    void aClickBeforeHeightsAreSetAsksForThem() {
+        HoppVindauge h({{"Kari", "Nordmann", "J-15"}}, {}, "Stav J-15", "Stav");
+        QVERIFY(h.opne());
+        const QByteArray foer = readBytes(h.fil);
+        QString plan;
+        naarVist("Form_Sett_Hopphoyder", [&plan](QWidget *d) {
+            plan = kontroll<QLabel>(d, "Label_Hopphoyder")->text();
+            kontroll<QPushButton>(d, "Button_Avbryt")->click();
+        });
+        h.klikkForsok(1, 1, 0);
+        QCOMPARE(plan, QString("225,230,235,240 +5")); // a girl of 15 in pole vault
+        QCOMPARE(readBytes(h.fil), foer);
+        QVERIFY(!h.vindauge.motor().Alle_Opp_hoyder_satt());
+        // Keys do nothing yet.
+        h.tast("o");
+        QCOMPARE(h.serier(), QStringList({""}));
     }
 
     // "Åpne fleire mapper ..." closes with the mark set, "Lukk" clears it.
