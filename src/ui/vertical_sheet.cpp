@@ -53,10 +53,12 @@ int VerticalSheet::statuslinjeTopp() const {
 }
 
 // The name lines and the status line share the bottom line of the sheet; the
-// status line stands 90 pixels from the right edge.
+// status line stands 90 pixels from the right edge, further left only when
+// its text needs more room ("100 - 107 av 120").
 void VerticalSheet::plasserLinjer() {
     const int topp = statuslinjeTopp();
-    status_->setGeometry(width() - 90, topp, 88, status_->height());
+    const int brei = qMax(88, status_->fontMetrics().horizontalAdvance(status_->text()) + 2);
+    status_->setGeometry(qMin(width() - 90, width() - brei - 2), topp, brei, status_->height());
     hoppar_->adjustSize();
     hoppar_->move(10, topp);
     gjerKlar_->adjustSize();
@@ -73,6 +75,7 @@ void VerticalSheet::vis(const SheetView &view, bool heilt) {
     const SheetView gammal = view_;
     view_ = view;
     status_->setText(statusText(view.page, view.tabell.rowCount() - 1));
+    plasserLinjer();
     // A new size means a new layout: the whole page again.
     bool side = !harView_ || heilt || bilete_.size() != size() || !(gammal.page == view.page) ||
                 gammal.Kortfarge != view.Kortfarge ||
