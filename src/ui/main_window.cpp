@@ -80,6 +80,7 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectControls();
     connectAthleteLists();
     connectFolderMaintenance();
+    connectEventWindows();
     Oppstart();
 }
 

@@ -25,6 +25,7 @@ class TForm_LeggTilNyUtover;
 class TForm_Info_Nytt_stemne;
 class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
+class TForm_StartkortMappe_Vertikale_hopp;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -103,6 +104,11 @@ class TForm_Krimfeld : public QMainWindow {
     int chosenGroup() const;
     NewFolderChoice newFolderChoice() const;
     QComboBox *eventList(int group) const;
+
+    // Event windows of the chosen folder (main_window_events.cpp)
+    void connectEventWindows();
+    void Vis_startkortmappeClick();
+    void opneHoydemappe();
 
     // The meet list's pop-up menu (main_window_meet_menu.cpp)
     void Endre_stevnenavnClick();
@@ -224,4 +230,5 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Endre_navn_paa_startkortmappe = nullptr;
     QAction *Splitte_opp_startkortmappen = nullptr;
     QAction *Trekk_startrekkefolge = nullptr;
+    TForm_StartkortMappe_Vertikale_hopp *Form_StartkortMappe_Vertikale_hopp = nullptr;
 };

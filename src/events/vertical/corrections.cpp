@@ -61,7 +61,7 @@ void VerticalEngine::rettingVedHoyda(QChar k, const QString &serie) {
     QList<HoppGruppe> grupper = lesSerie(serie);
     QString &merke = grupper[i].merke;
     const QChar w = merkeVed(merke, f);
-    const int neste = hoyde_ + steg_;
+    const int neste = hoyde_ + stegEtter(hoyde_);
     QString resultat = tabell_.cell(rad, FieldColumn::Resultat);
     if (k == X && klartEllerPass(w)) {
         merke = merke.left(f) + merke.mid(f + 1) + X;
@@ -149,7 +149,8 @@ void VerticalEngine::rettingSeinare(QChar k, const QString &serie) {
     int hogaste = 0;
     for (const HoppGruppe &g : lesSerie(serie))
         hogaste = qMax(hogaste, g.hoydeTal());
-    settSerie(cursor_.Skalhoppenr, leggTilGruppe(leggTilMerke(serie, Pass), hogaste + steg_));
+    settSerie(cursor_.Skalhoppenr,
+              leggTilGruppe(leggTilMerke(serie, Pass), hogaste + stegEtter(hogaste)));
 }
 void VerticalEngine::slettSisteMerke() {
     if (ferdig_ || modus_ != Modus::Redigeringsmodus)

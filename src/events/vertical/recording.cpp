@@ -125,6 +125,14 @@ std::optional<int> VerticalEngine::hevingsSteg(int h) const {
     return stegFraHoppaHoyder(hoppaHoyder(tabell_), h);
 }
 
+// The raise after h for a correction: the one the bar takes after h (plan or
+// heights jumped), so that a corrected athlete meets the heights the others
+// meet; the last raise when neither gives one.
+int VerticalEngine::stegEtter(int h) const {
+    const std::optional<int> steg = hevingsSteg(h);
+    return steg && *steg > 0 ? *steg : steg_;
+}
+
 void VerticalEngine::oppdaterSteg(int h) {
     if (const std::optional<int> steg = hevingsSteg(h))
         steg_ = *steg;

@@ -146,6 +146,7 @@ class VerticalEngine {
     void registrerSekretariat(QChar k);
     void nyHoydeSjekk();
     std::optional<int> hevingsSteg(int h) const;
+    int stegEtter(int h) const;
     void oppdaterSteg(int h);
     void etterTast(bool lagre);
     void ferdigSjekk();

@@ -61,6 +61,11 @@ class TstCorrections : public QObject {
             << "145,150,155 +5" << QList<int>{1, 2, 2} << "x"
             << "145(o)150(xxx)"
             << "145";
+        QTest::newRow("x becomes o where the plan's raise changes")
+            << QList<QStringList>{{"G-13", "150(o)155(o)160(x)"}, {"G-13", "150(o)155(o)160(x)"}}
+            << "150,155,160,163 +3" << QList<int>{1, 3, 0} << "o"
+            << "150(o)155(o)160(o)163()"
+            << "";
         // At an earlier height.
         QTest::newRow("o at the second attempt becomes xxo")
             << QList<QStringList>{{"G-13", "150(xo)155(o)160()"}, {"G-13", "150(o)155(o)160()"}}
@@ -119,6 +124,12 @@ class TstCorrections : public QObject {
             << QList<QStringList>{{"G-13", "150(o)155()"}, {"G-13", "150(x)"}} << plan
             << QList<int>{1, 2, 0} << "-"
             << "150(o)155(-)160()"
+            << "";
+        QTest::newRow("passes the height he waits at: the plan's raise after it")
+            << QList<QStringList>{{"G-13", "150(o)155(o)160(o)163()"},
+                                  {"G-13", "150(o)155(o)160(x)"}}
+            << "150,155,160,163,165 +2" << QList<int>{1, 4, 0} << "-"
+            << "150(o)155(o)160(o)163(-)165()"
             << "";
     }
 

@@ -1,0 +1,34 @@
+#include "ui/endre_hopphoyde_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+TForm_Endre_Hopphoyde::TForm_Endre_Hopphoyde(QWidget *parent)
+    : QDialog(parent), hoyde_(new QSpinBox) {
+    setObjectName(QStringLiteral("Form_Endre_Hopphoyde"));
+    setWindowTitle(QStringLiteral("Endre hopphøyde"));
+    hoyde_->setObjectName(QStringLiteral("SpinEdit_Hoyde"));
+    hoyde_->setSingleStep(1);
+    hoyde_->setSuffix(QStringLiteral(" cm"));
+    auto *knappar = new QDialogButtonBox;
+    knappar->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("Button_OK"));
+    knappar->addButton(QStringLiteral("Avbryt"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("Button_Avbryt"));
+    connect(knappar, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knappar, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QFormLayout(this);
+    layout->addRow(QStringLiteral("Ny høyde:"), hoyde_);
+    layout->addRow(knappar);
+}
+
+void TForm_Endre_Hopphoyde::settGrenser(const Hoydegrenser &grenser) {
+    hoyde_->setRange(grenser.minst, grenser.mest);
+    hoyde_->setValue(grenser.start);
+}
+
+int TForm_Endre_Hopphoyde::hoyde() const {
+    return hoyde_->value();
+}

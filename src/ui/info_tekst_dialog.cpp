@@ -1,0 +1,37 @@
+#include "ui/info_tekst_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TForm_Info_tekst::TForm_Info_tekst(QWidget *parent) : QDialog(parent), tekst_(new QLineEdit) {
+    setObjectName(QStringLiteral("Form_Info_tekst"));
+    setWindowTitle(QStringLiteral("Info tekst"));
+    tekst_->setObjectName(QStringLiteral("Edit_Info"));
+    tekst_->setMinimumWidth(260);
+    auto *knappar = new QDialogButtonBox;
+    knappar->addButton(QStringLiteral("Avbryt"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("Button_Avbryt"));
+    knappar->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("Button_OK"));
+    connect(knappar, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knappar, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Skriv inn informasjon")));
+    layout->addWidget(tekst_);
+    layout->addWidget(knappar);
+}
+
+void TForm_Info_tekst::settTekst(const QString &tekst) {
+    tekst_->setText(tekst);
+    tekst_->selectAll();
+}
+
+// A note is one field of a folder line: a ";" would split the line and a
+// double quote is dropped when the file is read, so neither is kept.
+QString TForm_Info_tekst::tekst() const {
+    QString t = tekst_->text();
+    return t.remove(QLatin1Char(';')).remove(QLatin1Char('"'));
+}

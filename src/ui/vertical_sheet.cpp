@@ -1,0 +1,223 @@
+#include "ui/vertical_sheet.h"
+
+#include "events/vertical/card_sheet_painter.h"
+#include "store/attempt_groups.h"
+#include "store/folder_grid.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+
+const QColor Bakgrunn(212, 208, 200);
+
+QRect rektangel(const TFelt &f) {
+    return {f.left, f.top, f.width + 1, f.hight + 1};
+}
+
+QLabel *linje(QWidget *parent, const char *namn) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(namn));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    label->setFont(font);
+    label->setFixedHeight(18);
+    return label;
+}
+
+// The cells of a row other than the attempt series and the result: a change
+// in one of them redraws the page.
+bool fasteTekstarLike(const Table &a, const Table &b, int rad) {
+    for (int c = 0; c < FieldColumn::Count; ++c)
+        if (c != FieldColumn::Lister && c != FieldColumn::Resultat &&
+            a.cell(rad, c) != b.cell(rad, c))
+            return false;
+    return true;
+}
+
+} // namespace
+
+VerticalSheet::VerticalSheet(QWidget *parent)
+    : QWidget(parent), status_(linje(this, "Label_startkort")),
+      hoppar_(linje(this, "Label_hoppar")), gjerKlar_(linje(this, "Label_gjer_seg_klar")) {
+    setObjectName(QStringLiteral("Startkortark"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(400, 200);
+}
+
+int VerticalSheet::statuslinjeTopp() const {
+    return height() - status_->height() - 2;
+}
+
+// The name lines and the status line share the bottom line of the sheet; the
+// status line stands 90 pixels from the right edge, further left only when
+// its text needs more room ("100 - 107 av 120").
+void VerticalSheet::plasserLinjer() {
+    const int topp = statuslinjeTopp();
+    const int brei = qMax(88, status_->fontMetrics().horizontalAdvance(status_->text()) + 2);
+    status_->setGeometry(qMin(width() - 90, width() - brei - 2), topp, brei, status_->height());
+    hoppar_->adjustSize();
+    hoppar_->move(10, topp);
+    gjerKlar_->adjustSize();
+    gjerKlar_->move(hoppar_->text().isEmpty() ? 10 : hoppar_->geometry().right() + 100, topp);
+}
+
+void VerticalSheet::settNamnelinjer(const QString &hoppar, const QString &gjerKlar) {
+    hoppar_->setText(hoppar);
+    gjerKlar_->setText(gjerKlar);
+    plasserLinjer();
+}
+
+void VerticalSheet::vis(const SheetView &view, bool heilt) {
+    const SheetView gammal = view_;
+    view_ = view;
+    status_->setText(statusText(view.page, view.tabell.rowCount() - 1));
+    plasserLinjer();
+    // A new size means a new layout: the whole page again.
+    bool side = !harView_ || heilt || bilete_.size() != size() || !(gammal.page == view.page) ||
+                gammal.Kortfarge != view.Kortfarge ||
+                gammal.tabell.rowCount() != view.tabell.rowCount();
+    for (int r = view.page.StartKortFra; !side && r <= view.page.StartKortTil; ++r)
+        side = !fasteTekstarLike(gammal.tabell, view.tabell, r);
+    harView_ = true;
+    if (side) {
+        teiknHeilt();
+        sistTeikna_ = QRegion(rect());
+        update();
+        return;
+    }
+    sistTeikna_ = teiknEndringar(gammal);
+    if (!sistTeikna_.isEmpty())
+        update(sistTeikna_);
+}
+
+void VerticalSheet::teiknHeilt() {
+    ++heileTeikningar_;
+    ark_ = SettStartKort(CardVariant::Vertical, width(), height(), hoppar_->height());
+    if (bilete_.size() != size())
+        bilete_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&bilete_);
+    p.fillRect(rect(), Bakgrunn);
+    {
+        CardSheetPainter kort(p, ark_, view_.tabell, view_.page,
+                              {view_.Kortfarge, Bakgrunn, ovelse_, {}, false});
+        kort.Fyll_Startkort_i_mappe(QRect(0, 0, width(), statuslinjeTopp() - 5));
+        if (view_.rad > 0)
+            kort.drawCursor(view_.rad, view_.omgang, view_.forsok);
+    }
+    teiknFaner(p);
+}
+
+// Draws the height fields, attempt boxes and result fields of the shown cards
+// that differ between the two views, then moves the cursor box.
+QRegion VerticalSheet::teiknEndringar(const SheetView &gammal) {
+    QPainter p(&bilete_);
+    CardSheetPainter kort(p, ark_, view_.tabell, view_.page,
+                          {view_.Kortfarge, Bakgrunn, ovelse_, {}, false});
+    const QColor farge = view_.Kortfarge;
+    QRegion endra;
+    for (int rad = view_.page.StartKortFra; rad <= view_.page.StartKortTil; ++rad) {
+        const int k = view_.page.cardOf(rad);
+        if (!ark_.onPage(k))
+            continue;
+        const QList<AttemptGroup> fra = attemptGroups(gammal.tabell.cell(rad, FieldColumn::Lister));
+        const QList<AttemptGroup> til = attemptGroups(view_.tabell.cell(rad, FieldColumn::Lister));
+        for (int j = 0; j < ark_.Startkort.FListe.AntalFelt; ++j) {
+            const AttemptGroup a = fra.value(j), b = til.value(j);
+            if (a.before != b.before) {
+                if (b.before.isEmpty())
+                    kort.blankHeight(k, j, farge);
+                else
+                    kort.writeHeight(k, j, b.before);
+                endra += rektangel(heightField(ark_, k, j));
+            }
+            for (int i = 0; i < 3; ++i)
+                if (a.inside.mid(i, 1) != b.inside.mid(i, 1)) {
+                    kort.writeMark(b.inside.mid(i, 1), k, farge, i, j + 1);
+                    endra += rektangel(attemptBox(ark_, k, j, i));
+                }
+        }
+        if (gammal.tabell.cell(rad, FieldColumn::Resultat) !=
+            view_.tabell.cell(rad, FieldColumn::Resultat)) {
+            kort.drawResult(rad, farge);
+            endra += rektangel(ark_.onCard(k, ark_.Startkort.Resultat));
+        }
+    }
+    const bool flytta =
+        gammal.rad != view_.rad || gammal.omgang != view_.omgang || gammal.forsok != view_.forsok;
+    if (!flytta && endra.isEmpty())
+        return endra;
+    const auto boks = [&](const SheetView &v) {
+        const int k = view_.page.cardOf(v.rad);
+        return ark_.onPage(k) ? rektangel(cursorBox(ark_, k, v.omgang, v.forsok)) : QRect();
+    };
+    if (gammal.rad > 0) {
+        kort.eraseCursor(gammal.rad, gammal.omgang, gammal.forsok);
+        endra += boks(gammal);
+    }
+    if (view_.rad > 0) {
+        kort.drawCursor(view_.rad, view_.omgang, view_.forsok);
+        endra += boks(view_);
+    }
+    return endra;
+}
+
+// Tabs of the open folders, right to left from 20 pixels left of the status
+// line: white for the folder shown, light grey for the others, the shown
+// one open at the top.
+void VerticalSheet::teiknFaner(QPainter &p) {
+    if (!faner_)
+        return;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    int hogre = status_->x() - 20;
+    const int topp = statuslinjeTopp();
+    for (TAktivStartMappe &fane : *faner_) {
+        if (fane.ledig())
+            continue;
+        const int w = p.fontMetrics().horizontalAdvance(fane.namn) + 10;
+        fane.x1 = hogre - w;
+        fane.x2 = hogre;
+        fane.y1 = topp;
+        fane.y2 = topp + 20;
+        p.fillRect(QRect(fane.x1, fane.y1, w, 20), fane.aktiv ? Qt::white : QColor(240, 240, 240));
+        p.setPen(Qt::black);
+        p.drawLine(fane.x1, fane.y1, fane.x1, fane.y2);
+        p.drawLine(fane.x1, fane.y2, fane.x2, fane.y2);
+        p.drawLine(fane.x2, fane.y2, fane.x2, fane.y1);
+        if (!fane.aktiv)
+            p.drawLine(fane.x1, fane.y1, fane.x2, fane.y1);
+        p.drawText(QRect(fane.x1, fane.y1, w, 20), Qt::AlignCenter, fane.namn);
+        hogre = fane.x1 - 5;
+    }
+}
+
+void VerticalSheet::paintEvent(QPaintEvent *event) {
+    QPainter p(this);
+    if (bilete_.isNull()) {
+        p.fillRect(rect(), Bakgrunn);
+        return;
+    }
+    for (const QRect &r : event->region())
+        p.drawImage(r, bilete_, r);
+}
+
+void VerticalSheet::resizeEvent(QResizeEvent *) {
+    plasserLinjer();
+    ark_ = SettStartKort(CardVariant::Vertical, width(), height(), hoppar_->height());
+    Q_EMIT storleikEndra();
+}
+
+void VerticalSheet::mousePressEvent(QMouseEvent *event) {
+    Q_EMIT musTrykt(event->position().toPoint(), event->button());
+}
+
+void VerticalSheet::wheelEvent(QWheelEvent *event) {
+    const int steg = event->angleDelta().y();
+    if (steg != 0)
+        Q_EMIT hjul(steg < 0);
+}

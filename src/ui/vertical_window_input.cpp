@@ -1,0 +1,154 @@
+// Keys, mouse clicks and the wheel on the start-card sheet.
+#include "events/vertical/card_hit.h"
+#include "store/folder_grid.h"
+#include "ui/info_tekst_dialog.h"
+#include "ui/vertical_window.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+
+void TForm_StartkortMappe_Vertikale_hopp::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Delete:
+        FormKeyDown(event->key());
+        return;
+    default:
+        break;
+    }
+    const QString tekst = event->text();
+    const bool tegn = tekst.size() == 1 && tekst[0].isPrint() &&
+                      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (tegn)
+        FormKeyPress(tekst[0]);
+    else
+        event->ignore();
+}
+
+// A character key: a mark in input, correction, secretariat or jump-off
+// mode, or the key help.
+void TForm_StartkortMappe_Vertikale_hopp::FormKeyPress(QChar tast) {
+    const Modus modus = motor_.modus();
+    const Tastesvar svar = motor_.tastetrykk(tast);
+    if (modus == Modus::Redigeringsmodus)
+        teikn(Side::Behald);
+    else
+        teikn(motor_.sekretariatModus() ? Side::Markor : Side::Hoppar);
+    if (svar == Tastesvar::Hjelp || svar == Tastesvar::OmhoppHjelp)
+        visHjelp(svar);
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::FormKeyDown(int tast) {
+    const int felt = ark_->ark().Startkort.FListe.AntalFelt;
+    switch (tast) {
+    case Qt::Key_Escape:
+        motor_.escape();
+        teikn(Side::Hoppar);
+        break;
+    case Qt::Key_Left:
+        motor_.piltast(Piltast::Venstre, felt);
+        teikn(Side::Markor);
+        break;
+    case Qt::Key_Right:
+        motor_.piltast(Piltast::Hogre, felt);
+        teikn(Side::Markor);
+        break;
+    case Qt::Key_Up:
+        motor_.piltast(Piltast::Opp, felt);
+        teikn(Side::Markor);
+        break;
+    case Qt::Key_Down:
+        motor_.piltast(Piltast::Ned, felt);
+        teikn(Side::Markor);
+        break;
+    case Qt::Key_Delete:
+        motor_.slettSisteMerke();
+        teikn(Side::Behald);
+        break;
+    default:
+        break;
+    }
+}
+
+// A click on a tab switches folders; before heights are set any click asks
+// for them; on a card the right button opens the pop-up menu, the left one
+// moves the cursor, changes the start height or opens the note.
+void TForm_StartkortMappe_Vertikale_hopp::FormMouseDown(QPoint punkt, Qt::MouseButton knapp) {
+    if (faneKlikk(punkt))
+        return;
+    if (!motor_.Alle_Opp_hoyder_satt()) {
+        SetthopphoeyderClick();
+        return;
+    }
+    if (motor_.KonkuranseErFerdig())
+        return;
+    const CardSheet &ark = ark_->ark();
+    const CardPage &side = ark_->view().page;
+    const int k = cardAt(ark, punkt.y());
+    const int rad = k > 0 ? side.rowOf(k) : 0;
+    if (rad < 1 || rad > side.StartKortTil)
+        return;
+    HogreklikkaPaa = rad;
+    if (knapp == Qt::RightButton) {
+        visSprettopp(punkt);
+        return;
+    }
+    if (knapp != Qt::LeftButton)
+        return;
+    if (firstHeightFieldAt(ark, punkt.x(), punkt.y()) == k) {
+        if (motor_.startEndreStarthoyde(rad))
+            teikn(Side::Behald);
+    } else if (noteFieldAt(ark, punkt.x(), punkt.y()) == k) {
+        visNotat(rad, punkt);
+    } else if (const HeightAttemptHit treff = verticalAttemptAt(ark, punkt.x(), punkt.y());
+               treff.card == k) {
+        motor_.klikkForsok(rad, treff.Omgang, treff.Forsok);
+        teikn(Side::Behald);
+    }
+}
+
+// The pop-up menu of the card last clicked.
+void TForm_StartkortMappe_Vertikale_hopp::visSprettopp(QPoint punkt) {
+    const int rad = HogreklikkaPaa;
+    const Sprettopp valg = motor_.sprettoppValg(rad);
+    if (valg == Sprettopp::Ingen)
+        return;
+    QMenu meny(this);
+    meny.setObjectName(QStringLiteral("PopupMenu_Startkort"));
+    const QAction *handling = meny.addAction(motor_.sprettoppTekst(rad));
+    if (meny.exec(ark_->mapToGlobal(punkt)) != handling)
+        return;
+    if (valg == Sprettopp::FjernDNS)
+        motor_.fjernDNS(rad);
+    else
+        motor_.avbrytKonkuransen(rad);
+    teikn(Side::Hoppar);
+}
+
+// "Info tekst" opens left of the click, no lower than the window's bottom.
+void TForm_StartkortMappe_Vertikale_hopp::visNotat(int rad, QPoint punkt) {
+    infoTekst_->settTekst(motor_.tabell().cell(rad, FieldColumn::Notering));
+    infoTekst_->adjustSize();
+    const QPoint global = ark_->mapToGlobal(punkt);
+    const int botn = mapToGlobal(QPoint(0, height())).y();
+    infoTekst_->move(global.x() - infoTekst_->width(),
+                     qMin(global.y(), botn - infoTekst_->height()));
+    if (infoTekst_->exec() != QDialog::Accepted)
+        return;
+    motor_.settNotat(rad, infoTekst_->tekst());
+    teikn(Side::Behald);
+}
+
+// The wheel moves the sheet by one card; the start-height spin button goes.
+void TForm_StartkortMappe_Vertikale_hopp::FormMouseWheel(bool ned) {
+    SheetView view = ark_->view();
+    const int antal = motor_.tabell().rowCount() - 1;
+    view.page =
+        ned ? wheelDown(view.page, antal) : wheelUp(view.page, ark_->ark().StartkortPerSide);
+    ark_->vis(view);
+    skjulSpin();
+}

@@ -1,0 +1,139 @@
+// The menus of the vertical-jump window and the dialogs they open.
+#include "events/vertical/class_split.h"
+#include "ui/endre_hopphoyde_dialog.h"
+#include "ui/key_help_dialogs.h"
+#include "ui/sett_hopphoyder_dialog.h"
+#include "ui/vertical_window.h"
+#include "ui/vis_hopphoyder_dialog.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenuBar>
+
+QAction *TForm_StartkortMappe_Vertikale_hopp::handling(QMenu *meny, const QString &tekst,
+                                                       const char *namn,
+                                                       const QKeySequence &snarveg) {
+    QAction *a = meny->addAction(tekst);
+    a->setObjectName(QString::fromLatin1(namn));
+    a->setShortcut(snarveg);
+    return a;
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
+    auto *linje = qobject_cast<QMenuBar *>(layout()->menuBar());
+    QMenu *fil = linje->addMenu(QStringLiteral("Fil"));
+    fil->setObjectName(QStringLiteral("Fil1"));
+    connect(handling(fil, QStringLiteral("Åpne fleire mapper ..."), "pnefleiremapper1"),
+            &QAction::triggered, this, [this] {
+                opne_fleire_mapper_ = true;
+                accept();
+            });
+    connect(handling(fil, QStringLiteral("Lukk"), "Avslutt1"), &QAction::triggered, this, [this] {
+        opne_fleire_mapper_ = false;
+        accept();
+    });
+
+    Startmappe1 = linje->addMenu(QStringLiteral("Startmappe"));
+    Startmappe1->setObjectName(QStringLiteral("Startmappe1"));
+    Setthopphoeyder = handling(Startmappe1, QStringLiteral("Sett hopphøyder"), "Setthopphoeyder");
+    connect(Setthopphoeyder, &QAction::triggered, this,
+            &TForm_StartkortMappe_Vertikale_hopp::SetthopphoeyderClick);
+    Endrehopphyder1 = handling(Startmappe1, QStringLiteral("Endre hopphøyde"), "Endrehopphyder1",
+                               QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(Endrehopphyder1, &QAction::triggered, this,
+            &TForm_StartkortMappe_Vertikale_hopp::Endrehopphyder1Click);
+    Omhopp2 = handling(Startmappe1, QStringLiteral("Klargjør for omhopping"), "Omhopp2");
+    connect(Omhopp2, &QAction::triggered, this, [this] {
+        motor_.Omhopp2Click();
+        teikn(Side::Hoppar, true);
+    });
+    Redigerstartmappe1 =
+        handling(Startmappe1, QStringLiteral("Rediger startmappe"), "Redigerstartmappe1");
+    connect(Redigerstartmappe1, &QAction::triggered, this, [this] {
+        motor_.Redigerstartmappe1Click();
+        teikn(Side::Behald);
+    });
+    klasseSkilje_ = Startmappe1->addSeparator();
+    Angre1 = handling(Startmappe1, QStringLiteral("Angre"), "Angre1",
+                      QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(Angre1, &QAction::triggered, this, [this] {
+        motor_.Angre();
+        teikn(Side::Hoppar, true);
+    });
+
+    QMenu *innstillingar = linje->addMenu(QStringLiteral("Innstillinger "));
+    innstillingar->setObjectName(QStringLiteral("Innstillinger1"));
+    VarsleNyHoyde1 = handling(innstillingar, QStringLiteral("Varsle ny høyde"), "VarsleNyHoyde1",
+                              QKeySequence(Qt::CTRL | Qt::Key_V));
+    VarsleNyHoyde1->setCheckable(true);
+    connect(VarsleNyHoyde1, &QAction::toggled, this,
+            [this](bool paa) { motor_.VarsleNyHoyde = paa; });
+    Sekretariat1 = handling(innstillingar, QStringLiteral("Registrere en og en utøver"),
+                            "Registrereenogenutver1", QKeySequence(Qt::CTRL | Qt::Key_S));
+    Sekretariat1->setCheckable(true);
+    connect(Sekretariat1, &QAction::toggled, this, [this](bool paa) {
+        if (paa == motor_.sekretariatModus())
+            return;
+        motor_.settSekretariatModus(paa);
+        teikn(Side::Hoppar, true);
+    });
+
+    QMenu *vis = linje->addMenu(QStringLiteral("Vis"));
+    vis->setObjectName(QStringLiteral("Vis1"));
+    connect(handling(vis, QStringLiteral("Hopphøyder"), "Hopphyder1",
+                     QKeySequence(Qt::CTRL | Qt::Key_H)),
+            &QAction::triggered, this, &TForm_StartkortMappe_Vertikale_hopp::Hopphyder1Click);
+
+    QAction *hjelp = linje->addAction(QStringLiteral("Hjelp"));
+    hjelp->setObjectName(QStringLiteral("Hjelp1"));
+    connect(hjelp, &QAction::triggered, this,
+            [this] { visHjelp(motor_.OmhoppMode() ? Tastesvar::OmhoppHjelp : Tastesvar::Hjelp); });
+}
+
+// "Sett hopphøyder": the plan dialog, prepared from the plan or the defaults.
+void TForm_StartkortMappe_Vertikale_hopp::SetthopphoeyderClick() {
+    if (!motor_.settHopphoyderPaa())
+        return;
+    settHopphoyder_->settModell(motor_.opneHoydeplan());
+    if (settHopphoyder_->exec() != QDialog::Accepted)
+        return;
+    motor_.brukHoydeplan(settHopphoyder_->modell());
+    teikn(Side::Hoppar, true);
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::Endrehopphyder1Click() {
+    if (!motor_.endreHopphoydePaa())
+        return;
+    endreHopphoyde_->settGrenser(motor_.endreHoydeGrenser());
+    if (endreHopphoyde_->exec() != QDialog::Accepted)
+        return;
+    motor_.endreHopphoyde(endreHopphoyde_->hoyde());
+    teikn(Side::Hoppar);
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::Hopphyder1Click() {
+    visHopphoyder_->vis(motor_.Edit_Flytte_Opp(), motor_.hoyderDetErHoppaPaa());
+    visHopphoyder_->exec();
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::visHjelp(Tastesvar svar) {
+    if (svar == Tastesvar::OmhoppHjelp)
+        omhoppHjelp_->exec();
+    else
+        hjelp_->exec();
+}
+
+// One item per class while the folder holds more than one, between
+// "Rediger startmappe" and the separator before "Angre".
+void TForm_StartkortMappe_Vertikale_hopp::byggKlassemeny() {
+    qDeleteAll(klasseHandlingar_);
+    klasseHandlingar_.clear();
+    for (const QString &klasse : klasserForEigaMappe(motor_.tabell())) {
+        auto *a = new QAction(eigaMappeMenytekst(klasse), Startmappe1);
+        a->setObjectName(QStringLiteral("Klasse_") + klasse);
+        connect(a, &QAction::triggered, this, [this, klasse] { MyShow(klasse); });
+        Startmappe1->insertAction(klasseSkilje_, a);
+        klasseHandlingar_ << a;
+    }
+    klasseSkilje_->setVisible(!klasseHandlingar_.isEmpty());
+}

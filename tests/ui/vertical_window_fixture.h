@@ -1,0 +1,115 @@
+#pragma once
+
+#include "events/vertical/card_hit.h"
+#include "store/folder_file.h"
+#include "tools/fakes.h"
+#include "ui/vertical_window.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// Drives a vertical-jump window and reads its folder file back.
+struct Styring {
+    TForm_StartkortMappe_Vertikale_hopp *vindauge_;
+    QString fil;
+
+    VerticalSheet *ark() const { return vindauge_->ark(); }
+    const CardSheet &layout() const { return vindauge_->ark()->ark(); }
+    int kort(int rad) const { return vindauge_->ark()->view().page.cardOf(rad); }
+
+    // Keys go to the sheet of the active window (the offscreen platform does
+    // not give the activation back after a dialog closes).
+    void tast(const QString &tastar) {
+        QApplication::setActiveWindow(vindauge_);
+        for (QChar c : tastar)
+            QTest::keyClick(ark(), c.toLatin1());
+    }
+    void pil(Qt::Key tast, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QApplication::setActiveWindow(vindauge_);
+        QTest::keyClick(ark(), tast, mod);
+    }
+    void klikk(const TFelt &felt, Qt::MouseButton knapp = Qt::LeftButton) {
+        QTest::mouseClick(ark(), knapp, {},
+                          QPoint(felt.left + felt.width / 2, felt.top + felt.hight / 2));
+    }
+    // The attempt box of a row's card: height group from 1, attempt from 0.
+    void klikkForsok(int rad, int omgang, int forsok) {
+        klikk(attemptBox(layout(), kort(rad), omgang - 1, forsok));
+    }
+
+    // The folder file as read back.
+    Folder paaDisk() const {
+        Folder mappe;
+        if (!Opne_mappe(mappe, fil).ok())
+            qFatal("cannot read the folder");
+        return mappe;
+    }
+    QStringList serier() const {
+        QStringList s;
+        for (const TDeltakar &a : paaDisk().athletes)
+            s << a.Lister;
+        return s;
+    }
+    QStringList resultat() const {
+        QStringList s;
+        for (const TDeltakar &a : paaDisk().athletes)
+            s << a.Resultat;
+        return s;
+    }
+    QStringList plasser() const {
+        QStringList s;
+        for (const TDeltakar &a : paaDisk().athletes)
+            s << a.Plassering;
+        return s;
+    }
+};
+
+// A vertical-jump folder of athletes given as {first name, last name, class,
+// series, result}; start numbers 1, 2, …, born 2011, club "IL Krim".
+inline Folder hoppmappe(const QList<QStringList> &utovarar, const QString &plan = {},
+                        const QString &ovelse = QStringLiteral("Høyde")) {
+    Folder mappe;
+    mappe.header = {ovelse, {}, HoydeKort, plan, false, 0, 6, 0};
+    for (const QStringList &u : utovarar) {
+        TDeltakar a;
+        a.Starnr = QString::number(mappe.athletes.size() + 1);
+        a.Fornamn = u.value(0);
+        a.Etternamn = u.value(1);
+        a.Klasse = u.value(2);
+        a.Lister = u.value(3);
+        a.Resultat = u.value(4);
+        a.FAar = QStringLiteral("2011");
+        a.Klubb = QStringLiteral("IL Krim");
+        mappe.athletes << a;
+    }
+    return mappe;
+}
+
+// That folder on disk and the window showing it, with scripted message boxes
+// and the date 1 June 2026.
+struct HoppVindauge : Styring {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    FixedClock klokke{QDate(2026, 6, 1)};
+    TForm_StartkortMappe_Vertikale_hopp vindauge{dialogs, klokke};
+
+    explicit HoppVindauge(const QList<QStringList> &utovarar, const QString &plan = {},
+                          const QString &namn = QStringLiteral("Høyde G-15"),
+                          const QString &ovelse = QStringLiteral("Høyde"))
+        : Styring{nullptr, {}} {
+        vindauge_ = &vindauge;
+        fil = dir.filePath(namn + QStringLiteral(".txt"));
+        if (!Lagre_mappe(hoppmappe(utovarar, plan, ovelse), fil).ok())
+            qFatal("cannot write the folder");
+    }
+
+    // Opens the folder and shows the window, active, at a fixed size.
+    bool opne(QSize storleik = {1100, 760}) {
+        vindauge.resize(storleik);
+        if (!vindauge.opneMappe(fil).ok())
+            return false;
+        vindauge.show();
+        QApplication::setActiveWindow(&vindauge);
+        return QTest::qWaitForWindowActive(&vindauge);
+    }
+};
