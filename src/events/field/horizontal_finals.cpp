@@ -1,0 +1,30 @@
+#include "events/field/field_series.h"
+#include "events/field/horizontal_engine.h"
+
+bool HorizontalEngine::Klargjerforfinaleomganger1Click(const Finaleval &val) {
+    if (!klargjerFinalePaa())
+        return false;
+    KlargjerFinale(tabell_, val);
+    cursor_ = forsteMedFraa({1, 4});
+    // The new order and the results of those left out are kept at once.
+    LagreTilDisk();
+    return true;
+}
+
+bool HorizontalEngine::Finnplassering1Click() {
+    if (!lagResultatlistePaa() ||
+        !dialogs_.confirm(QStringLiteral("Vil du lage resultatliste og avslutte konkuransen?")))
+        return false;
+    LagResultatliste(tabell_);
+    etterRegistrering();
+    return true;
+}
+
+bool HorizontalEngine::Redigerresultatliste1Click() {
+    if (!redigerResultatlistePaa())
+        return false;
+    NullstillResultat(tabell_);
+    cursor_ = ForsteForsok(tabell_);
+    LagreTilDisk();
+    return true;
+}

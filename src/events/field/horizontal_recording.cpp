@@ -1,0 +1,136 @@
+#include "events/field/field_ranking.h"
+#include "events/field/field_series.h"
+#include "events/field/horizontal_engine.h"
+#include "store/folder_grid.h"
+
+void HorizontalEngine::Register_hopp_Gaa_Til_Neste(const QString &merke, const QString &vind) {
+    const QString lagra = NormaliserMerke(merke, over10_);
+    // A wind belongs only to a measured mark, and only while wind is noted.
+    const bool medVind = vindNotert() && ErGyldigMerke(lagra);
+    registrer(lagra, medVind ? NormaliserVind(vind) : QString());
+}
+
+void HorizontalEngine::UgyldigHopp() {
+    registrer(QStringLiteral("x"), QString());
+}
+
+void HorizontalEngine::Sto_over() {
+    registrer(QStringLiteral("-"), QString());
+}
+
+void HorizontalEngine::registrer(const QString &merke, const QString &vind) {
+    if (!harForsokTilgode())
+        return;
+    const int rad = cursor_.SkalHoppeNummer;
+    tabell_.setCell(rad, FieldColumn::Lister,
+                    medForsok(serie(rad), cursor_.Omgangnummer, merke, vind));
+    // A corrected mark of an athlete left out of the final changes his result.
+    if (!tabell_.cell(rad, FieldColumn::Resultat).isEmpty())
+        plasserUtanforFinalenPaaNytt();
+    cursor_ = NesteForsok(tabell_, cursor_, sekretariat_);
+    etterRegistrering();
+}
+
+void HorizontalEngine::etterRegistrering() {
+    LagreTilDisk();
+    if (AutoPubliser && publiser_)
+        publiser_();
+}
+
+// The rows below the last finalist are in result order with results and
+// placings from the cut; they are ranked and placed again.
+void HorizontalEngine::plasserUtanforFinalenPaaNytt() {
+    int sisteFinalist = 0;
+    for (int r = 1; r < tabell_.rowCount(); ++r)
+        if (ErMed(tabell_, r))
+            sisteFinalist = r;
+    for (int r = sisteFinalist + 1; r < tabell_.rowCount(); ++r)
+        if (tabell_.cell(r, FieldColumn::Resultat) != QLatin1String("DNS"))
+            tabell_.setCell(r, FieldColumn::Resultat, QString());
+    SorterResultatHorisontal(tabell_, sisteFinalist + 1, tabell_.rowCount() - 1);
+    PlasserUtanforFinalen(tabell_, sisteFinalist);
+}
+
+void HorizontalEngine::GaaTilNesteHopper() {
+    if (harForsokTilgode())
+        cursor_ = NesteForsok(tabell_, cursor_, sekretariat_);
+}
+
+void HorizontalEngine::GaaTilForjeHopper() {
+    if (!OvelseErFerdig())
+        cursor_ = ForrigeForsok(tabell_, cursor_, sekretariat_);
+}
+
+bool HorizontalEngine::klikkForsok(int rad, int nr) {
+    if (OvelseErFerdig() || !erRad(rad) || nr < 1 || nr > AntalForsok ||
+        tabell_.cell(rad, FieldColumn::Resultat) == QLatin1String("DNS"))
+        return false;
+    cursor_ = {rad, nr};
+    return true;
+}
+
+bool HorizontalEngine::sokStartnummer(const QString &startnummer) {
+    for (int r = 1; r < tabell_.rowCount(); ++r) {
+        if (tabell_.cell(r, FieldColumn::Stnr) != startnummer)
+            continue;
+        const QString res = tabell_.cell(r, FieldColumn::Resultat);
+        const QString kven = QStringLiteral("Startnummer ") + startnummer + u' ' + sitertNamn(r);
+        if (res == QLatin1String("DNS")) {
+            dialogs_.information(kven + QStringLiteral(" er registrert som ikkje møtt (DNS)."));
+            return false;
+        }
+        if (!res.isEmpty()) {
+            dialogs_.information(kven + QStringLiteral(" er ferdig med konkurransen."));
+            return false;
+        }
+        cursor_ = {r, qMin(ForsokTeke(serie(r)) + 1, AntalForsok)};
+        return true;
+    }
+    dialogs_.information(QStringLiteral("Startnummer ") + startnummer +
+                         QStringLiteral(" eksisterer ikkje."));
+    return false;
+}
+
+Kortmeny HorizontalEngine::kortmeny(int rad) const {
+    if (!erRad(rad) || OvelseErFerdig() || ForsokTeke(serie(rad)) > 0)
+        return Kortmeny::Ingen;
+    const QString res = tabell_.cell(rad, FieldColumn::Resultat);
+    if (res.isEmpty())
+        return Kortmeny::IkkjeMott;
+    return res == QLatin1String("DNS") ? Kortmeny::OpphevIkkjeMott : Kortmeny::Ingen;
+}
+
+QString HorizontalEngine::kortmenyTekst(int rad) const {
+    switch (kortmeny(rad)) {
+    case Kortmeny::IkkjeMott:
+        return sitertNamn(rad) + QStringLiteral(" ikke møtt.");
+    case Kortmeny::OpphevIkkjeMott:
+        return QStringLiteral("Opphev ikke møtt");
+    case Kortmeny::Ingen:
+        break;
+    }
+    return {};
+}
+
+void HorizontalEngine::avbrytKonkuransen(int rad) {
+    if (kortmeny(rad) != Kortmeny::IkkjeMott)
+        return;
+    tabell_.setCell(rad, FieldColumn::Resultat, QStringLiteral("DNS"));
+    if (rad == cursor_.SkalHoppeNummer)
+        cursor_ = NesteForsok(tabell_, cursor_, sekretariat_);
+    etterRegistrering();
+}
+
+void HorizontalEngine::opphevAvbruttKonkuranse(int rad) {
+    if (kortmeny(rad) != Kortmeny::OpphevIkkjeMott)
+        return;
+    tabell_.setCell(rad, FieldColumn::Resultat, QString());
+    etterRegistrering();
+}
+
+void HorizontalEngine::settNotat(int rad, const QString &tekst) {
+    if (!erRad(rad))
+        return;
+    tabell_.setCell(rad, FieldColumn::Notering, tekst);
+    LagreTilDisk();
+}

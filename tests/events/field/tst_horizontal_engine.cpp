@@ -1,0 +1,338 @@
+#include "events/field/field_fixture.h"
+
+#include <QTest>
+
+class TstHorizontalEngine : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void aTypedMarkIsStoredAndTheNextAthleteIsDue() {
+        Felt f({"", "", ""});
+        QCOMPARE(f.due(), QList<int>({1, 1}));
+        QCOMPARE(f.motor.Gjerklarnr(), 2);
+        f.motor.Register_hopp_Gaa_Til_Neste("5,23", "");
+        QCOMPARE(f.serie(1), QString("5,23()()()()()()"));
+        QCOMPARE(f.due(), QList<int>({2, 1}));
+        QCOMPARE(f.motor.Gjerklarnr(), 3);
+        QCOMPARE(f.lagringar, 1);
+        QCOMPARE(f.lagraTabell, f.motor.tabell());
+    }
+
+    void marksAndWinds_data() {
+        QTest::addColumn<QString>("oevelse");
+        QTest::addColumn<bool>("noterevind");
+        QTest::addColumn<bool>("utandors");
+        QTest::addColumn<QString>("merke");
+        QTest::addColumn<QString>("vind");
+        QTest::addColumn<QString>("serie");
+        QTest::newRow("wind noted") << "Lengde" << true << true << "5,23"
+                                    << "+1,2"
+                                    << "5,23(+1,2)()()()()()";
+        QTest::newRow("head wind") << "Tresteg" << true << true << "11,23"
+                                   << "-0,4"
+                                   << "11,23(-0,4)()()()()()";
+        QTest::newRow("wind not noted") << "Lengde" << false << true << "5,23"
+                                        << "+1,2"
+                                        << "5,23()()()()()()";
+        QTest::newRow("indoors") << "Lengde" << true << false << "5,23"
+                                 << "+1,2"
+                                 << "5,23()()()()()()";
+        QTest::newRow("no wind for a foul") << "Lengde" << true << true << "x"
+                                            << "+1,2"
+                                            << "x()()()()()()";
+        QTest::newRow("wind without sign") << "Lengde" << true << true << "5,23"
+                                           << "1,2"
+                                           << "5,23()()()()()()";
+        QTest::newRow("over ten metres") << "Kule" << false << true << "05,23"
+                                         << ""
+                                         << "5,23()()()()()()";
+        QTest::newRow("two digits typed in a shot") << "Kule" << false << true << "1207"
+                                                    << ""
+                                                    << "12,07()()()()()()";
+        QTest::newRow("long jump has one digit") << "Lengde" << false << true << "523"
+                                                 << ""
+                                                 << "5,23()()()()()()";
+    }
+    void marksAndWinds() {
+        QFETCH(QString, oevelse);
+        QFETCH(bool, noterevind);
+        QFETCH(bool, utandors);
+        QFETCH(QString, merke);
+        QFETCH(QString, vind);
+        Felt f({"", ""}, oevelse, noterevind, utandors);
+        f.motor.Register_hopp_Gaa_Til_Neste(merke, vind);
+        QTEST(f.serie(1), "serie");
+        QCOMPARE(f.lagraVind, noterevind);
+    }
+
+    // A foul and a pass are saved at once, like any mark.
+    void foulAndPass() {
+        Felt f({"", ""});
+        f.motor.UgyldigHopp();
+        f.motor.Sto_over();
+        QCOMPARE(f.serie(1), QString("x()()()()()()"));
+        QCOMPARE(f.serie(2), QString("-()()()()()()"));
+        QCOMPARE(f.lagringar, 2);
+        QCOMPARE(f.due(), QList<int>({1, 2}));
+    }
+
+    // A click makes an earlier attempt due; the order goes on from there.
+    void correctingAnEarlierAttempt() {
+        Felt f({"5,00()()()()()()", "4,00()()()()()()", "x()()()()()()"});
+        QCOMPARE(f.due(), QList<int>({1, 2}));
+        QVERIFY(f.motor.klikkForsok(2, 1));
+        QCOMPARE(f.motor.lagraMerke(), QString("4,00"));
+        f.motor.Register_hopp_Gaa_Til_Neste("4,10", "");
+        QCOMPARE(f.serie(2), QString("4,10()()()()()()"));
+        QCOMPARE(f.due(), QList<int>({3, 1}));
+        // Enter on an empty field clears the attempt.
+        f.motor.Register_hopp_Gaa_Til_Neste(" ,  ", "");
+        QCOMPARE(f.serie(3), QString("()()()()()()"));
+        QCOMPARE(f.due(), QList<int>({1, 2}));
+        QVERIFY(!f.motor.klikkForsok(2, 7));
+        QVERIFY(!f.motor.klikkForsok(4, 1));
+    }
+
+    void upAndDown() {
+        Felt f({"5,00()()()()()()", "", ""});
+        QCOMPARE(f.due(), QList<int>({2, 1}));
+        f.motor.GaaTilForjeHopper();
+        QCOMPARE(f.due(), QList<int>({1, 1}));
+        f.motor.GaaTilForjeHopper();
+        QCOMPARE(f.due(), QList<int>({1, 1}));
+        f.motor.GaaTilNesteHopper();
+        f.motor.GaaTilNesteHopper();
+        f.motor.GaaTilNesteHopper();
+        QCOMPARE(f.due(), QList<int>({1, 2}));
+        QCOMPARE(f.lagringar, 0);
+    }
+
+    void secretariatEntersOneCardAtATime() {
+        Felt f({"", ""});
+        f.motor.settSekretariatModus(true);
+        f.runde({"5,00", "x", "5,10", "-", "x", "5,20"});
+        QCOMPARE(f.serie(1), QString("5,00()x()5,10()-()x()5,20()"));
+        QCOMPARE(f.due(), QList<int>({2, 1}));
+        QCOMPARE(f.motor.Gjerklarnr(), 2);
+        f.motor.GaaTilForjeHopper();
+        QCOMPARE(f.due(), QList<int>({1, 6}));
+    }
+
+    void athleteWhoDidNotStart() {
+        Felt f({"", "", ""});
+        QCOMPARE(f.motor.kortmeny(1), Kortmeny::IkkjeMott);
+        QCOMPARE(f.motor.kortmenyTekst(1), QString("\"Fornamn1 Etternamn1\" ikke møtt."));
+        f.motor.avbrytKonkuransen(1);
+        QCOMPARE(f.res(1), QString("DNS"));
+        QCOMPARE(f.due(), QList<int>({2, 1}));
+        QCOMPARE(f.lagringar, 1);
+        f.runde({"5,00", "5,10"});
+        QCOMPARE(f.due(), QList<int>({2, 2}));
+        QVERIFY(!f.motor.klikkForsok(1, 1));
+        QCOMPARE(f.motor.kortmeny(2), Kortmeny::Ingen);
+        QCOMPARE(f.motor.kortmeny(1), Kortmeny::OpphevIkkjeMott);
+        QCOMPARE(f.motor.kortmenyTekst(1), QString("Opphev ikke møtt"));
+        f.motor.opphevAvbruttKonkuranse(1);
+        QCOMPARE(f.res(1), QString());
+        QCOMPARE(f.lagringar, 4);
+        f.runde({"5,20", "5,30"});
+        QCOMPARE(f.due(), QList<int>({1, 3}));
+        QCOMPARE(f.serie(1), QString());
+        QCOMPARE(f.motor.kortmeny(0), Kortmeny::Ingen);
+        QCOMPARE(f.motor.kortmeny(4), Kortmeny::Ingen);
+    }
+
+    void startNumberSearch_data() {
+        QTest::addColumn<QString>("stnr");
+        QTest::addColumn<QList<int>>("due");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("found") << "2" << QList<int>{2, 3} << "";
+        QTest::newRow("at most the sixth") << "3" << QList<int>{3, 6} << "";
+        QTest::newRow("unknown") << "9" << QList<int>{1, 6} << "Startnummer 9 eksisterer ikkje.";
+        QTest::newRow("did not start")
+            << "4" << QList<int>{1, 6}
+            << "Startnummer 4 \"Fornamn4 Etternamn4\" er registrert som ikkje møtt (DNS).";
+        QTest::newRow("out") << "5" << QList<int>{1, 6}
+                             << "Startnummer 5 \"Fornamn5 Etternamn5\" er ferdig med konkurransen.";
+    }
+    void startNumberSearch() {
+        QFETCH(QString, stnr);
+        QFETCH(QString, melding);
+        QList<QStringList> rader{{"G-14", "5,00()x()()()()()"},
+                                 {"G-14", "5,00()x()()()()()"},
+                                 {"G-14", "x()x()x()x()x()x()"},
+                                 {"G-14", "", "DNS"},
+                                 {"G-14", "x()x()x()()()()", "NM"}};
+        Felt f({});
+        f.motor.lastInn(hoydeTabell(rader), false, "Kule", true);
+        QCOMPARE(f.due(), QList<int>({1, 6}));
+        QCOMPARE(f.motor.sokStartnummer(stnr), melding.isEmpty());
+        QTEST(f.due(), "due");
+        QCOMPARE(f.dialogs.texts(), melding.isEmpty() ? QStringList() : QStringList{melding});
+    }
+
+    void finalRoundsAreOfferedAfterThreeRounds() {
+        Felt f({"", "", ""});
+        QVERIFY(!f.motor.klargjerFinalePaa());
+        QVERIFY(!f.motor.RadioButton_Finaleomganger());
+        f.runde({"5,00", "6,00", "x", "5,10", "x", "4,00", "x", "6,10", "x"});
+        QCOMPARE(f.due(), QList<int>({1, 4}));
+        QVERIFY(f.motor.klargjerFinalePaa());
+        QVERIFY(f.motor.RadioButton_Finaleomganger());
+        QCOMPARE(f.motor.Til_finalen(), 3);
+        // Going on without a final: everybody jumps attempts 4 to 6.
+        f.motor.Register_hopp_Gaa_Til_Neste("5,50", "");
+        QVERIFY(!f.motor.klargjerFinalePaa());
+        QVERIFY(!f.motor.Klargjerforfinaleomganger1Click(Finaleval{}));
+    }
+
+    void finalOrderAndTheDueAthlete() {
+        Felt f({"6,00()x()x()", "", "5,00()x()x()", "7,00()x()x()"});
+        f.motor.avbrytKonkuransen(2);
+        QVERIFY(f.motor.Klargjerforfinaleomganger1Click(Finaleval{}));
+        QCOMPARE(startnr(f.motor.tabell()), QStringList({"3", "1", "4", "2"}));
+        QCOMPARE(f.due(), QList<int>({1, 4}));
+        QCOMPARE(f.lagraTabell, f.motor.tabell());
+        f.runde({"x", "x", "x", "x"});
+        QCOMPARE(f.due(), QList<int>({2, 5}));
+    }
+
+    // The athletes left out of the final are skipped; a correction of one of
+    // them gives him his new result and placing at once.
+    void correctingAnAthleteLeftOutOfTheFinal() {
+        QStringList serier;
+        for (int i = 10; i >= 1; --i)
+            serier << QString::number(i) + ",00()x()x()()()()";
+        Felt f(serier);
+        QVERIFY(f.motor.Klargjerforfinaleomganger1Click(Finaleval{}));
+        QCOMPARE(resultat(f.motor.tabell()).mid(8), QStringList({"2,00", "1,00"}));
+        QCOMPARE(plasser(f.motor.tabell()).mid(8), QStringList({"9", "10"}));
+        QCOMPARE(f.motor.Til_finalen(), 8);
+        f.runde({"x", "x", "x", "x", "x", "x", "x", "x"});
+        QCOMPARE(f.due(), QList<int>({1, 5}));
+        QVERIFY(f.motor.klikkForsok(10, 2));
+        f.motor.Register_hopp_Gaa_Til_Neste("2,50", "");
+        QCOMPARE(startnr(f.motor.tabell()).mid(8), QStringList({"10", "9"}));
+        QCOMPARE(resultat(f.motor.tabell()).mid(8), QStringList({"2,50", "2,00"}));
+        QCOMPARE(plasser(f.motor.tabell()).mid(8), QStringList({"9", "10"}));
+        QCOMPARE(f.lagraTabell, f.motor.tabell());
+    }
+
+    void resultListAndReopening() {
+        Felt f({"5,00()x()x()()()()", "6,00()x()x()()()()", "x()x()x()()()()"});
+        f.dialogs.answers = {false};
+        QVERIFY(!f.motor.Finnplassering1Click());
+        QCOMPARE(resultat(f.motor.tabell()), QStringList({"", "", ""}));
+        QVERIFY(f.motor.Finnplassering1Click());
+        QCOMPARE(f.dialogs.texts().last(),
+                 QString("Vil du lage resultatliste og avslutte konkuransen?"));
+        QVERIFY(f.motor.OvelseErFerdig());
+        QCOMPARE(resultat(f.motor.tabell()), QStringList({"6,00", "5,00", "NM"}));
+        QCOMPARE(plasser(f.motor.tabell()), QStringList({"1", "2", ""}));
+        QCOMPARE(f.lagraTabell, f.motor.tabell());
+        QVERIFY(!f.motor.harForsokTilgode());
+        QVERIFY(!f.motor.lagResultatlistePaa());
+        QVERIFY(f.motor.redigerResultatlistePaa());
+        QVERIFY(!f.motor.klikkForsok(1, 1));
+        const Table ferdig = f.motor.tabell();
+        f.motor.UgyldigHopp();
+        QCOMPARE(f.motor.tabell(), ferdig);
+
+        QVERIFY(f.motor.Redigerresultatliste1Click());
+        QVERIFY(!f.motor.OvelseErFerdig());
+        QCOMPARE(resultat(f.motor.tabell()), QStringList({"", "", ""}));
+        QCOMPARE(plasser(f.motor.tabell()), QStringList({"", "", ""}));
+        QCOMPARE(f.due(), QList<int>({1, 4}));
+        QVERIFY(f.motor.klargjerFinalePaa());
+        QCOMPARE(f.lagraTabell, f.motor.tabell());
+    }
+
+    // A folder where nobody turned up is not finished: "DNS" can be lifted.
+    void nobodyStartedIsNotFinished() {
+        Felt f({"", ""});
+        f.motor.avbrytKonkuransen(1);
+        f.motor.avbrytKonkuransen(2);
+        QVERIFY(!f.motor.OvelseErFerdig());
+        QVERIFY(!f.motor.harForsokTilgode());
+        QCOMPARE(f.motor.kortmeny(2), Kortmeny::OpphevIkkjeMott);
+    }
+
+    void windOptionIsSavedWithTheFolder() {
+        Felt f({""}, "Lengde");
+        QVERIFY(f.motor.vindSynleg());
+        f.motor.settNoterevind(true);
+        QVERIFY(f.motor.vindNotert());
+        QCOMPARE(f.lagringar, 1);
+        QVERIFY(f.lagraVind);
+
+        Felt kule({""}, "Kule", true);
+        QVERIFY(!kule.motor.vindSynleg());
+        QVERIFY(!kule.motor.vindNotert());
+        kule.motor.settNoterevind(false);
+        QCOMPARE(kule.lagringar, 0);
+        kule.motor.Register_hopp_Gaa_Til_Neste("12,00", "+1,0");
+        // The folder keeps its flag though the option is hidden.
+        QVERIFY(kule.lagraVind);
+        QCOMPARE(kule.serie(1), QString("12,00()()()()()()"));
+    }
+
+    void overTenMetresByEvent() {
+        Felt lengde({""}, "Lengde");
+        QVERIFY(!lengde.motor.Over10meter());
+        lengde.motor.settOver10meter(true);
+        QVERIFY(!lengde.motor.Over10meter());
+        QCOMPARE(lengde.motor.merkeMaske(), QString("9,99;4"));
+
+        Felt spyd({"x()"}, "Spyd");
+        QVERIFY(spyd.motor.Over10meter());
+        QCOMPARE(spyd.motor.merkeMaske(), QString("99,99;4"));
+        spyd.motor.settOver10meter(false);
+        QCOMPARE(spyd.motor.merkeMaske(), QString("9,99;4"));
+        spyd.motor.GaaTilForjeHopper();
+        QCOMPARE(spyd.motor.lagraMerke(), QString("x"));
+        QCOMPARE(spyd.motor.merkeMaske(), QString());
+        spyd.motor.aktiver();
+        QVERIFY(spyd.motor.Over10meter());
+    }
+
+    void windMaskOfTheDueAttempt() {
+        Felt f({"5,00(-0,4)()()()()()", ""}, "Lengde", true);
+        QCOMPARE(f.motor.vindMaske(), QString("\\+9,9;4"));
+        f.motor.MedvindDefault = false;
+        QCOMPARE(f.motor.vindMaske(), QString("\\-9,9;4"));
+        f.motor.MedvindDefault = true;
+        f.motor.GaaTilForjeHopper();
+        QCOMPARE(f.motor.lagraVind(), QString("-0,4"));
+        QCOMPARE(f.motor.vindMaske(), QString("\\-9,9;4"));
+    }
+
+    void aFailedSaveIsShown() {
+        Felt f({""});
+        f.svar = Status::failure("Kan ikkje skrive fila.");
+        f.motor.UgyldigHopp();
+        QCOMPARE(f.dialogs.texts(), QStringList({"Kan ikkje skrive fila."}));
+        QCOMPARE(f.serie(1), QString("x()()()()()()"));
+    }
+
+    void autoPublishAfterStoredAttempts() {
+        Felt f({"", ""});
+        int publisert = 0;
+        f.motor.settPubliser([&] { ++publisert; });
+        f.motor.UgyldigHopp();
+        QCOMPARE(publisert, 0);
+        f.motor.AutoPubliser = true;
+        f.motor.Sto_over();
+        f.motor.GaaTilNesteHopper();
+        QCOMPARE(publisert, 1);
+    }
+
+    void mixedClasses() {
+        Felt f({"", ""});
+        QVERIFY(!f.motor.Blanda_klasse());
+        f.motor.lastInn(hoydeTabell({{"G-14", ""}, {"J-14", ""}}), false, "Kule", true);
+        QVERIFY(f.motor.Blanda_klasse());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstHorizontalEngine)
+#include "tst_horizontal_engine.moc"
