@@ -58,20 +58,30 @@ Tastesvar VerticalEngine::tastetrykk(QChar tast) {
     return svar;
 }
 
-void VerticalEngine::registrer(QChar k) {
-    const int rad = cursor_.Skalhoppenr;
-    if (rad <= 0)
-        return;
+// Writes the mark into the due athlete's series, opening the next height when
+// the mark raises the bar for him, and his result when he is out. In secretariat
+// mode the card being copied moves the current height with it.
+void VerticalEngine::merkSerie(int rad, QChar k, bool flyttHoyde) {
     taBackup();
     QString serie = leggTilMerke(serieAv(tabell_, rad), k);
     settSerie(rad, serie);
     if (hevarLista(k)) {
         oppdaterSteg(hoyde_);
-        serie = leggTilGruppe(serie, hoyde_ + steg_);
+        const int neste = hoyde_ + steg_;
+        if (flyttHoyde)
+            hoyde_ = neste;
+        serie = leggTilGruppe(serie, neste);
     }
     settSerie(rad, serie);
     if (TreRivPaaRad(serie))
         tabell_.setCell(rad, FieldColumn::Resultat, resultatVedUte(serie));
+}
+
+void VerticalEngine::registrer(QChar k) {
+    const int rad = cursor_.Skalhoppenr;
+    if (rad <= 0)
+        return;
+    merkSerie(rad, k, false);
     finnHoppar();
     nyHoydeSjekk();
 }
@@ -80,17 +90,7 @@ void VerticalEngine::registrerSekretariat(QChar k) {
     const int rad = cursor_.Skalhoppenr;
     if (rad <= 0)
         return;
-    taBackup();
-    QString serie = leggTilMerke(serieAv(tabell_, rad), k);
-    settSerie(rad, serie);
-    if (hevarLista(k)) {
-        oppdaterSteg(hoyde_);
-        hoyde_ += steg_;
-        serie = leggTilGruppe(serie, hoyde_);
-    }
-    settSerie(rad, serie);
-    if (TreRivPaaRad(serie))
-        tabell_.setCell(rad, FieldColumn::Resultat, resultatVedUte(serie));
+    merkSerie(rad, k, true);
     const NesteHoppar neste =
         HoppeNr_Neste(k, tabell_, {rad, cursor_.Omganger_hoppa, cursor_.ForsokNr, hoyde_, false});
     cursor_.Skalhoppenr = neste.Skalhoppenr;

@@ -142,6 +142,7 @@ class VerticalEngine {
     static constexpr int StandardSteg = 5;
 
     // Recording (recording.cpp).
+    void merkSerie(int rad, QChar k, bool flyttHoyde);
     void registrer(QChar k);
     void registrerSekretariat(QChar k);
     void nyHoydeSjekk();
