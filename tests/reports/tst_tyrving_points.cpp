@@ -55,6 +55,7 @@ class TstTyrvingPoints : public QObject {
         scoredCase("J 60 m age 12", "8.55", 12, 'J', "60 meter", true, 1000);
         scoredCase("J 800 m age 14", "2:15.30", 14, 'J', "800 meter", true, 1085);
         scoredCase("J Kule 3 kg age 17", "13,50", 17, 'J', "Kule", false, 1027);
+        scoredCase("J Kule 3 kg age 17 as published", "13.50", 17, 'J', "Kule", false, 1027);
     }
     void officialChecks() { checkScored(); }
 
