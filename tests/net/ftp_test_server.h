@@ -37,9 +37,11 @@ class FtpTestServer {
         process.waitForFinished(3000);
     }
 
-    // Starts the FTP server and waits (at most 15 s) until it listens.
-    bool start(const QString &root, const QString &certificate = {}) {
-        return run(ftpServer, {root, certificate});
+    // Starts the FTP server and waits (at most 15 s) until it listens. The user's rights
+    // are pyftpdlib's permission letters.
+    bool start(const QString &root, const QString &certificate = {},
+               const QString &rights = QStringLiteral("elradfmwMT")) {
+        return run(ftpServer, {root, certificate, rights});
     }
 
     // Listens on a loopback port and never says a word, like a server on a dead line.
@@ -66,7 +68,7 @@ from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 logging.disable(logging.CRITICAL)
 authorizer = DummyAuthorizer()
-authorizer.add_user('user', 'secret', sys.argv[1], perm='elradfmwMT')
+authorizer.add_user('user', 'secret', sys.argv[1], perm=sys.argv[3])
 handler = FTPHandler
 if sys.argv[2]:
     # pyftpdlib 1.5.7 drops a data connection whose TLS handshake the client starts

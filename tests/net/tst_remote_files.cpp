@@ -87,6 +87,18 @@ class TstRemoteFiles : public QObject {
         QCOMPARE(QDir(onServer("byte")).entryList(QDir::Files), QStringList{"L.txt"});
     }
 
+    void uploadReplacesTheFileWhereTheServerRefusesRenaming() {
+        QTemporaryDir noRenameRoot;
+        FtpTestServer noRename;
+        QVERIFY(noRename.start(noRenameRoot.path(), {}, "elradmw"));
+        CurlRemoteFiles files(account(noRename.port), dialogs);
+        writeBytes(noRenameRoot.filePath("L.txt"), "gammal;0;0\r\n");
+        writeBytes(local.filePath("L.txt"), "ny;1;1\r\n");
+        QVERIFY(files.LastOppFil(local.filePath("L.txt"), "/L.txt").ok());
+        QCOMPARE(readBytes(noRenameRoot.filePath("L.txt")), QByteArray("ny;1;1\r\n"));
+        QCOMPARE(QDir(noRenameRoot.path()).entryList(QDir::Files), QStringList{"L.txt"});
+    }
+
     void failedTransfersLeaveFilesAsTheyWere() {
         CurlRemoteFiles files = remote();
         writeBytes(local.filePath("behald.txt"), "gammal\r\n");
