@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Bounds on every request to the FTP account, so that a dead network never holds the
+// program (which has only one thread) for long.
+struct CurlLimits {
+    int connectSeconds = 10;  // name look-up, TCP, TLS and log-in together
+    int responseSeconds = 15; // the wait for any one reply of the server
+    int stallSeconds = 15;    // a transfer that moves no byte for this long is dropped
+    int requestSeconds = 120; // the whole of one request (one command series or one file)
+    // Certificate file to trust for TLS instead of the system's authorities; empty for
+    // the system's. Certificates are always checked.
+    QString caCertificates;
+};

@@ -1,0 +1,194 @@
+#include "net/curl_remote_files.h"
+
+#include "net/ftp_session.h"
+#include "store/user_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// Deeper folder trees than this are not emptied (a guard against a looping listing).
+constexpr int deepestFolder = 32;
+
+Status outcome(CURLcode code, const QString &what) {
+    if (code == CURLE_OK)
+        return Status::success();
+    return Status::failure(what + QStringLiteral(": ") + FtpSession::reason(code) + u'.');
+}
+
+QString quoted(const QString &text) {
+    return u'"' + text + u'"';
+}
+
+// A name from a server listing that is safe to use as one local or remote name.
+bool plainName(const QString &name) {
+    return name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\') &&
+           !name.contains(u':');
+}
+
+// The path up to and including the "/" before the last name ("" when there is none).
+QString parentOf(QString path) {
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path.left(path.lastIndexOf(u'/') + 1);
+}
+
+Status uploadFile(FtpSession &session, const QString &local, const QString &remote) {
+    QFile source(local);
+    if (!source.open(QIODevice::ReadOnly))
+        return Status::failure(QStringLiteral("Kunne ikkje lese fila %1.").arg(quoted(local)));
+    return outcome(
+        session.upload(remote, source),
+        QStringLiteral("Kunne ikkje laste opp %1 til %2").arg(quoted(local), quoted(remote)));
+}
+
+// Downloads into a temporary file that replaces the local file only when it is whole.
+CURLcode downloadFile(FtpSession &session, const QString &remote, QSaveFile &target) {
+    const CURLcode code = session.download(remote, target);
+    if (code != CURLE_OK)
+        target.cancelWriting();
+    return code == CURLE_OK && !target.commit() ? CURLE_WRITE_ERROR : code;
+}
+
+// Deletes everything below the folder: what cannot be deleted as a file is taken to be a
+// folder, emptied and removed.
+CURLcode emptyFolder(FtpSession &session, const QString &folder, int depth) {
+    QStringList names;
+    CURLcode code = session.list(folder, names);
+    for (const QString &name : names) {
+        if (code != CURLE_OK)
+            break;
+        if (!plainName(name))
+            continue;
+        const QString path = folder + u'/' + name;
+        if (session.commands({QStringLiteral("DELE ") + path}) == CURLE_OK)
+            continue;
+        code = depth < deepestFolder ? emptyFolder(session, path, depth + 1) : CURLE_QUOTE_ERROR;
+        if (code == CURLE_OK)
+            code = session.commands({QStringLiteral("RMD ") + path});
+    }
+    return code;
+}
+
+} // namespace
+
+CurlRemoteFiles::CurlRemoteFiles(const InstallSettings &settings, UserDialogs &dialogs,
+                                 CurlLimits limits)
+    : account(settings), dialogs(dialogs), limits(std::move(limits)) {}
+
+bool CurlRemoteFiles::NettilgangOK() {
+    FtpSession session(account, limits);
+    return session.enterFolder(QString()) == CURLE_OK;
+}
+
+bool CurlRemoteFiles::FilenEksisterer(const QString &Filnamn) {
+    FtpSession session(account, limits);
+    return session.commands({QStringLiteral("TYPE I"), QStringLiteral("SIZE ") + Filnamn}) ==
+           CURLE_OK;
+}
+
+bool CurlRemoteFiles::WEB_MappeExists(const QString &Mappe) {
+    FtpSession session(account, limits);
+    return session.enterFolder(Mappe) != CURLE_REMOTE_ACCESS_DENIED;
+}
+
+Status CurlRemoteFiles::OpprettWEBMappe(const QString &Mappe) {
+    FtpSession session(account, limits);
+    QStringList steps;
+    QString path = Mappe.startsWith(u'/') ? QStringLiteral("/") : QString();
+    for (const QString &part : Mappe.split(u'/', Qt::SkipEmptyParts)) {
+        path += part;
+        steps << QStringLiteral("*MKD ") + path;
+        path += u'/';
+    }
+    CURLcode code = session.commands(steps);
+    if (code == CURLE_OK)
+        code = session.enterFolder(Mappe);
+    return outcome(code,
+                   QStringLiteral("Kunne ikkje opprette mappa %1 på nettet").arg(quoted(Mappe)));
+}
+
+Status CurlRemoteFiles::LastOppFil(const QString &FraFil, const QString &TilFil) {
+    FtpSession session(account, limits);
+    return uploadFile(session, FraFil, TilFil);
+}
+
+Status CurlRemoteFiles::LastNedFil(const QString &FraFil, const QString &TilFil) {
+    QSaveFile target(TilFil);
+    if (!target.open(QIODevice::WriteOnly))
+        return Status::failure(QStringLiteral("Kunne ikkje skrive fila %1.").arg(quoted(TilFil)));
+    FtpSession session(account, limits);
+    return outcome(
+        downloadFile(session, FraFil, target),
+        QStringLiteral("Kunne ikkje laste ned %1 til %2").arg(quoted(FraFil), quoted(TilFil)));
+}
+
+Status CurlRemoteFiles::LastOppAlleFiler(const QString &WEB_Mappe, const QString &PC_Mappe) {
+    const QDir local(PC_Mappe);
+    if (!local.exists())
+        return Status::failure(QStringLiteral("Fann ikkje mappa %1.").arg(quoted(PC_Mappe)));
+    FtpSession session(account, limits);
+    const Status entered =
+        outcome(session.enterFolder(WEB_Mappe),
+                QStringLiteral("Fann ikkje mappa %1 på nettet").arg(quoted(WEB_Mappe)));
+    if (!entered.ok())
+        return entered;
+    for (const QString &name : local.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        const Status sent = uploadFile(session, local.filePath(name), WEB_Mappe + u'/' + name);
+        if (!sent.ok())
+            return sent;
+    }
+    return Status::success();
+}
+
+Status CurlRemoteFiles::LastNedAlleFiler(const QString &WEB_Mappe, const QString &PC_Mappe) {
+    const QDir local(PC_Mappe);
+    if (!local.exists())
+        return Status::failure(QStringLiteral("Fann ikkje mappa %1.").arg(quoted(PC_Mappe)));
+    FtpSession session(account, limits);
+    QStringList names;
+    const Status listed =
+        outcome(session.list(WEB_Mappe, names),
+                QStringLiteral("Fann ikkje mappa %1 på nettet").arg(quoted(WEB_Mappe)));
+    if (!listed.ok())
+        return listed;
+    for (const QString &name : names) {
+        if (!plainName(name))
+            continue;
+        QSaveFile target(local.filePath(name));
+        if (!target.open(QIODevice::WriteOnly))
+            return Status::failure(
+                QStringLiteral("Kunne ikkje skrive fila %1.").arg(quoted(target.fileName())));
+        const QString remote = WEB_Mappe + u'/' + name;
+        const CURLcode code = downloadFile(session, remote, target);
+        if (code == CURLE_REMOTE_FILE_NOT_FOUND) // a folder, or a file gone since the listing
+            continue;
+        if (code != CURLE_OK)
+            return outcome(code, QStringLiteral("Kunne ikkje laste ned %1").arg(quoted(remote)));
+    }
+    return Status::success();
+}
+
+Status CurlRemoteFiles::Slett_fil(const QString &Filnamn) {
+    FtpSession session(account, limits);
+    return outcome(session.commands({QStringLiteral("DELE ") + Filnamn}),
+                   QStringLiteral("Kunne ikkje slette %1 på nettet").arg(quoted(Filnamn)));
+}
+
+Status CurlRemoteFiles::SlettWEBFil(const QString &Mappe, const QString &Fil) {
+    const Status deleted = Slett_fil(Mappe + u'/' + Fil);
+    if (!deleted.ok())
+        dialogs.information(deleted.message);
+    return deleted;
+}
+
+Status CurlRemoteFiles::Slett_Dir(const QString &MappeTre, const QString &Mappe) {
+    FtpSession session(account, limits);
+    CURLcode code = emptyFolder(session, MappeTre, 0);
+    if (code == CURLE_OK)
+        code = session.commands({QStringLiteral("RMD ") + parentOf(MappeTre) + Mappe});
+    return outcome(code,
+                   QStringLiteral("Kunne ikkje slette mappa %1 på nettet").arg(quoted(MappeTre)));
+}

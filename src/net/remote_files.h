@@ -1,0 +1,43 @@
+#pragma once
+
+#include "store/status.h"
+
+#include <QString>
+
+// The operations every window uses on the service's FTP account. Remote paths use "/";
+// a path that begins with "/" starts at the top of the account, any other path at the
+// folder the account logs in to. Local paths are file-system paths. Each operation
+// connects, logs in, does its work and disconnects, so operations never depend on one
+// another's state. A failure reports nothing to the user by itself: callers that must
+// know test the network with NettilgangOK() or a file with FilenEksisterer() first and
+// word their own message. The returned status says what failed, never with the password.
+class RemoteFiles {
+  public:
+    virtual ~RemoteFiles() = default;
+
+    // True exactly when a connection and log-in succeed.
+    virtual bool NettilgangOK() = 0;
+    // True when the remote file exists (its size can be read); false when it does not
+    // or the service cannot be reached.
+    virtual bool FilenEksisterer(const QString &Filnamn) = 0;
+    // True when the remote folder exists, and also when the service cannot be reached,
+    // so that callers create and upload nothing without a connection.
+    virtual bool WEB_MappeExists(const QString &Mappe) = 0;
+    // Creates the remote folder and any missing folders above it.
+    virtual Status OpprettWEBMappe(const QString &Mappe) = 0;
+    // Creates or replaces the remote file; a broken transfer leaves the old one whole.
+    virtual Status LastOppFil(const QString &FraFil, const QString &TilFil) = 0;
+    // Creates or replaces the local file; a failed transfer leaves the old one whole.
+    virtual Status LastNedFil(const QString &FraFil, const QString &TilFil) = 0;
+    // Uploads every file (not folders) of the local folder into the existing remote one.
+    virtual Status LastOppAlleFiler(const QString &WEB_Mappe, const QString &PC_Mappe) = 0;
+    // Downloads every file (not folders) of the remote folder into the existing local one.
+    virtual Status LastNedAlleFiler(const QString &WEB_Mappe, const QString &PC_Mappe) = 0;
+    virtual Status Slett_fil(const QString &Filnamn) = 0;
+    // Deletes the file Fil of the remote folder Mappe; the one operation that shows its
+    // own failure to the user.
+    virtual Status SlettWEBFil(const QString &Mappe, const QString &Fil) = 0;
+    // Empties the remote folder MappeTre, then removes the folder Mappe beside it
+    // (MappeTre's own name, given separately), so the folder and all in it are gone.
+    virtual Status Slett_Dir(const QString &MappeTre, const QString &Mappe) = 0;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStringList>
+
+// A real FTP server (pyftpdlib) on a free loopback port, serving a folder to one user
+// with write access: plain FTP, or explicit FTPS (TLS required on both connections) with
+// a certificate file holding key and certificate. The server binds the port itself and
+// prints it once it accepts connections; it runs until the object is destroyed.
+class FtpTestServer {
+  public:
+    static constexpr const char *user = "user";
+    static constexpr const char *password = "secret";
+
+    // The first Python that has pyftpdlib, or empty.
+    static QString python() {
+        const QStringList candidates = {qEnvironmentVariable("KRIMFELD_PYTHON"),
+                                        QStringLiteral("/usr/bin/python3"),
+                                        QStringLiteral("python3")};
+        for (const QString &candidate : candidates) {
+            if (candidate.isEmpty())
+                continue;
+            QProcess probe;
+            probe.start(candidate, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
+            if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
+                probe.exitCode() == 0)
+                return candidate;
+        }
+        return {};
+    }
+
+    ~FtpTestServer() {
+        process.terminate();
+        if (!process.waitForFinished(3000))
+            process.kill();
+        process.waitForFinished(3000);
+    }
+
+    // Starts the FTP server and waits (at most 15 s) until it listens. The user's rights
+    // are pyftpdlib's permission letters.
+    bool start(const QString &root, const QString &certificate = {},
+               const QString &rights = QStringLiteral("elradfmwMT")) {
+        return run(ftpServer, {root, certificate, rights});
+    }
+
+    // Listens on a loopback port and never says a word, like a server on a dead line.
+    bool startMute() { return run(muteServer, {}); }
+
+    QProcess process;
+    quint16 port = 0;
+
+  private:
+    bool run(const char *script, const QStringList &arguments) {
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(python(), QStringList{"-c", script} + arguments);
+        const QDeadlineTimer deadline(15000);
+        while (!process.canReadLine() && process.waitForReadyRead(int(deadline.remainingTime())))
+            ;
+        port = quint16(process.readLine().trimmed().toUInt());
+        return port != 0;
+    }
+
+    static constexpr const char *ftpServer = R"(
+import sys, logging
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+logging.disable(logging.CRITICAL)
+authorizer = DummyAuthorizer()
+authorizer.add_user('user', 'secret', sys.argv[1], perm=sys.argv[3])
+handler = FTPHandler
+if sys.argv[2]:
+    # pyftpdlib 1.5.7 drops a data connection whose TLS handshake the client starts
+    # before the transfer command, as curl does; later versions read it (pyftpdlib#612).
+    from pyftpdlib.handlers import SSLConnection
+    readable = SSLConnection.readable
+    SSLConnection.readable = lambda self: self._ssl_accepting or readable(self)
+    handler = TLS_FTPHandler
+    handler.certfile = sys.argv[2]
+    handler.tls_control_required = True
+    handler.tls_data_required = True
+handler.authorizer = authorizer
+handler.auth_failed_timeout = 0  # answer a wrong password at once
+server = FTPServer(('127.0.0.1', 0), handler)
+print(server.address[1], flush=True)
+server.serve_forever()
+)";
+
+    static constexpr const char *muteServer = R"(
+import socket, time
+listener = socket.socket()
+listener.bind(('127.0.0.1', 0))
+listener.listen(8)
+print(listener.getsockname()[1], flush=True)
+time.sleep(600)
+)";
+};

@@ -1,0 +1,309 @@
+#include "net/curl_remote_files.h"
+#include "net/ftp_test_server.h"
+#include "tools/fakes.h"
+#include "tools/files.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char *wrongPassword = "Hemmeleg-7Q";
+
+QByteArray everyByte() {
+    QByteArray bytes;
+    for (int round = 0; round < 300; ++round)
+        for (int b = 0; b < 256; ++b)
+            bytes += char(b);
+    return bytes;
+}
+
+} // namespace
+
+class TstRemoteFiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir root;  // the server's files
+    QTemporaryDir local; // this station's files
+    std::unique_ptr<FtpTestServer> server;
+    ScriptedDialogs dialogs;
+
+    InstallSettings account(quint16 port, const QString &password = FtpTestServer::password) const {
+        InstallSettings settings;
+        settings.ftpHost = QStringLiteral("127.0.0.1");
+        settings.ftpPort = port;
+        settings.ftpUser = FtpTestServer::user;
+        settings.ftpPassword = password;
+        settings.ftpTls = false;
+        return settings;
+    }
+
+    CurlRemoteFiles remote(const QString &password = FtpTestServer::password) {
+        return CurlRemoteFiles(account(server->port, password), dialogs);
+    }
+
+    QString onServer(const QString &path) const { return root.filePath(path); }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
+        server = std::make_unique<FtpTestServer>();
+        QVERIFY(server->start(root.path()));
+    }
+
+    void init() { dialogs.shown.clear(); }
+
+    void uploadAndDownloadAreByteExact_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Windows-1252 text")
+            << cp1252("Starnr;Fornamn;Etternamn\r\n12;Åse;Ørstavik\r\n"
+                      "13;Bjørn;Kjærås\r\n");
+        QTest::newRow("binary") << everyByte();
+        QTest::newRow("empty") << QByteArray();
+    }
+    void uploadAndDownloadAreByteExact() {
+        QFETCH(QByteArray, bytes);
+        CurlRemoteFiles files = remote();
+        QVERIFY(QDir(root.path()).mkpath("opp"));
+        writeBytes(local.filePath("ut.txt"), bytes);
+        QVERIFY(files.LastOppFil(local.filePath("ut.txt"), "opp/Høgde G-13.txt").ok());
+        QCOMPARE(readBytes(onServer("opp/Høgde G-13.txt")), bytes);
+
+        QVERIFY(files.LastNedFil("/opp/Høgde G-13.txt", local.filePath("inn.txt")).ok());
+        QCOMPARE(readBytes(local.filePath("inn.txt")), bytes);
+    }
+
+    void uploadReplacesTheRemoteFileAndLeavesNoTemporaryFile() {
+        CurlRemoteFiles files = remote();
+        QVERIFY(QDir(root.path()).mkpath("byte"));
+        writeBytes(onServer("byte/L.txt"), "gammal;0;0\r\nlang gammal linje;1;1\r\n");
+        writeBytes(local.filePath("L.txt"), "ny;0;0\r\n");
+        QVERIFY(files.LastOppFil(local.filePath("L.txt"), "byte/L.txt").ok());
+        QCOMPARE(readBytes(onServer("byte/L.txt")), QByteArray("ny;0;0\r\n"));
+        QCOMPARE(QDir(onServer("byte")).entryList(QDir::Files), QStringList{"L.txt"});
+    }
+
+    void uploadReplacesTheFileWhereTheServerRefusesRenaming() {
+        QTemporaryDir noRenameRoot;
+        FtpTestServer noRename;
+        QVERIFY(noRename.start(noRenameRoot.path(), {}, "elradmw"));
+        CurlRemoteFiles files(account(noRename.port), dialogs);
+        writeBytes(noRenameRoot.filePath("L.txt"), "gammal;0;0\r\n");
+        writeBytes(local.filePath("L.txt"), "ny;1;1\r\n");
+        QVERIFY(files.LastOppFil(local.filePath("L.txt"), "/L.txt").ok());
+        QCOMPARE(readBytes(noRenameRoot.filePath("L.txt")), QByteArray("ny;1;1\r\n"));
+        QCOMPARE(QDir(noRenameRoot.path()).entryList(QDir::Files), QStringList{"L.txt"});
+    }
+
+    void failedTransfersLeaveFilesAsTheyWere() {
+        CurlRemoteFiles files = remote();
+        writeBytes(local.filePath("behald.txt"), "gammal\r\n");
+        const Status down = files.LastNedFil("finst/ikkje.txt", local.filePath("behald.txt"));
+        QVERIFY(!down.ok());
+        QVERIFY(down.message.contains("finst/ikkje.txt"));
+        QCOMPARE(readBytes(local.filePath("behald.txt")), QByteArray("gammal\r\n"));
+        QVERIFY(!files.LastNedFil("finst/ikkje.txt", local.filePath("ny.txt")).ok());
+        QVERIFY(!QFile::exists(local.filePath("ny.txt")));
+
+        QVERIFY(!files.LastOppFil(local.filePath("behald.txt"), "mappe-som-manglar/a.txt").ok());
+        QVERIFY(!QFile::exists(onServer("mappe-som-manglar")));
+        QVERIFY(!files.LastOppFil(local.filePath("manglar.txt"), "a.txt").ok());
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void createsNestedFoldersAndTestsExistence() {
+        CurlRemoteFiles files = remote();
+        QVERIFY(!files.WEB_MappeExists("krimfeldweb/2026/Ørsta IL"));
+        QVERIFY(files.OpprettWEBMappe("krimfeldweb/2026/Ørsta IL").ok());
+        QVERIFY(QFileInfo(onServer("krimfeldweb/2026/Ørsta IL")).isDir());
+        QVERIFY(files.WEB_MappeExists("krimfeldweb/2026/Ørsta IL"));
+        QVERIFY(files.WEB_MappeExists("/krimfeldweb/2026"));
+        QVERIFY(files.OpprettWEBMappe("krimfeldweb/2026/Ørsta IL").ok()); // already there
+
+        QVERIFY(files.OpprettWEBMappe("/KrimfeldBackup/Min klubb").ok());
+        QVERIFY(QFileInfo(onServer("KrimfeldBackup/Min klubb")).isDir());
+
+        writeBytes(onServer("krimfeldweb/index.html"), "<html>\r\n");
+        QVERIFY(files.FilenEksisterer("krimfeldweb/index.html"));
+        QVERIFY(files.FilenEksisterer("/krimfeldweb/index.html"));
+        QVERIFY(!files.FilenEksisterer("krimfeldweb/2026/index.html"));
+        QVERIFY(!files.FilenEksisterer("krimfeldweb/2026")); // a folder is not a file
+        QVERIFY(!files.WEB_MappeExists("krimfeldweb/index.html"));
+        writeBytes(onServer("krimfeldweb/2026/Ørsta IL/Komplett resultatliste Vår.html"), "");
+        QVERIFY(files.FilenEksisterer("krimfeldweb/2026/Ørsta IL/Komplett resultatliste Vår.html"));
+    }
+
+    void uploadsAndDownloadsEveryFileOfAFolder() {
+        CurlRemoteFiles files = remote();
+        const QString pc = local.filePath("stevne");
+        QVERIFY(QDir(pc).mkpath("undermappe"));
+        writeBytes(pc + "/Rapport.ini", cp1252("Stemnenamn=Vårstemne\r\n"));
+        writeBytes(pc + "/60m G-13.txt", everyByte());
+        QVERIFY(QDir(root.path()).mkpath("Krimfeld/Min klubb/0042"));
+        QVERIFY(files.LastOppAlleFiler("/Krimfeld/Min klubb/0042", pc).ok());
+        QCOMPARE(QDir(onServer("Krimfeld/Min klubb/0042"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"60m G-13.txt", "Rapport.ini"}));
+        QCOMPARE(readBytes(onServer("Krimfeld/Min klubb/0042/60m G-13.txt")), everyByte());
+
+        QVERIFY(QDir(root.path()).mkpath("Krimfeld/Min klubb/0042/gamal"));
+        writeBytes(onServer("Krimfeld/Min klubb/0042/Lengde J-15.txt"),
+                   cp1252("Startkorttype=2\r\n"));
+        const QString back = local.filePath("tilbake");
+        QVERIFY(QDir().mkpath(back));
+        QVERIFY(files.LastNedAlleFiler("/Krimfeld/Min klubb/0042", back).ok());
+        QCOMPARE(QDir(back).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"60m G-13.txt", "Lengde J-15.txt", "Rapport.ini"}));
+        QCOMPARE(readBytes(back + "/Lengde J-15.txt"), cp1252("Startkorttype=2\r\n"));
+        QCOMPARE(readBytes(back + "/Rapport.ini"), cp1252("Stemnenamn=Vårstemne\r\n"));
+
+        QVERIFY(!files.LastOppAlleFiler("/Krimfeld/Min klubb/9999", pc).ok());
+        QVERIFY(!files.LastNedAlleFiler("/Krimfeld/Min klubb/9999", back).ok());
+    }
+
+    void deletesFilesAndFolderTrees() {
+        CurlRemoteFiles files = remote();
+        QVERIFY(QDir(root.path()).mkpath("slett/2026/Klubb/Stemne/2026-06-01"));
+        writeBytes(onServer("slett/a.txt"), "a");
+        writeBytes(onServer("slett/b.txt"), "b");
+        writeBytes(onServer("slett/2026/Klubb/Stemne/index.html"), "i");
+        writeBytes(onServer("slett/2026/Klubb/Stemne/2026-06-01/Høgde.html"), "h");
+        writeBytes(onServer("slett/2026/Klubb/anna.html"), "x");
+
+        QVERIFY(files.Slett_fil("slett/a.txt").ok());
+        QVERIFY(!QFile::exists(onServer("slett/a.txt")));
+        QVERIFY(!files.Slett_fil("slett/a.txt").ok());
+
+        QVERIFY(files.SlettWEBFil("/slett", "b.txt").ok());
+        QVERIFY(!QFile::exists(onServer("slett/b.txt")));
+        QVERIFY(dialogs.shown.isEmpty());
+        const Status missing = files.SlettWEBFil("/slett", "b.txt");
+        QVERIFY(!missing.ok());
+        QCOMPARE(dialogs.texts(), QStringList{missing.message});
+
+        {
+            const Status s = files.Slett_Dir("slett/2026/Klubb/Stemne", "Stemne");
+            QVERIFY2(s.ok(), qPrintable(s.message));
+        }
+        QVERIFY(!QFile::exists(onServer("slett/2026/Klubb/Stemne")));
+        QCOMPARE(readBytes(onServer("slett/2026/Klubb/anna.html")), QByteArray("x"));
+        QVERIFY(!files.Slett_Dir("slett/2026/Klubb/Stemne", "Stemne").ok());
+    }
+
+    void namesCannotAddCommands() {
+        CurlRemoteFiles files = remote();
+        writeBytes(onServer("trygg.txt"), "t");
+        QVERIFY(!files.Slett_fil("ingen.txt\r\nDELE trygg.txt").ok());
+        QVERIFY(!files.FilenEksisterer("trygg.txt\nDELE trygg.txt"));
+        QVERIFY(!files.OpprettWEBMappe("ny\r\nDELE trygg.txt").ok());
+        QCOMPARE(readBytes(onServer("trygg.txt")), QByteArray("t"));
+    }
+
+    void wrongPasswordFailsWithoutShowingIt() {
+        CurlRemoteFiles files = remote(wrongPassword);
+        writeBytes(local.filePath("p.txt"), "p");
+        QVERIFY(!files.NettilgangOK());
+        QVERIFY(!files.FilenEksisterer("trygg.txt"));
+        QVERIFY(files.WEB_MappeExists("finst-ikkje")); // unreachable counts as existing
+        const QList<Status> failures = {files.LastOppFil(local.filePath("p.txt"), "p.txt"),
+                                        files.LastNedFil("trygg.txt", local.filePath("q.txt")),
+                                        files.OpprettWEBMappe("ny"),
+                                        files.Slett_fil("trygg.txt"),
+                                        files.Slett_Dir("krimfeldweb", "krimfeldweb"),
+                                        files.SlettWEBFil("", "trygg.txt")};
+        for (const Status &failure : failures) {
+            QVERIFY(!failure.ok());
+            QVERIFY2(failure.message.contains("passord"), qPrintable(failure.message));
+            QVERIFY(!failure.message.contains(wrongPassword));
+            QVERIFY(!failure.message.contains(FtpTestServer::password));
+        }
+        QVERIFY(!QFile::exists(onServer("p.txt")) && !QFile::exists(onServer("ny")));
+        QVERIFY(QFile::exists(onServer("trygg.txt")) && QFile::exists(onServer("krimfeldweb")));
+        QCOMPARE(dialogs.texts().size(), 1);
+        QVERIFY(remote().NettilgangOK());
+    }
+
+    void deadServerFailsWithinTheTimeOut_data() {
+        QTest::addColumn<bool>("answersNothing");
+        QTest::newRow("nothing listens") << false;
+        QTest::newRow("listens but never answers") << true;
+    }
+    void deadServerFailsWithinTheTimeOut() {
+        QFETCH(bool, answersNothing);
+        quint16 port = 0;
+        {
+            FtpTestServer gone; // its port is free again once it has stopped
+            QVERIFY(gone.startMute());
+            port = gone.port;
+        }
+        FtpTestServer mute;
+        if (answersNothing) {
+            QVERIFY(mute.startMute());
+            port = mute.port;
+        }
+        CurlLimits limits;
+        limits.connectSeconds = 1;
+        CurlRemoteFiles files(account(port), dialogs, limits);
+        writeBytes(local.filePath("d.txt"), "d");
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!files.NettilgangOK());
+        QVERIFY(files.WEB_MappeExists("krimfeldweb"));
+        const Status upload = files.LastOppFil(local.filePath("d.txt"), "d.txt");
+        QVERIFY(!upload.ok());
+        QVERIFY(upload.message.contains(answersNothing ? "i tide" : "kontakt"));
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void missingHostIsAFailure() {
+        InstallSettings settings = account(server->port);
+        settings.ftpHost.clear();
+        CurlRemoteFiles files(settings, dialogs);
+        QVERIFY(!files.NettilgangOK());
+        QVERIFY(files.Slett_fil("trygg.txt").message.contains("ugyldig FTP-vert"));
+    }
+
+    void explicitTlsWithAPinnedCertificate() {
+        QTemporaryDir keys;
+        const QString certificate = keys.filePath("cert.pem");
+        const QString key = keys.filePath("key.pem");
+        QProcess openssl;
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                       "-out", certificate});
+        QVERIFY(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+        writeBytes(keys.filePath("server.pem"), readBytes(key) + readBytes(certificate));
+
+        QTemporaryDir tlsRoot;
+        FtpTestServer tls;
+        QVERIFY(tls.start(tlsRoot.path(), keys.filePath("server.pem")));
+        InstallSettings settings = account(tls.port);
+        settings.ftpTls = true;
+        CurlLimits pinned;
+        pinned.caCertificates = certificate;
+        CurlRemoteFiles files(settings, dialogs, pinned);
+        QVERIFY(files.NettilgangOK());
+        writeBytes(local.filePath("tls.txt"), cp1252("Ørsta;Åse\r\n"));
+        QVERIFY(files.OpprettWEBMappe("sikker/mappe").ok());
+        {
+            const Status s = files.LastOppFil(local.filePath("tls.txt"), "sikker/mappe/tls.txt");
+            QVERIFY2(s.ok(), qPrintable(s.message));
+        }
+        QCOMPARE(readBytes(tlsRoot.filePath("sikker/mappe/tls.txt")), cp1252("Ørsta;Åse\r\n"));
+        QVERIFY(files.LastNedFil("sikker/mappe/tls.txt", local.filePath("tls-inn.txt")).ok());
+        QCOMPARE(readBytes(local.filePath("tls-inn.txt")), cp1252("Ørsta;Åse\r\n"));
+
+        QVERIFY(!CurlRemoteFiles(settings, dialogs).NettilgangOK()); // certificate not trusted
+        settings.ftpTls = false;
+        QVERIFY(!CurlRemoteFiles(settings, dialogs, pinned).NettilgangOK()); // server demands TLS
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRemoteFiles)
+#include "tst_remote_files.moc"
