@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+// Heat set-ups, by their index in the set-up choice.
+enum HeatoppsettVal { DirekteFinale = 0, ForsoksheatFinale = 1 };
+
 // The three settings of a running folder as the organiser keeps them; the
 // header stores the rule index plus one (0 in a new folder, read as the first
 // rule).

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "events/running/running_settings.h"
 #include "events/table.h"
 #include "store/random.h"
 
 #include <QList>
-
-// Heat set-ups, by their index in the set-up choice.
-enum Heatoppsett { DirekteFinale = 0, ForsoksheatFinale = 1 };
 
 // The rows with a season best that is a time, from the fastest to the slowest;
 // of equal season bests the row further down the table comes first.
