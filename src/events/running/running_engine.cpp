@@ -115,6 +115,12 @@ bool RunningEngine::registrerFinalePaa() const {
     return Forsoksrunde_Ferdig() && Finalerunde_Oppretta();
 }
 
+QString RunningEngine::registrerHeatTekst() const {
+    return oppsett_.Heatoppsett == ForsoksheatFinale
+               ? QStringLiteral("Registrer resultat forsøksheat")
+               : QStringLiteral("Registrer resultat direkte finale");
+}
+
 bool RunningEngine::settHeatoppsett(int indeks) {
     if (!oppsettPaa() || indeks < 0 || indeks >= oppsettval().size())
         return false;
@@ -225,6 +231,8 @@ Result<Table> RunningEngine::heattabell() {
 }
 
 void RunningEngine::registrerHeat(const Table &heattabell) {
+    if (!registrerHeatPaa())
+        return;
     TaTilbakeHeattabell(tabell_, 1, heattabell);
     aktiver();
     LagreTilDisk();
@@ -235,6 +243,8 @@ Result<Table> RunningEngine::finaletabell() {
 }
 
 void RunningEngine::registrerFinale(const Table &heattabell) {
+    if (!registrerFinalePaa())
+        return;
     TaTilbakeHeattabell(tabell_, 2, heattabell);
     aktiver();
     LagreTilDisk();

@@ -61,6 +61,9 @@ class RunningEngine {
     bool registrerFinalePaa() const;
     bool skrivUtResultatFinalePaa() const { return Finalerunde_Ferdig(); }
 
+    // Caption of the first round's result button by the set-up.
+    QString registrerHeatTekst() const;
+
     // Changes of the settings; false (nothing changed) while not enabled.
     bool settHeatoppsett(int indeks);
     bool settAntalBanar(int antal);
@@ -88,7 +91,8 @@ class RunningEngine {
     bool taUtAvHeat(const QList<int> &baner);
 
     // Time entry of the selected heat and of the final: the heat table handed
-    // out, and the results taken back, activated and saved.
+    // out, and the results taken back, activated and saved (ignored while the
+    // round's result button is not enabled).
     Result<Table> heattabell();
     void registrerHeat(const Table &heattabell);
     Result<Table> finaletabell();

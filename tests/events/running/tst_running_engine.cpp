@@ -1,7 +1,10 @@
 #include "events/running/heat_table.h"
 #include "events/running/running_engine.h"
+#include "events/running/running_saver.h"
 #include "running_fixture.h"
+#include "tools/files.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -140,6 +143,7 @@ class TstRunningEngine : public QObject {
         QCOMPARE(l.lagraTabell.cell(3, runde(1).bane), QString("Bane 1"));
         QVERIFY(l.motor.Alle_er_seeda() && !l.motor.opprettHeatPaa());
         QCOMPARE(l.motor.Opprett_nytt_heat(), QString());
+        QCOMPARE(l.motor.registrerHeatTekst(), QString("Registrer resultat direkte finale"));
         QVERIFY(l.motor.taUtAvHeat({1}));
         QCOMPARE(l.motor.utanHeat(), QList<int>{3});
         QCOMPARE(l.motor.heatliste(), (QStringList{"1. heat", "2. heat", "3. heat"}));
@@ -183,6 +187,25 @@ class TstRunningEngine : public QObject {
         h.value.setCell(5, HeatKolonne::Plass, "");
         l.motor.registrerHeat(h.value);
         QCOMPARE(lopKolonne(l.lagraTabell, LopKolonne::Resultat), QStringList(5, QString()));
+    }
+
+    // The saver writes line 4 from the settings (the rule index plus one) and
+    // an athlete without any running value with an empty attempt field.
+    void savedFolder() {
+        QTemporaryDir dir;
+        const QString fil = dir.filePath("60 meter.txt");
+        const FolderHeader header{"60 meter", "", LopsKort, "", false, 0, 8, 0};
+        Table t = klasseTabell("J-11", {"", ""});
+        settForsok(t, 2, 2, 4, "", "");
+        t.setCell(1, RunColumn::Info, "Ny");
+        QVERIFY(lagreLopsmappe(header, fil)(t, {1, 6, 1}).ok());
+        QCOMPARE(
+            readBytes(fil),
+            cp1252(
+                "60 meter\r\n\r\nStartkorttype=3\r\n"
+                "Heatoppsett=1;AntalBanar=6;Finaleuttak=2\r\n"
+                "1;Fornamn1;Etternamn1;IL Krim;2011;J-11;;;;Ny\r\n"
+                "2;Fornamn2;Etternamn2;IL Krim;2011;J-11;;;2. heat/Bane 4////////////////;\r\n"));
     }
 
     void finishedRound_data() {

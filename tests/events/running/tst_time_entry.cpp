@@ -101,25 +101,30 @@ class TstTimeEntry : public QObject {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<int>("distanse");
         QTest::addColumn<QString>("lagra");
-        QTest::newRow("leading blank") << " 9.87" << 100 << "9.87";
-        QTest::newRow("blank minute digit stays 0") << " :59.43" << 800 << "0:59.43";
-        QTest::newRow("400 m in seconds") << "75.43" << 400 << "1.15.43";
-        QTest::newRow("300 m under a minute") << "45.10" << 300 << "45.10";
-        QTest::newRow("400 m, zero minutes") << "0.59.43" << 400 << "59.43";
-        QTest::newRow("400 m, zero minutes, 75 seconds") << " .75.00" << 400 << "1.15.00";
-        QTest::newRow("400 m with colon") << "1:05.43" << 400 << "1:05.43";
-        QTest::newRow("800 m not converted") << "75.43" << 800 << "75.43";
-        QTest::newRow("only separators") << "  .  " << 100 << "";
-        QTest::newRow("empty") << "" << 100 << "";
-        QTest::newRow("lower case") << "dnf" << 100 << "DNF";
-        QTest::newRow("two zeros") << "00.99" << 60 << "0.99";
-        QTest::newRow("manual") << " 9.9" << 100 << "9.9";
+        QTest::addColumn<QChar>("skilje");
+        QTest::newRow("leading blank") << " 9.87" << 100 << "9.87" << QChar(u'.');
+        QTest::newRow("blank minute digit stays 0") << " :59.43" << 800 << "0:59.43" << QChar(u'.');
+        QTest::newRow("400 m in seconds") << "75.43" << 400 << "1.15.43" << QChar(u'.');
+        QTest::newRow("300 m under a minute") << "45.10" << 300 << "45.10" << QChar(u'.');
+        QTest::newRow("400 m, zero minutes") << "0.59.43" << 400 << "59.43" << QChar(u'.');
+        QTest::newRow("400 m, zero minutes, 75 seconds")
+            << " .75.00" << 400 << "1.15.00" << QChar(u'.');
+        QTest::newRow("400 m with colon") << "1:05.43" << 400 << "1:05.43" << QChar(u'.');
+        QTest::newRow("800 m not converted") << "75.43" << 800 << "75.43" << QChar(u'.');
+        QTest::newRow("only separators") << "  .  " << 100 << "" << QChar(u'.');
+        QTest::newRow("empty") << "" << 100 << "" << QChar(u'.');
+        QTest::newRow("lower case") << "dnf" << 100 << "DNF" << QChar(u'.');
+        QTest::newRow("two zeros") << "00.99" << 60 << "0.99" << QChar(u'.');
+        QTest::newRow("400 m, colon as time separator")
+            << "75.43" << 400 << "1:15.43" << QChar(u':');
+        QTest::newRow("manual") << " 9.9" << 100 << "9.9" << QChar(u'.');
     }
     void storingATime() {
         QFETCH(QString, tekst);
         QFETCH(int, distanse);
         QFETCH(QString, lagra);
-        QCOMPARE(LagraTid(tekst, distanse, u'.'), lagra);
+        QFETCH(QChar, skilje);
+        QCOMPARE(LagraTid(tekst, distanse, skilje), lagra);
     }
 
     void storingAWind_data() {
