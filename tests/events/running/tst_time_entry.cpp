@@ -305,8 +305,13 @@ class TstTimeEntry : public QObject {
         QCOMPARE(e.StartKortFra(), 4);
         QCOMPARE(e.StartKortTil(), 6);
         QCOMPARE(e.sideTekst(), QString("Side 2/3"));
+        e.settTidsfelt("1.99.00");
+        QVERIFY(!e.sideOpp());
+        QCOMPARE(d.texts(), QStringList{"Feilt format på tida"});
+        e.settTidsfelt("12.10");
         QVERIFY(e.sideOpp());
         QVERIFY(!e.tidsfeltSynleg());
+        QCOMPARE(e.tabell().cell(5, HeatKolonne::Tid), QString("12.10"));
         QCOMPARE(e.StartKortTil(), 8);
         QVERIFY(!e.sideOpp());
         QVERIFY(e.sideNed() && e.sideNed());
