@@ -1,0 +1,113 @@
+#pragma once
+
+#include "events/table.h"
+#include "store/user_dialogs.h"
+
+#include <QStringList>
+
+// Keys of the time field.
+enum class Tidstast { Enter, Opp, Ned, Esc, Slett, D, S, F, Q };
+
+// Cards per page of the time-entry window for its client height.
+int KortPerSide(int klienthoyde, int sideknapphoyde);
+
+// The time entry of one heat: a time (or "DNS", "DNF", "DQ") for every runner,
+// the heat's wind and the places. The heat table (see heat_table.h) is the
+// whole state; the engine keeps the current runner, the mask mode and what the
+// time, wind and place editors show. Texts come in as the masked editors show
+// them (blanks for positions not typed) and are stored in the forms the
+// running table keeps. The opener takes the table back when the window closes.
+class HeatEntryEngine {
+  public:
+    // `tidsskilje`: the system's time separator, written between minutes and
+    // seconds when a 300 or 400 m time typed in seconds is stored.
+    explicit HeatEntryEngine(UserDialogs &dialogs, QChar tidsskilje = u'.');
+
+    // A heat handed in: its table, the event name and whether the meet is
+    // held outdoors; the first runner is current, the editors hidden.
+    void lastInn(const Table &heattabell, const QString &oevelse, bool utandors);
+    const Table &tabell() const { return tabell_; }
+
+    int LoeperNummer() const { return loepar_; }
+    int Input_maske_modus() const { return modus_; }
+    bool manuellTid() const { return manuell_; }
+    bool vindMaalast() const { return vindMaalast_; }
+    bool redigerInntastingPaa() const { return redigerPaa_; }
+
+    // The editors: shown or not, text and mask.
+    bool tidsfeltSynleg() const { return tidsfeltSynleg_; }
+    QString tidsfelt() const { return tidsfelt_; }
+    QString tidsmaske() const { return tidsmaske_; }
+    bool vindfeltSynleg() const { return vindfeltSynleg_; }
+    QString vindfelt() const { return vindfelt_; }
+    QString vindmaske() const { return vindmaske_; }
+    // The row whose place chooser is open (0: closed) and its choices.
+    int plassvalRad() const { return plassvalRad_; }
+    QStringList plassval() const;
+
+    // What the time editor shows after typing.
+    void settTidsfelt(const QString &tekst) { tidsfelt_ = tekst; }
+    // A key in the time editor; false when the time was rejected ("Feilt
+    // format på tida" shown, the editor keeps its text).
+    bool tidTast(Tidstast tast);
+    // The wind editor: "+", "-" and "." choose the mask; Enter stores the wind
+    // for the whole heat.
+    void settVindfelt(const QString &tekst) { vindfelt_ = tekst; }
+    void vindTast(QChar tast);
+    void vindEnter();
+
+    // Clicks; each first checks the time editor (false when rejected).
+    bool klikkTid(int rad);
+    bool klikkPlass(int rad);
+    bool klikkVind();
+    bool klikkAnnan();
+    // A place chosen in the open place chooser; Enter closes it.
+    void velPlass(const QString &plass);
+    void lukkPlassval() { plassvalRad_ = 0; }
+
+    // "Forandre inntastingsmaske", "Manuell tid", "Rediger inntasting".
+    void forandreInntastingsmaske();
+    void settManuellTid(bool paa);
+    void Rediger_inntasting();
+
+    // Pages of cards.
+    void settKortPerSide(int antal);
+    int StartKortFra() const { return fra_; }
+    int StartKortTil() const;
+    bool sideOppPaa() const { return fra_ + perSide_ < tabell_.rowCount(); }
+    bool sideNedPaa() const { return fra_ > 1; }
+    bool sideOpp();
+    bool sideNed();
+    QString sideTekst() const;
+
+  private:
+    bool sjekk();
+    void lagreTid();
+    void lagreEditorar();
+    void visLoepar(int rad);
+    void flytt(int steg);
+    int nesteOppteken(int fra, int steg) const;
+    void etterAlleTider();
+    void Finn_Plassering();
+    QString heatetsVind() const;
+    bool alleHarVind() const;
+    void visVindfelt();
+    void tomtTidsfelt();
+
+    UserDialogs &dialogs_;
+    QChar skilje_;
+    Table tabell_;
+    int distanse_ = 0;
+    bool vindMaalast_ = false;
+    int loepar_ = 1;
+    int modus_ = 0;
+    bool manuell_ = false;
+    bool redigerPaa_ = false;
+    bool tidsfeltSynleg_ = false;
+    QString tidsfelt_, tidsmaske_;
+    bool vindfeltSynleg_ = false;
+    QString vindfelt_, vindmaske_;
+    int plassvalRad_ = 0;
+    int perSide_ = 1;
+    int fra_ = 1;
+};

@@ -1,0 +1,124 @@
+#include "events/running/time_texts.h"
+
+#include "events/running/running_table.h"
+
+#include <QStringList>
+
+int Distanse(const QString &oevelse) {
+    qint64 tal = 0;
+    for (QChar c : oevelse)
+        if (c >= u'0' && c <= u'9')
+            tal = qMin<qint64>(tal * 10 + c.digitValue(), 1000000000);
+    return int(tal);
+}
+
+bool VindMaalast(const QString &oevelse, bool utandors) {
+    return utandors && Distanse(oevelse) <= 200;
+}
+
+QString InnMaske(int modus, bool manuellTid) {
+    static const QStringList tal{"9.9", "99.9", "9:99.9", "99:99.9", "9:99:99.9"};
+    return u'!' + tal.value(qBound(0, modus, 4)) + (manuellTid ? "" : "9") + ";1; ";
+}
+
+int StartModus(int distanse) {
+    if (distanse < 100)
+        return 0;
+    if (distanse <= 400)
+        return 1;
+    return distanse <= 2999 ? 2 : 3;
+}
+
+namespace {
+
+int veksle(int modus, int a, int b) {
+    return modus == a ? b : a;
+}
+
+} // namespace
+
+int NesteModus(int distanse, int modus) {
+    if (distanse <= 100)
+        return veksle(modus, 0, 1);
+    if (distanse <= 400)
+        return veksle(modus, 1, 2);
+    if (distanse <= 1500)
+        return modus;
+    return distanse <= 4999 ? veksle(modus, 2, 3) : veksle(modus, 3, 4);
+}
+
+QString MaskeFraTid(const QString &tid) {
+    QString maske = tid;
+    for (QChar &c : maske)
+        if (c.isDigit())
+            c = u'9';
+    return u'!' + maske + ";1; ";
+}
+
+namespace {
+
+// A whole number written with digits only (blanks read as "0"); -1 otherwise.
+int heiltal(QString tekst) {
+    tekst.replace(u' ', u'0');
+    bool ok = false;
+    const int tal = tekst.toInt(&ok);
+    return ok && !tekst.contains(u'+') && !tekst.contains(u'-') ? tal : -1;
+}
+
+bool berreSkiljeteikn(const QString &tekst, const QString &skiljeteikn) {
+    for (QChar c : tekst)
+        if (!skiljeteikn.contains(c))
+            return false;
+    return true;
+}
+
+// 300 and 400 m are typed in seconds: 0.ss.hh and 75.43 are written as times.
+QString somMinutt(QString tid, QChar skilje) {
+    if (tid.count(u'.') == 2 && tid.startsWith(u'0'))
+        tid = tid.section(u'.', 1);
+    if (tid.count(u'.') != 1)
+        return tid;
+    const int sekund = heiltal(tid.section(u'.', 0, 0));
+    if (sekund < 60)
+        return tid;
+    return QString::number(sekund / 60) + skilje +
+           QStringLiteral("%1").arg(sekund % 60, 2, 10, QLatin1Char('0')) + u'.' +
+           tid.section(u'.', 1);
+}
+
+} // namespace
+
+bool TidOK(const QString &tekst) {
+    if (UgyldigLop(tekst) || tekst.count(u'.') != 2)
+        return true;
+    QString minutt = tekst.section(u'.', 0, 0).remove(u' ');
+    if (minutt.isEmpty())
+        minutt = QStringLiteral("0");
+    if (minutt == QLatin1String("0"))
+        return true;
+    const int m = heiltal(minutt), s = heiltal(tekst.section(u'.', 1, 1));
+    return m >= 0 && s >= 0 && m < 60 && s < 60;
+}
+
+QString LagraTid(const QString &tekst, int distanse, QChar skilje) {
+    if (berreSkiljeteikn(tekst, QStringLiteral(":., ")))
+        return {};
+    QString tid = tekst;
+    tid.replace(u' ', u'0');
+    if (tid.size() > 1 && tid[0] == u'0' && tid[1].isDigit())
+        tid.remove(0, 1);
+    if (distanse == 300 || distanse == 400)
+        tid = somMinutt(tid, skilje);
+    return tid.toUpper();
+}
+
+QString VindMaske(const QString &lagraVind) {
+    return lagraVind.startsWith(u'-') ? QStringLiteral("\\-9,9;4") : QStringLiteral("\\+9,9;4");
+}
+
+QString LagraVind(const QString &tekst) {
+    if (berreSkiljeteikn(tekst, QStringLiteral("+-, ")))
+        return {};
+    QString vind = tekst;
+    return vind.replace(u' ', u'0');
+}
