@@ -1,0 +1,198 @@
+#include "reports/result_grid.h"
+
+#include "reports/result_order.h"
+#include "store/meet_tree.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace K = RapportKolonne;
+
+namespace {
+
+const QString direkteFinale = QStringLiteral("Direkte finale");
+
+// "Bane 3" gives "3": everything up to and including the first blank is dropped.
+QString lane(const QString &value) {
+    return value.mid(value.indexOf(u' ') + 1);
+}
+
+// The values of a running athlete's attempt field; missing values are empty.
+QStringList runningValues(const QString &lister) {
+    QStringList values = lister.split(u'/');
+    values.resize(12);
+    return values;
+}
+
+QStringList personRow(const FolderHeader &h, const TDeltakar &a, const QString &type) {
+    QStringList row(K::Count);
+    row[K::Ovelse] = h.oevelse;
+    row[K::Fornamn] = a.Fornamn;
+    row[K::Etternamn] = a.Etternamn;
+    row[K::Klubb] = a.Klubb;
+    row[K::FAar] = a.FAar;
+    row[K::Type] = type;
+    row[K::Notering] = a.Notering;
+    row[K::OvelseInfo] = h.oevelseinfo;
+    return row;
+}
+
+void appendRow(Table &grid, const QStringList &row) {
+    grid.insertRow(grid.rowCount(), row);
+}
+
+void setRound(QStringList &row, const QString &place, const QString &time, const QString &heat,
+              const QString &laneValue, const QString &wind) {
+    row[K::Plass] = place;
+    row[K::Tid] = time;
+    row[K::Heat] = heat;
+    row[K::Bane] = lane(laneValue);
+    row[K::Vind] = wind;
+}
+
+void appendFieldRows(Table &grid, const Folder &folder) {
+    const QString type = QString::number(int(folder.header.StartKortType) + 1);
+    for (const TDeltakar &a : folder.athletes) {
+        QStringList row = personRow(folder.header, a, type);
+        row[K::Klasse] = a.Klasse;
+        row[K::Plass] = a.Plassering;
+        row[K::Tid] = a.Resultat;
+        row[K::FellesKlasse] = a.Lister;
+        appendRow(grid, row);
+    }
+}
+
+// Heats and a final: the round-1 row, and a "Finaleheat" row when the athlete has a
+// round-2 time.
+void appendHeatRows(Table &grid, const FolderHeader &h, const TDeltakar &a, const QString &felles) {
+    const QStringList v = runningValues(a.Lister);
+    QStringList row = personRow(h, a, QStringLiteral("3"));
+    row[K::FellesKlasse] = felles;
+    row[K::Klasse] = a.Klasse;
+    row[K::Finale] = QStringLiteral("1");
+    setRound(row, v[3], v[2], v[0], v[1], v[4]);
+    row[K::Kval] = v[5];
+    appendRow(grid, row);
+    if (v[8].isEmpty())
+        return;
+    setRound(row, v[9], v[8], QStringLiteral("Finaleheat"), v[7], v[10]);
+    row[K::Kval] = v[11];
+    appendRow(grid, row);
+}
+
+// A direct final: the heat row under the folder's classes and, when one class ran in
+// several heats, a "Direkte finale" row for the combined list of all heats.
+void appendDirectFinalRows(Table &grid, const FolderHeader &h, const TDeltakar &a,
+                           const QString &felles, const TKlassesamandrag &klassar,
+                           bool ErBerreEitHeat) {
+    const QStringList v = runningValues(a.Lister);
+    QStringList row = personRow(h, a, QStringLiteral("3"));
+    row[K::FellesKlasse] = felles;
+    row[K::Klasse] = klassar.klassestr;
+    row[K::Finale] = QStringLiteral("0");
+    setRound(row, v[3], v[2], v[0], v[1], v[4]);
+    row[K::Kval] = v[5];
+    appendRow(grid, row);
+    const bool samleliste = klassar.KlasseErFelles && !ErBerreEitHeat &&
+                            klassar.klassestr != QLatin1String("G-Rekr.") &&
+                            klassar.klassestr != QLatin1String("J-Rekr.");
+    if (!samleliste)
+        return;
+    row[K::Klasse] = a.Klasse;
+    setRound(row, a.Plassering, a.Resultat, direkteFinale, v[1], v[4]);
+    appendRow(grid, row);
+}
+
+void appendRunningRows(Table &grid, const Folder &folder) {
+    const TKlassesamandrag klassar = AlleISammeKlasse(folder.athletes);
+    const bool ErBerreEitHeat = BerreEitHeat(folder.athletes);
+    const QString felles = klassar.KlasseErFelles ? QStringLiteral("Alle i samme klasse")
+                                                  : QStringLiteral("Ulike klasser");
+    for (const TDeltakar &a : folder.athletes) {
+        if (a.Lister.isEmpty())
+            continue;
+        if (folder.header.Heatoppsett == 0)
+            appendDirectFinalRows(grid, folder.header, a, felles, klassar, ErBerreEitHeat);
+        else
+            appendHeatRows(grid, folder.header, a, felles);
+    }
+}
+
+// The existing start-card folder files of a directory, in listing order.
+QStringList folderFilesIn(const QString &directory) {
+    QStringList paths;
+    for (const QString &folder : listFolderFiles(directory)) {
+        const QString path = folderFilePath(directory, folder);
+        if (!paths.contains(path) && QFileInfo(path).isFile())
+            paths << path;
+    }
+    return paths;
+}
+
+} // namespace
+
+Table nyRapportTabell() {
+    Table grid(K::Count);
+    grid.setRow(0,
+                {QStringLiteral("Øvelse"), QStringLiteral("Fornamn"), QStringLiteral("Etternamn"),
+                 QStringLiteral("Klubb"), QStringLiteral("FAar"), QStringLiteral("klasse"),
+                 QStringLiteral("Plass"), QStringLiteral("Tid"), QStringLiteral("Felles klasse"),
+                 QStringLiteral("Øvelse type 1,2,3"), QStringLiteral("Notering"),
+                 QStringLiteral("Øvelse info"), QStringLiteral("0"), QStringLiteral("Heat"),
+                 QStringLiteral("Bane"), QStringLiteral("Vind"), QStringLiteral("Kval")});
+    return grid;
+}
+
+TKlassesamandrag AlleISammeKlasse(const QList<TDeltakar> &athletes) {
+    TKlassesamandrag result;
+    QStringList classes;
+    for (const TDeltakar &a : athletes) {
+        if (a.Klasse != athletes.first().Klasse)
+            result.KlasseErFelles = false;
+        if (!classes.contains(a.Klasse, Qt::CaseInsensitive))
+            classes << a.Klasse;
+    }
+    std::stable_sort(classes.begin(), classes.end(), [](const QString &x, const QString &y) {
+        return x.compare(y, Qt::CaseInsensitive) < 0;
+    });
+    result.klassestr = classes.join(QStringLiteral(" - "));
+    return result;
+}
+
+bool BerreEitHeat(const QList<TDeltakar> &athletes) {
+    return std::all_of(athletes.begin(), athletes.end(), [&](const TDeltakar &a) {
+        return a.Lister.section(u'/', 0, 0) == athletes.first().Lister.section(u'/', 0, 0);
+    });
+}
+
+Status Les_inn_mappe(Table &StringGrid, const QString &Filnamn) {
+    const Result<Folder> read = Les_inn_mappe(Filnamn);
+    if (!read.ok())
+        return read.status;
+    if (read.value.header.StartKortType == LopsKort)
+        appendRunningRows(StringGrid, read.value);
+    else
+        appendFieldRows(StringGrid, read.value);
+    return Status::success();
+}
+
+QStringList rapportMappefiler(const QString &meetFolder, const TMeetInfo &info,
+                              const QString &dag) {
+    if (dag.isEmpty() || info.Eindagstemne())
+        return allFolderFilePaths(meetFolder, info);
+    return folderFilesIn(QDir(meetFolder).filePath(dag));
+}
+
+TStemnerapport Lag_stemnerapport(const QStringList &mappefiler) {
+    TStemnerapport rapport{nyRapportTabell(), {}};
+    for (const QString &path : mappefiler) {
+        const Status read = Les_inn_mappe(rapport.StringGrid_Rapport, path);
+        if (!read.ok())
+            rapport.feil << read.message;
+    }
+    SorterRapport(rapport.StringGrid_Rapport);
+    SettPlassar(rapport.StringGrid_Rapport);
+    return rapport;
+}
