@@ -5,7 +5,6 @@
 #include "events/vertical/series.h"
 #include "reports/result_grid.h"
 
-
 namespace K = RapportKolonne;
 
 namespace {

@@ -128,6 +128,8 @@ class TestResultList : public QObject {
     void orderAndPlaces_data();
     void orderAndPlaces();
     void resultLinesOfTheMeet();
+    void hurdlePointsTakeTheHeightFromTheNote_data();
+    void hurdlePointsTakeTheHeightFromTheNote();
     void attemptsLines_data();
     void attemptsLines();
     void folderScans();
@@ -346,10 +348,36 @@ void TestResultList::resultLinesOfTheMeet() {
     QCOMPARE(lines[20].Poent_tyrving, QStringLiteral("910"));
     QCOMPARE(lines[20].OvelseInfo, QString());
 
+    // 10-year-olds get points but no place
+    QVERIFY(!lines[0].Poent_tyrving.isEmpty());
+    QCOMPARE(lines[0].Plassering, QString());
+
     // seniors get no points
     QCOMPARE(lines[22].KlasseOverskr, QStringLiteral("KS"));
     QCOMPARE(lines[22].Poent_tyrving, QString());
     QCOMPARE(lines[22].Reslutatliste, QStringLiteral("1(10.10)"));
+}
+
+void TestResultList::hurdlePointsTakeTheHeightFromTheNote_data() {
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("points");
+    QTest::newRow("100 cm hurdles of a boy of 17") << "100,0cm"
+                                                   << "1000";
+    QTest::newRow("no hurdle height") << ""
+                                      << "";
+}
+
+void TestResultList::hurdlePointsTakeTheHeightFromTheNote() {
+    QFETCH(QString, note);
+    QFETCH(QString, points);
+    Table grid = nyRapportTabell();
+    QStringList row = reportRow("3", "G-17", "110 meter hekk", "a", "1", "15.80", "", "1. heat");
+    row[K::FAar] = QStringLiteral("2009");
+    row[K::Notering] = note;
+    grid.insertRow(1, row);
+    const QList<TResultatlinje> lines = LagResultatlinjer(grid, FixedClock(meetDay));
+    QCOMPARE(lines.first().Poent_tyrving, points);
+    QCOMPARE(lines.first().Namn_og_Fodaar, QStringLiteral("a  (09)"));
 }
 
 void TestResultList::attemptsLines_data() {
