@@ -41,6 +41,7 @@ class TstXmlImport : public QObject {
     void unknownEventAskedOnce();
     void readsEncodingsAndEntities_data();
     void readsEncodingsAndEntities();
+    void warnsWithoutDeclaration();
     void refusesBadFiles_data();
     void refusesBadFiles();
     void createsMeetOnDisk();
@@ -130,6 +131,17 @@ void TstXmlImport::readsEncodingsAndEntities() {
     QTEST(rowOf(read.value.entries, 1), "row");
     QTEST(rowOf(read.value.entries, read.value.entries.rowCount() - 1), "lastRow");
     QVERIFY(choice.asked.isEmpty());
+}
+
+void TstXmlImport::warnsWithoutDeclaration() {
+    ScriptedChoice choice;
+    ScriptedDialogs dialogs;
+    const Result<Pameldingar> read =
+        Les_gjennom_fila(fixture(QStringLiteral("import/nodeclaration.xml")), choice, dialogs);
+    QVERIFY(read.ok());
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Dette er ikke et XML-dokument")});
+    QCOMPARE(rowOf(read.value.entries, 1),
+             (QStringList{"", "C", "B", "A", "2013", "G", "G13", "G-13", "Stav", "Stav G13", "1"}));
 }
 
 void TstXmlImport::refusesBadFiles_data() {
