@@ -78,6 +78,20 @@ Status updateClasses(const QStringList &paths, const AthleteRegister &reg, const
     return Status::success();
 }
 
+// Names from the entry file become folder and file names below the meet folder.
+Status checkNames(const Pameldingar &p) {
+    if (!isSafeImportName(p.meetName))
+        return Status::failure(
+            QStringLiteral("Stevnenavnet \"%1\" kan ikke brukes som mappenavn. %2")
+                .arg(p.meetName, Avbrote));
+    for (int row = 1; row < p.entries.rowCount(); ++row)
+        if (!isSafeImportName(p.entries.cell(row, EntMappenamn)))
+            return Status::failure(
+                QStringLiteral("Mappenavnet \"%1\" kan ikke brukes som filnavn. %2")
+                    .arg(p.entries.cell(row, EntMappenamn), Avbrote));
+    return Status::success();
+}
+
 // Makes or empties the meet folder; false when the user declined or it failed.
 ImportUtfall prepareMeetFolder(const Pameldingar &p, const ImportOppsett &oppsett,
                                UserDialogs &dialogs) {
@@ -124,6 +138,11 @@ Result<Startmapper> Opprett_Startmapper_Xml(const Table &entries, const QString 
                                              entries.cell(row, EntEtternavn),
                                              entries.cell(row, EntMappenamn)))};
         const QString name = entries.cell(row, EntMappenamn);
+        if (!isSafeImportName(name))
+            return {
+                {},
+                Status::failure(
+                    QStringLiteral("Mappenavnet \"%1\" kan ikke brukes som filnavn.").arg(name))};
         const QString path = folderFilePath(directory, name);
         if (!files.contains(path)) {
             Result<QStringList> existing{newHeader(entries, row, info.outdoor), {}};
@@ -150,6 +169,11 @@ ImportResultat Opprett_stevne_fra_pameldingar(Pameldingar p, const ImportOppsett
                                               StevneinfoStadfesting &stadfesting,
                                               UserDialogs &dialogs, const Clock &clock) {
     ImportResultat out;
+    const Status names = checkNames(p);
+    if (!names.ok()) {
+        dialogs.error(names.message);
+        return out;
+    }
     const bool existed = QDir(meetPath(oppsett.progkat, p.firstDate.year(), p.meetName)).exists();
     out.utfall = prepareMeetFolder(p, oppsett, dialogs);
     if (out.utfall != ImportUtfall::Oppretta)

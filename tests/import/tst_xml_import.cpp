@@ -47,6 +47,8 @@ class TstXmlImport : public QObject {
     void createsMeetOnDisk();
     void existingMeetAskedFirst();
     void seriesNumbering();
+    void refusesUnsafeNames_data();
+    void refusesUnsafeNames();
 };
 
 void TstXmlImport::readsEntryTable() {
@@ -272,6 +274,38 @@ void TstXmlImport::seriesNumbering() {
     QCOMPARE((QStringList{reg.cell(1, 0), reg.cell(2, 0), reg.cell(3, 0)}),
              (QStringList{"34", "35", "36"}));
     QCOMPARE(reg.cell(1, 1), QStringLiteral("Kari"));
+}
+
+void TstXmlImport::refusesUnsafeNames_data() {
+    QTest::addColumn<QString>("meet");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("meet ..") << ".."
+                             << "Kule G13";
+    QTest::newRow("meet with a path") << "../x"
+                                      << "Kule G13";
+    QTest::newRow("folder with a path") << "Stevne"
+                                        << "../../Kule";
+    QTest::newRow("folder .") << "Stevne"
+                              << ".";
+}
+
+void TstXmlImport::refusesUnsafeNames() {
+    QFETCH(QString, meet);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    Pameldingar p{meet, "Her", QDate(2026, 5, 1), QDate(2026, 5, 1), newEntryTable()};
+    p.entries.insertRow(1,
+                        {"", "Per", "Li", "Lyn", "2013", "G", "G13", "G-13", "Kule", folder, "2"});
+    ImportOppsett oppsett;
+    oppsett.progkat = dir.path() + "/prog";
+    KeepInfo keep;
+    ScriptedDialogs dialogs;
+    const ImportResultat result =
+        Opprett_stevne_fra_pameldingar(p, oppsett, keep, dialogs, FixedClock(QDate(2026, 5, 1)));
+    QCOMPARE(result.utfall, ImportUtfall::Feil);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(dialogs.texts().front().endsWith("Oppretting av stevnet ble avbrutt."));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstXmlImport)
