@@ -47,6 +47,7 @@ class TstXmlImport : public QObject {
     void createsMeetOnDisk();
     void existingMeetAskedFirst();
     void seriesNumbering();
+    void foldersOfSeveralDays();
     void refusesUnsafeNames_data();
     void refusesUnsafeNames();
 };
@@ -274,6 +275,40 @@ void TstXmlImport::seriesNumbering() {
     QCOMPARE((QStringList{reg.cell(1, 0), reg.cell(2, 0), reg.cell(3, 0)}),
              (QStringList{"34", "35", "36"}));
     QCOMPARE(reg.cell(1, 1), QStringLiteral("Kari"));
+}
+
+void TstXmlImport::foldersOfSeveralDays() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("06-06") && QDir(dir.path()).mkpath("07-06"));
+    TMeetInfo info;
+    info.firstDate = QDate(2026, 6, 6);
+    info.lastDate = QDate(2026, 6, 7);
+    info.outdoor = false;
+    Table entries = newEntryTable();
+    const auto add = [&entries](const char *nr, const char *name, const char *date) {
+        entries.insertRow(entries.rowCount(), {nr, name, "Li", "Lyn", "2013", "G", "G13", "G-13",
+                                               "Lengde", "Lengde G13", "2", date});
+    };
+    add("1", "Per", "06.06.2026");
+    add("2", "Pål", "07.06.2026");
+    add("3", "Odd", "06.06.2026");
+    const Result<Startmapper> made = Opprett_Startmapper_Xml(entries, dir.path(), info);
+    QVERIFY2(made.ok(), qPrintable(made.status.message));
+    QCOMPARE(made.value.names, QStringList{"Lengde G13"});
+    QCOMPARE(made.value.paths.size(), 2);
+    QCOMPARE(readBytes(dir.path() + "/06-06/Lengde G13.txt"),
+             cp1252("Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"
+                    "1;Per;Li;Lyn;2013;G-13;;;;\r\n3;Odd;Li;Lyn;2013;G-13;;;;\r\n"));
+    QCOMPARE(readBytes(dir.path() + "/07-06/Lengde G13.txt"),
+             cp1252("Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"
+                    "2;Pål;Li;Lyn;2013;G-13;;;;\r\n"));
+
+    // An entry without a date in a meet of several days stops before any file is written.
+    add("4", "Ivar", "");
+    const Result<Startmapper> undated = Opprett_Startmapper_Xml(entries, dir.path(), info);
+    QVERIFY(!undated.ok());
+    QVERIFY(undated.status.message.contains("Ivar Li"));
+    QCOMPARE(readBytes(dir.path() + "/07-06/Lengde G13.txt").count('\n'), 5);
 }
 
 void TstXmlImport::refusesUnsafeNames_data() {
