@@ -1,0 +1,61 @@
+#pragma once
+
+#include "events/table.h"
+#include "import/xml_entry_reader.h"
+#include "store/athlete_register.h"
+#include "store/meet_info.h"
+#include "store/start_numbers.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Clock;
+class UserDialogs;
+
+// The choices the new-meet panel makes before an import.
+struct ImportOppsett {
+    QString progkat;
+    StartNumbering mode = StartNumbering::Fortlopende;
+    QList<int> numbers; // the number series in series mode
+    QString klubbNamn;  // the installation's club, organiser of the new meet
+    bool nySesong = false;
+};
+
+// Shows the meet information of the new meet for confirmation; the user may change it.
+class StevneinfoStadfesting {
+  public:
+    virtual ~StevneinfoStadfesting() = default;
+    virtual void stadfest(TMeetInfo &info) = 0;
+};
+
+enum class ImportUtfall {
+    Oppretta, // the meet was made from the entries
+    Avbrote,  // the user declined to import into an existing meet; nothing changed
+    Feil      // stopped with a message
+};
+
+struct ImportResultat {
+    ImportUtfall utfall = ImportUtfall::Feil;
+    QString meetFolder;
+    TMeetInfo info;
+    AthleteRegister register_;
+    QStringList folders; // the folder names made, in entry order
+};
+
+// Makes the meet of the entries: the meet folder (and its day folders), the register
+// with start numbers, Rapport.ini and the start-card folders; then brings classes up
+// to date. Importing into an existing meet asks first and removes the files directly
+// in its folder. Messages go through `dialogs`.
+ImportResultat Opprett_stevne_fra_pameldingar(Pameldingar pameldingar, const ImportOppsett &oppsett,
+                                              StevneinfoStadfesting &stadfesting,
+                                              UserDialogs &dialogs, const Clock &clock);
+
+// Writes the athletes of the numbered entry table into their folder files below
+// `meetFolder`: a file missing is made with the header of a new folder first.
+struct Startmapper {
+    QStringList names; // folder names in the order first met
+    QStringList paths; // the folder files written, in the order first met
+};
+Result<Startmapper> Opprett_Startmapper_Xml(const Table &entries, const QString &meetFolder,
+                                            const TMeetInfo &info);

@@ -1,0 +1,176 @@
+#include "import/xml_entry_reader.h"
+
+#include "import/entry_table.h"
+#include "store/catalogue.h"
+#include "store/name_check.h"
+#include "store/user_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Entry {
+    QString Fornavn, Etternavn, Klubb, Aar, Kjonn, Klasse, Klassekode, Ovelse;
+};
+
+// Values go into ";"-separated lines: no ";" and no line breaks.
+QString clean(QString value) {
+    return value.remove(u';').simplified();
+}
+
+QString attribute(const QXmlStreamReader &xml, QLatin1StringView name) {
+    return clean(xml.attributes().value(name).toString());
+}
+
+QString classCodeText(QString code) {
+    if ((code.startsWith(u'G') || code.startsWith(u'J')) && code.mid(1, 1) != QLatin1String("-"))
+        code.insert(1, u'-');
+    return code;
+}
+
+QDate readDate(const QString &text) {
+    const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    return date.isValid() ? date : QDate::fromString(text, Qt::ISODate);
+}
+
+QString lineMessage(const QString &path, qint64 line, const QString &what) {
+    return QStringLiteral("Feil i påmeldingsfila \"%1\" på linje %2: %3")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(line)
+        .arg(what);
+}
+
+class Reader {
+  public:
+    Reader(const QString &path, UkjendtOvelseSporsmal &sporsmal)
+        : path_(path), sporsmal_(sporsmal) {}
+
+    Result<Pameldingar> read(const QByteArray &bytes);
+
+  private:
+    void startElement();
+    void entryElement();
+    Status addEntry();
+
+    QString path_;
+    UkjendtOvelseSporsmal &sporsmal_;
+    QXmlStreamReader xml_;
+    UkjendtMinne minne_;
+    Pameldingar out_{{}, {}, {}, {}, newEntryTable()};
+    Entry entry_;
+    bool inEntry_ = false;
+    qint64 dateLine_ = 0;
+    QString dateText_;
+};
+
+void Reader::entryElement() {
+    const QStringView name = xml_.name();
+    if (name == QLatin1String("Person") && xml_.attributes().hasAttribute("clubName"))
+        entry_.Klubb = attribute(xml_, QLatin1StringView("clubName"));
+    if (xml_.attributes().hasAttribute("sex"))
+        entry_.Kjonn = TilJuniorBokstav(attribute(xml_, QLatin1StringView("sex")));
+    if (name == QLatin1String("BirthDate"))
+        entry_.Aar = attribute(xml_, QLatin1StringView("year"));
+    if (xml_.attributes().hasAttribute("shortName"))
+        entry_.Klasse = attribute(xml_, QLatin1StringView("shortName"));
+    if (xml_.attributes().hasAttribute("classCode"))
+        entry_.Klassekode = classCodeText(attribute(xml_, QLatin1StringView("classCode")));
+    if (name == QLatin1String("Exercise"))
+        entry_.Ovelse = attribute(xml_, QLatin1StringView("name"));
+    if (name == QLatin1String("Family"))
+        entry_.Etternavn = clean(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+    else if (name == QLatin1String("Given") &&
+             xml_.attributes().value("order") == QLatin1String("1"))
+        entry_.Fornavn = clean(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+}
+
+void Reader::startElement() {
+    const QStringView name = xml_.name();
+    if (name == QLatin1String("SingleEntry")) {
+        inEntry_ = true;
+        return;
+    }
+    if (inEntry_)
+        return entryElement();
+    if (name == QLatin1String("Competition")) {
+        out_.meetName = attribute(xml_, QLatin1StringView("name"));
+        dateText_ = attribute(xml_, QLatin1StringView("startDate"));
+        dateLine_ = xml_.lineNumber();
+    } else if (name == QLatin1String("CompetitionVenue")) {
+        out_.place = attribute(xml_, QLatin1StringView("startingvenue"));
+    }
+}
+
+Status Reader::addEntry() {
+    const QString folder = entry_.Ovelse + u' ' + entry_.Klasse;
+    if (!isSafeImportName(folder))
+        return Status::failure(lineMessage(
+            path_, xml_.lineNumber(),
+            QStringLiteral("mappenavnet \"%1\" kan ikke brukes som filnavn.").arg(folder)));
+    const UkjendtVal val = minne_.map(entry_.Ovelse, sporsmal_);
+    out_.entries.insertRow(out_.entries.rowCount(),
+                           {QString(), entry_.Fornavn, entry_.Etternavn, entry_.Klubb, entry_.Aar,
+                            entry_.Kjonn, entry_.Klasse, entry_.Klassekode, val.ovelse, folder,
+                            val.Startkort});
+    return Status::success();
+}
+
+Result<Pameldingar> Reader::read(const QByteArray &bytes) {
+    xml_.addData(bytes);
+    while (!xml_.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml_.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            startElement();
+        } else if (token == QXmlStreamReader::EndElement && inEntry_ &&
+                   xml_.name() == QLatin1String("SingleEntry")) {
+            inEntry_ = false;
+            const Status added = addEntry();
+            if (!added.ok())
+                return {{}, added};
+        }
+    }
+    if (xml_.hasError())
+        return {{},
+                Status::failure(
+                    lineMessage(path_, xml_.lineNumber(),
+                                QStringLiteral("ugyldig XML (%1).").arg(xml_.errorString())))};
+    if (!isSafeImportName(out_.meetName))
+        return {{},
+                Status::failure(
+                    lineMessage(path_, dateLine_,
+                                QStringLiteral("stevnenavnet \"%1\" kan ikke brukes som mappenavn.")
+                                    .arg(out_.meetName)))};
+    out_.firstDate = out_.lastDate = readDate(dateText_);
+    if (!out_.firstDate.isValid())
+        return {{},
+                Status::failure(lineMessage(
+                    path_, dateLine_,
+                    QStringLiteral("startdatoen \"%1\" er ikke en gyldig dato.").arg(dateText_)))};
+    return {out_, {}};
+}
+
+} // namespace
+
+bool isSafeImportName(const QString &name) {
+    const QString trimmed = name.trimmed();
+    return !trimmed.isEmpty() && trimmed != QLatin1String(".") && trimmed != QLatin1String("..") &&
+           isValidName(name);
+}
+
+Result<Pameldingar> Les_gjennom_fila(const QString &path, UkjendtOvelseSporsmal &sporsmal,
+                                     UserDialogs &dialogs) {
+    QFile file(path);
+    if (!file.exists())
+        return {{}, Status::failure(QStringLiteral("Filen eksisterer ikke."))};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{},
+                Status::failure(QStringLiteral("Kan ikke lese påmeldingsfila \"%1\".")
+                                    .arg(QDir::toNativeSeparators(path)))};
+    QByteArray bytes = file.readAll();
+    const QByteArray bom("\xEF\xBB\xBF");
+    if (!(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes).startsWith("<?xml"))
+        dialogs.warning(QStringLiteral("Dette er ikke et XML-dokument"));
+    return Reader(path, sporsmal).read(bytes);
+}

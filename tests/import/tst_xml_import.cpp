@@ -1,0 +1,347 @@
+#include "import/entry_table.h"
+#include "import/meet_import.h"
+#include "import/xml_entry_reader.h"
+#include "store/meet_tree.h"
+#include "tools/fakes.h"
+#include "tools/files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Answers the unknown-event question from a script and records the questions.
+class ScriptedChoice : public UkjendtOvelseSporsmal {
+  public:
+    QList<UkjendtVal> answers;
+    QStringList asked;
+    UkjendtVal velgOvelse(const QString &text) override {
+        asked << text;
+        return answers.takeFirst();
+    }
+};
+
+class KeepInfo : public StevneinfoStadfesting {
+  public:
+    void stadfest(TMeetInfo &) override {}
+};
+
+QStringList rowOf(const Table &t, int row) {
+    return t.row(row).mid(0, EntStartkorttype + 1);
+}
+
+} // namespace
+
+class TstXmlImport : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void readsEntryTable();
+    void unknownEventAskedOnce();
+    void readsEncodingsAndEntities_data();
+    void readsEncodingsAndEntities();
+    void warnsWithoutDeclaration();
+    void refusesBadFiles_data();
+    void refusesBadFiles();
+    void createsMeetOnDisk();
+    void existingMeetAskedFirst();
+    void seriesNumbering();
+    void foldersOfSeveralDays();
+    void refusesUnsafeNames_data();
+    void refusesUnsafeNames();
+};
+
+void TstXmlImport::readsEntryTable() {
+    ScriptedChoice choice;
+    choice.answers << UkjendtVal{QStringLiteral("3"), QStringLiteral("3000 meter")};
+    ScriptedDialogs dialogs;
+    const Result<Pameldingar> read =
+        Les_gjennom_fila(fixture(QStringLiteral("import/normal.xml")), choice, dialogs);
+    QVERIFY2(read.ok(), qPrintable(read.status.message));
+    QCOMPARE(read.value.meetName, QStringLiteral("Vårstevnet"));
+    QCOMPARE(read.value.place, QStringLiteral("Krimfeld stadion"));
+    QCOMPARE(read.value.firstDate, QDate(2026, 6, 6));
+    QCOMPARE(read.value.lastDate, QDate(2026, 6, 6));
+    const Table &t = read.value.entries;
+    QCOMPARE(t.rowCount(), 7);
+    QCOMPARE(t.cell(0, EntFornavn), QStringLiteral("Fornavn"));
+    QCOMPARE(rowOf(t, 1), (QStringList{"", "Ola", "Berg", "Tind IL", "2012", "G", "G14", "G-14",
+                                       "60 meter", "60 meter G14", "3"}));
+    QCOMPARE(rowOf(t, 2), (QStringList{"", "Kari", "Dal", "Aske IF", "2011", "J", "J15", "J-15",
+                                       "Lengde", "Lengde J15", "2"}));
+    QCOMPARE(rowOf(t, 3), (QStringList{"", "Ola", "Berg", "Tind IL", "2012", "G", "G14", "G-14",
+                                       "Høyde", "Høyde G14", "1"}));
+    QCOMPARE(rowOf(t, 4), (QStringList{"", "Ola", "Berg", "Tind IL", "2012", "G", "G14", "G-14",
+                                       "3000 meter", "Kappgang 3000 meter G14", "3"}));
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void TstXmlImport::unknownEventAskedOnce() {
+    ScriptedChoice choice;
+    choice.answers << UkjendtVal{QStringLiteral("3"), QStringLiteral("3000 meter")};
+    ScriptedDialogs dialogs;
+    const Result<Pameldingar> read =
+        Les_gjennom_fila(fixture(QStringLiteral("import/normal.xml")), choice, dialogs);
+    QVERIFY(read.ok());
+    QCOMPARE(choice.asked,
+             QStringList{QStringLiteral("\"Kappgang 3000 meter\" er ein ukjendt øvelse!!")});
+    const Table &t = read.value.entries;
+    QCOMPARE(t.cell(6, EntOvelse), QStringLiteral("3000 meter"));
+    QCOMPARE(t.cell(6, EntMappenamn), QStringLiteral("Kappgang 3000 meter J15"));
+    QCOMPARE(t.cell(6, EntStartkorttype), QStringLiteral("3"));
+
+    // "Vektkast" is known; the free-text running entry of the catalogue is not an event.
+    UkjendtMinne minne;
+    choice.answers << UkjendtVal{QStringLiteral("3"), QStringLiteral("100 meter")};
+    QCOMPARE(minne.map(QStringLiteral("Vektkast"), choice).Startkort, QStringLiteral("2"));
+    QCOMPARE(minne.map(QStringLiteral("Andre løpsøvelser"), choice).ovelse,
+             QStringLiteral("100 meter"));
+    QCOMPARE(minne.entries().size(), 1);
+}
+
+void TstXmlImport::readsEncodingsAndEntities_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("meet");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QStringList>("lastRow");
+    const QStringList nordic{"",    "Åse",  "Ødegård", "Ærfugl IL", "2010", "J",
+                             "J16", "J-16", "Kule",    "Kule J16",  "2"};
+    QTest::newRow("ISO-8859-1") << "import/latin1.xml"
+                                << "Høststevne"
+                                << "Ås" << nordic << nordic;
+    QTest::newRow("UTF-8") << "import/utf8.xml"
+                           << "Høststevne"
+                           << "Ås" << nordic << nordic;
+    QTest::newRow("entities on one line")
+        << "import/oneline.xml"
+        << "Små & store"
+        << "Bjørk" << QStringList{"",    "Pål",  "Fjåge", "Lyn & TordenIL", "2013", "G",
+                                  "G13", "G-13", "Spyd",  "Spyd G13",       "2"}
+        << QStringList{"",    "Per",  "Li",   "Lyn & TordenIL", "2013", "G",
+                       "G13", "G-13", "Kule", "Kule G13",       "2"};
+}
+
+void TstXmlImport::readsEncodingsAndEntities() {
+    QFETCH(QString, file);
+    ScriptedChoice choice;
+    ScriptedDialogs dialogs;
+    const Result<Pameldingar> read = Les_gjennom_fila(fixture(file), choice, dialogs);
+    QVERIFY2(read.ok(), qPrintable(read.status.message));
+    QTEST(read.value.meetName, "meet");
+    QTEST(read.value.place, "place");
+    QTEST(rowOf(read.value.entries, 1), "row");
+    QTEST(rowOf(read.value.entries, read.value.entries.rowCount() - 1), "lastRow");
+    QVERIFY(choice.asked.isEmpty());
+}
+
+void TstXmlImport::warnsWithoutDeclaration() {
+    ScriptedChoice choice;
+    ScriptedDialogs dialogs;
+    const Result<Pameldingar> read =
+        Les_gjennom_fila(fixture(QStringLiteral("import/nodeclaration.xml")), choice, dialogs);
+    QVERIFY(read.ok());
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Dette er ikke et XML-dokument")});
+    QCOMPARE(rowOf(read.value.entries, 1),
+             (QStringList{"", "C", "B", "A", "2013", "G", "G13", "G-13", "Stav", "Stav G13", "1"}));
+}
+
+void TstXmlImport::refusesBadFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not well-formed") << "import/broken.xml"
+                                     << "på linje 9: ugyldig XML";
+    QTest::newRow("meet name ..") << "import/badname.xml"
+                                  << "på linje 3: stevnenavnet \"..\" kan ikke brukes";
+    QTest::newRow("class with a path") << "import/badfolder.xml"
+                                       << "på linje 8: mappenavnet \"60 meter ../../x\"";
+    QTest::newRow("missing") << "import/none.xml"
+                             << "Filen eksisterer ikke.";
+}
+
+void TstXmlImport::refusesBadFiles() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    ScriptedChoice choice;
+    ScriptedDialogs dialogs;
+    const Result<Pameldingar> read = Les_gjennom_fila(fixture(file), choice, dialogs);
+    QVERIFY(!read.ok());
+    QVERIFY2(read.status.message.contains(message), qPrintable(read.status.message));
+    QCOMPARE(read.value.entries.rowCount(), 0);
+}
+
+namespace {
+
+struct Imported {
+    ImportResultat result;
+    ScriptedDialogs dialogs;
+};
+
+void importNormal(const QString &progkat, Imported &out, const ImportOppsett &base = {}) {
+    ScriptedChoice choice;
+    choice.answers << UkjendtVal{QStringLiteral("3"), QStringLiteral("3000 meter")};
+    Result<Pameldingar> read =
+        Les_gjennom_fila(fixture(QStringLiteral("import/normal.xml")), choice, out.dialogs);
+    QVERIFY(read.ok());
+    ImportOppsett oppsett = base;
+    oppsett.progkat = progkat;
+    oppsett.klubbNamn = QStringLiteral("Krimfeld IL");
+    KeepInfo keep;
+    FixedClock clock(QDate(2026, 5, 1));
+    out.result = Opprett_stevne_fra_pameldingar(read.value, oppsett, keep, out.dialogs, clock);
+}
+
+const char *header3 = "\r\n\r\nStartkorttype=3\r\nHeatoppsett=0;Antalbanar=8;Finaleuttak=0\r\n";
+
+} // namespace
+
+void TstXmlImport::createsMeetOnDisk() {
+    QTemporaryDir dir;
+    Imported imp;
+    importNormal(dir.path(), imp);
+    QCOMPARE(imp.result.utfall, ImportUtfall::Oppretta);
+    QVERIFY2(imp.dialogs.shown.isEmpty(), qPrintable(imp.dialogs.texts().join(u'|')));
+    const QString meet = meetPath(dir.path(), 2026, QStringLiteral("Vårstevnet"));
+    QCOMPARE(imp.result.meetFolder, meet);
+    QCOMPARE(imp.result.folders,
+             (QStringList{"Lengde J15", "60 meter J15", "60 meter G14", "Høyde G14",
+                          "Kappgang 3000 meter G14", "Kappgang 3000 meter J15"}));
+    // Aske IF comes first; Ola's three entries give one register line.
+    QCOMPARE(readBytes(registerPath(meet)), cp1252("St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\n"
+                                                   "1;Kari;Dal;Aske IF;2011;J\r\n"
+                                                   "2;Ola;Berg;Tind IL;2012;G\r\n"
+                                                   "3;Siri;Sand;Tind IL;2011;J\r\n"));
+    const auto folder = [&meet](const char *name) {
+        return readBytes(QDir(meet).filePath(QString::fromUtf8(name) + ".txt"));
+    };
+    QCOMPARE(folder("Lengde J15"), cp1252("Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=1\r\n"
+                                          "1;Kari;Dal;Aske IF;2011;J-15;;;;\r\n"));
+    QCOMPARE(folder("60 meter J15"),
+             cp1252("60 meter") + cp1252(header3) + cp1252("1;Kari;Dal;Aske IF;2011;J-15;;;;\r\n"));
+    QCOMPARE(folder("60 meter G14"),
+             cp1252("60 meter") + cp1252(header3) + cp1252("2;Ola;Berg;Tind IL;2012;G-14;;;;\r\n"));
+    QCOMPARE(folder("Høyde G14"), cp1252("Høyde\r\n\r\nStartkorttype=1\r\nOppflytting=\r\n"
+                                         "2;Ola;Berg;Tind IL;2012;G-14;;;;\r\n"));
+    QCOMPARE(folder("Kappgang 3000 meter G14"), cp1252("3000 meter") + cp1252(header3) +
+                                                    cp1252("2;Ola;Berg;Tind IL;2012;G-14;;;;\r\n"));
+    QCOMPARE(folder("Kappgang 3000 meter J15"),
+             cp1252("3000 meter") + cp1252(header3) +
+                 cp1252("3;Siri;Sand;Tind IL;2011;J-15;;;;\r\n"));
+    const Result<TMeetInfo> info = readMeetInfo(meetInfoPath(meet), QStringLiteral("Krimfeld IL"),
+                                                FixedClock(QDate(2026, 5, 1)));
+    QVERIFY(info.ok());
+    QCOMPARE(info.value.meetName, QStringLiteral("Vårstevnet"));
+    QCOMPARE(info.value.place, QStringLiteral("Krimfeld stadion"));
+    QCOMPARE(info.value.firstDate, QDate(2026, 6, 6));
+    QCOMPARE(info.value.lastDate, QDate(2026, 6, 6));
+    QCOMPARE(info.value, imp.result.info);
+}
+
+void TstXmlImport::existingMeetAskedFirst() {
+    QTemporaryDir dir;
+    const QString meet = meetPath(dir.path(), 2026, QStringLiteral("Vårstevnet"));
+    QVERIFY(QDir().mkpath(meet + "/06-07"));
+    writeBytes(meet + "/Gammal.txt", cp1252("Kule\r\n"));
+    writeBytes(meet + "/06-07/Dag.txt", cp1252("Kule\r\n"));
+
+    Imported declined;
+    declined.dialogs.answers << false;
+    importNormal(dir.path(), declined);
+    QCOMPARE(declined.result.utfall, ImportUtfall::Avbrote);
+    QCOMPARE(declined.dialogs.texts(),
+             (QStringList{"Stevnet du prøver å opprette eksisterer alt. Vil du forsette?",
+                          "Oppretting av stevnet ble avbrutt."}));
+    QCOMPARE(QDir(meet).entryList(QDir::Files), QStringList{"Gammal.txt"});
+
+    Imported accepted;
+    importNormal(dir.path(), accepted);
+    QCOMPARE(accepted.result.utfall, ImportUtfall::Oppretta);
+    QVERIFY(!QFile::exists(meet + "/Gammal.txt"));
+    QVERIFY(QFile::exists(meet + "/06-07/Dag.txt"));
+    QVERIFY(QFile::exists(meet + "/Lengde J15.txt"));
+}
+
+void TstXmlImport::seriesNumbering() {
+    QTemporaryDir dir;
+    Imported imp;
+    ImportOppsett oppsett;
+    oppsett.mode = StartNumbering::Nummerserie;
+    oppsett.numbers = {34, 35};
+    importNormal(dir.path(), imp, oppsett);
+    QCOMPARE(imp.result.utfall, ImportUtfall::Oppretta);
+    const Table &reg = imp.result.register_.StringGrid_Deltaktar_arkiv;
+    QCOMPARE(reg.rowCount(), 4);
+    QCOMPARE((QStringList{reg.cell(1, 0), reg.cell(2, 0), reg.cell(3, 0)}),
+             (QStringList{"34", "35", "36"}));
+    QCOMPARE(reg.cell(1, 1), QStringLiteral("Kari"));
+}
+
+void TstXmlImport::foldersOfSeveralDays() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("06-06") && QDir(dir.path()).mkpath("07-06"));
+    TMeetInfo info;
+    info.firstDate = QDate(2026, 6, 6);
+    info.lastDate = QDate(2026, 6, 7);
+    info.outdoor = false;
+    Table entries = newEntryTable();
+    const auto add = [&entries](const char *nr, const char *name, const char *date) {
+        entries.insertRow(entries.rowCount(), {nr, name, "Li", "Lyn", "2013", "G", "G13", "G-13",
+                                               "Lengde", "Lengde G13", "2", date});
+    };
+    add("1", "Per", "06.06.2026");
+    add("2", "Pål", "07.06.2026");
+    add("3", "Odd", "06.06.2026");
+    const Result<Startmapper> made = Opprett_Startmapper_Xml(entries, dir.path(), info);
+    QVERIFY2(made.ok(), qPrintable(made.status.message));
+    QCOMPARE(made.value.names, QStringList{"Lengde G13"});
+    QCOMPARE(made.value.paths.size(), 2);
+    QCOMPARE(readBytes(dir.path() + "/06-06/Lengde G13.txt"),
+             cp1252("Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"
+                    "1;Per;Li;Lyn;2013;G-13;;;;\r\n3;Odd;Li;Lyn;2013;G-13;;;;\r\n"));
+    QCOMPARE(readBytes(dir.path() + "/07-06/Lengde G13.txt"),
+             cp1252("Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"
+                    "2;Pål;Li;Lyn;2013;G-13;;;;\r\n"));
+
+    // An entry without a date in a meet of several days stops before any file is written.
+    add("4", "Ivar", "");
+    const Result<Startmapper> undated = Opprett_Startmapper_Xml(entries, dir.path(), info);
+    QVERIFY(!undated.ok());
+    QVERIFY(undated.status.message.contains("Ivar Li"));
+    QCOMPARE(readBytes(dir.path() + "/07-06/Lengde G13.txt").count('\n'), 5);
+}
+
+void TstXmlImport::refusesUnsafeNames_data() {
+    QTest::addColumn<QString>("meet");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("meet ..") << ".."
+                             << "Kule G13";
+    QTest::newRow("meet with a path") << "../x"
+                                      << "Kule G13";
+    QTest::newRow("folder with a path") << "Stevne"
+                                        << "../../Kule";
+    QTest::newRow("folder .") << "Stevne"
+                              << ".";
+}
+
+void TstXmlImport::refusesUnsafeNames() {
+    QFETCH(QString, meet);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    Pameldingar p{meet, "Her", QDate(2026, 5, 1), QDate(2026, 5, 1), newEntryTable()};
+    p.entries.insertRow(1,
+                        {"", "Per", "Li", "Lyn", "2013", "G", "G13", "G-13", "Kule", folder, "2"});
+    ImportOppsett oppsett;
+    oppsett.progkat = dir.path() + "/prog";
+    KeepInfo keep;
+    ScriptedDialogs dialogs;
+    const ImportResultat result =
+        Opprett_stevne_fra_pameldingar(p, oppsett, keep, dialogs, FixedClock(QDate(2026, 5, 1)));
+    QCOMPARE(result.utfall, ImportUtfall::Feil);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(dialogs.texts().front().endsWith("Oppretting av stevnet ble avbrutt."));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TstXmlImport)
+#include "tst_xml_import.moc"
