@@ -64,17 +64,26 @@ void appendFieldRows(Table &grid, const Folder &folder) {
     }
 }
 
+// The round-1 row of a running athlete (values `v` of his attempt field), appended
+// to the grid and returned so that a further row can be built from it.
+QStringList appendRoundOneRow(Table &grid, const FolderHeader &h, const TDeltakar &a,
+                              const QStringList &v, const QString &felles, const QString &klasse,
+                              const QString &finale) {
+    QStringList row = personRow(h, a, QStringLiteral("3"));
+    row[K::FellesKlasse] = felles;
+    row[K::Klasse] = klasse;
+    row[K::Finale] = finale;
+    setRound(row, v[3], v[2], v[0], v[1], v[4]);
+    row[K::Kval] = v[5];
+    appendRow(grid, row);
+    return row;
+}
+
 // Heats and a final: the round-1 row, and a "Finaleheat" row when the athlete has a
 // round-2 time.
 void appendHeatRows(Table &grid, const FolderHeader &h, const TDeltakar &a, const QString &felles) {
     const QStringList v = runningValues(a.Lister);
-    QStringList row = personRow(h, a, QStringLiteral("3"));
-    row[K::FellesKlasse] = felles;
-    row[K::Klasse] = a.Klasse;
-    row[K::Finale] = QStringLiteral("1");
-    setRound(row, v[3], v[2], v[0], v[1], v[4]);
-    row[K::Kval] = v[5];
-    appendRow(grid, row);
+    QStringList row = appendRoundOneRow(grid, h, a, v, felles, a.Klasse, QStringLiteral("1"));
     if (v[8].isEmpty())
         return;
     setRound(row, v[9], v[8], QStringLiteral("Finaleheat"), v[7], v[10]);
@@ -88,13 +97,8 @@ void appendDirectFinalRows(Table &grid, const FolderHeader &h, const TDeltakar &
                            const QString &felles, const TKlassesamandrag &klassar,
                            bool ErBerreEitHeat) {
     const QStringList v = runningValues(a.Lister);
-    QStringList row = personRow(h, a, QStringLiteral("3"));
-    row[K::FellesKlasse] = felles;
-    row[K::Klasse] = klassar.klassestr;
-    row[K::Finale] = QStringLiteral("0");
-    setRound(row, v[3], v[2], v[0], v[1], v[4]);
-    row[K::Kval] = v[5];
-    appendRow(grid, row);
+    QStringList row =
+        appendRoundOneRow(grid, h, a, v, felles, klassar.klassestr, QStringLiteral("0"));
     const bool samleliste = klassar.KlasseErFelles && !ErBerreEitHeat &&
                             klassar.klassestr != QLatin1String("G-Rekr.") &&
                             klassar.klassestr != QLatin1String("J-Rekr.");
