@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 
 // The entry table an entry file is read into: row 0 the titles, then one row per
 // athlete in one event.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 #include "import/xml_entry_reader.h"
 #include "store/athlete_register.h"
 #include "store/meet_info.h"

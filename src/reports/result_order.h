@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 
 // Order and placing of the meet result list (the report table of result_grid.h).
 

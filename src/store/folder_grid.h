@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 #include "store/folder_file.h"
 
 // Moving a folder's athletes between the main window's list and an event

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 #include "store/athlete_register.h"
 #include "store/folder_file.h"
 #include "store/status.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 
 // Where the competition stands: the table row of the athlete due and his
 // attempt number (1..6; 7 once all six attempts are done).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 
 // How many go to the final rounds.
 struct Finaleval {

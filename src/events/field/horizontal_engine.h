@@ -2,7 +2,7 @@
 
 #include "events/field/attempt_order.h"
 #include "events/field/field_placing.h"
-#include "events/table.h"
+#include "store/table.h"
 #include "store/status.h"
 #include "store/user_dialogs.h"
 

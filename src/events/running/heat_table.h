@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 #include "store/status.h"
 
 // The table of one heat in time entry: row n is the runner of lane n (row 0

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 
 // The running table: the 27 columns of the running layout, one row per athlete.
 // Round r (1, 2, 3) holds heat, lane, time, place and wind in columns 6r+2 to

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/running/running_settings.h"
-#include "events/table.h"
+#include "store/table.h"
 #include "store/random.h"
 
 #include <QList>

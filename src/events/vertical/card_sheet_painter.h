@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 #include "events/vertical/card_paging.h"
 #include "events/vertical/card_sheet.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 
 // Who jumps now. Rows are table rows (0 = nobody); `Omganger_hoppa` is the
 // 1-based height group and `ForsokNr` the 0-based attempt of the due jump.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 
 // The children's classes get results but no placings and no jump-off.
 bool KlasseMedPlassering(const QString &klasse);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 #include "events/vertical/height_plan_dialog.h"
 #include "events/vertical/jump_order.h"
 #include "events/vertical/series.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/table.h"
+#include "store/table.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_grid.h"
 #include "tools/fakes.h"

@@ -1,4 +1,4 @@
-#include "events/table.h"
+#include "store/table.h"
 
 Table::Table(int columns, int rows) : columns_(columns) {
     setRowCount(rows);
