@@ -18,6 +18,7 @@ class QRadioButton;
 class QTreeWidget;
 class QWidget;
 class Clock;
+class ElidedLabel;
 class Random;
 class UserDialogs;
 class TAthleteListView;
@@ -80,6 +81,7 @@ class TForm_Krimfeld : public QMainWindow {
     void showFolderAthletes();
     void clearFolderView();
     void applyFolderView(const FolderChoiceView &view);
+    void enableShowFolder();
     void setMeetMenuOn(bool on);
     void setFolderMenuOn(bool on);
     void enableListButtons();
@@ -194,7 +196,8 @@ class TForm_Krimfeld : public QMainWindow {
     QPushButton *Button_Hent_startmappe = nullptr;
     QLabel *Edit_ovelse = nullptr;
     QLabel *Edit_komentar = nullptr;
-    QLabel *Label_Filnamn_StKMa = nullptr;
+    QLabel *Label_Ovelse_ferdig = nullptr;
+    ElidedLabel *Label_Filnamn_StKMa = nullptr;
     QPushButton *Button_Vis_startkortmappe = nullptr;
     QPushButton *Button_Trekk_startrekkefolge = nullptr;
     QPushButton *Button_Lag_resultatliste = nullptr;

@@ -23,7 +23,7 @@ void TForm_Krimfeld::Oppstart() {
                 screen.height() - 30);
 
     setFolderColumns(ListView_Utover_i_Startmapper);
-    ListView_Deltaktar_arkiv->setHeaderLabels(registerHeaderLine().split(QLatin1Char(';')));
+    setRegisterColumns(ListView_Deltaktar_arkiv, registerHeaderLine().split(QLatin1Char(';')));
 
     const StartupOutcome outcome = ::Oppstart(state_, state_.Progkat, clock_);
     for (QLineEdit *filter : {Edit_Sok_Fornavn, Edit_Sok_Etternavn, Edit_Sok_Faar})

@@ -4,6 +4,8 @@
 #include "store/attempt_groups.h"
 #include "store/folder_grid.h"
 
+#include "ui/elided_label.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,8 +19,8 @@ QRect rektangel(const TFelt &f) {
     return {f.left, f.top, f.width + 1, f.hight + 1};
 }
 
-QLabel *linje(QWidget *parent, const char *namn) {
-    auto *label = new QLabel(parent);
+// A line of text below the cards.
+template <class L> L *linje(L *label, const char *namn) {
     label->setObjectName(QString::fromLatin1(namn));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
@@ -37,11 +39,23 @@ bool fasteTekstarLike(const Table &a, const Table &b, int rad) {
     return true;
 }
 
+// A name line ends with "…" where a long name would run into the tabs.
+ElidedLabel *namnelinje(QWidget *parent, const char *namn) {
+    return linje(new ElidedLabel(Qt::ElideRight, parent), namn);
+}
+
+QFont faneFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+
 } // namespace
 
 VerticalSheet::VerticalSheet(QWidget *parent)
-    : QWidget(parent), status_(linje(this, "Label_startkort")),
-      hoppar_(linje(this, "Label_hoppar")), gjerKlar_(linje(this, "Label_gjer_seg_klar")) {
+    : QWidget(parent), status_(linje(new QLabel(this), "Label_startkort")),
+      hoppar_(namnelinje(this, "Label_hoppar")),
+      gjerKlar_(namnelinje(this, "Label_gjer_seg_klar")) {
     setObjectName(QStringLiteral("Startkortark"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -59,16 +73,31 @@ void VerticalSheet::plasserLinjer() {
     const int topp = statuslinjeTopp();
     const int brei = qMax(88, status_->fontMetrics().horizontalAdvance(status_->text()) + 2);
     status_->setGeometry(qMin(width() - 90, width() - brei - 2), topp, brei, status_->height());
-    hoppar_->adjustSize();
-    hoppar_->move(10, topp);
-    gjerKlar_->adjustSize();
-    gjerKlar_->move(hoppar_->text().isEmpty() ? 10 : hoppar_->geometry().right() + 100, topp);
+    // The name lines end before the tabs: the jumper's line takes at most half.
+    const int ende = fanerVenstre() - 10;
+    const bool toLinjer = !gjerKlar_->fullText().isEmpty();
+    const int hopparBrei =
+        qMax(0, qMin(hoppar_->fullWidth(), toLinjer ? (ende - 10) / 2 - 50 : ende - 10));
+    hoppar_->setGeometry(10, topp, hopparBrei, hoppar_->height());
+    const int x = hoppar_->fullText().isEmpty() ? 10 : hoppar_->geometry().right() + 100;
+    gjerKlar_->setGeometry(x, topp, qMax(0, qMin(gjerKlar_->fullWidth(), ende - x)),
+                           gjerKlar_->height());
 }
 
 void VerticalSheet::settNamnelinjer(const QString &hoppar, const QString &gjerKlar) {
-    hoppar_->setText(hoppar);
-    gjerKlar_->setText(gjerKlar);
+    hoppar_->setFullText(hoppar);
+    gjerKlar_->setFullText(gjerKlar);
     plasserLinjer();
+}
+
+// The left edge of the tabs, drawn right to left from 20 pixels left of the status line.
+int VerticalSheet::fanerVenstre() const {
+    int venstre = status_->x() - 20;
+    const QFontMetrics fm(faneFont());
+    for (const TAktivStartMappe &fane : faner_ ? *faner_ : AktiveStartMapper{})
+        if (!fane.ledig())
+            venstre -= fm.horizontalAdvance(fane.namn) + 10 + 5;
+    return venstre;
 }
 
 void VerticalSheet::vis(const SheetView &view, bool heilt) {
@@ -171,9 +200,7 @@ QRegion VerticalSheet::teiknEndringar(const SheetView &gammal) {
 void VerticalSheet::teiknFaner(QPainter &p) {
     if (!faner_)
         return;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    p.setFont(font);
+    p.setFont(faneFont());
     int hogre = status_->x() - 20;
     const int topp = statuslinjeTopp();
     for (TAktivStartMappe &fane : *faner_) {

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "store/table.h"
 #include "events/vertical/card_paging.h"
 #include "events/vertical/card_sheet.h"
 #include "events/vertical/class_split.h"
+#include "store/table.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 
+class ElidedLabel;
 class QLabel;
 
 // What the sheet shows: the table, the page, the card colour and the cursor
@@ -66,6 +67,7 @@ class VerticalSheet : public QWidget {
   private:
     int statuslinjeTopp() const;
     void plasserLinjer();
+    int fanerVenstre() const;
     void teiknHeilt();
     QRegion teiknEndringar(const SheetView &gammal);
     void teiknFaner(QPainter &p);
@@ -79,6 +81,6 @@ class VerticalSheet : public QWidget {
     int heileTeikningar_ = 0;
     QRegion sistTeikna_;
     QLabel *status_;
-    QLabel *hoppar_;
-    QLabel *gjerKlar_;
+    ElidedLabel *hoppar_;
+    ElidedLabel *gjerKlar_;
 };

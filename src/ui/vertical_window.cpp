@@ -12,9 +12,11 @@
 #include "ui/vis_hopphoyder_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -143,12 +145,15 @@ void TForm_StartkortMappe_Vertikale_hopp::teikn(Side side, bool heilt) {
             page = {page.StartKortFra - 1, page.StartKortTil - 1};
     }
     ark_->vis(view, heilt);
-    ark_->settNamnelinjer(motor_.hopparLinje(), motor_.gjerKlarLinje());
+    ark_->settNamnelinjer(melding_.isEmpty() ? motor_.hopparLinje() : melding_,
+                          motor_.gjerKlarLinje());
+    melding_.clear();
     if (modus == Modus::Endre_hoyde_modus)
         visSpin();
     else
         skjulSpin();
     oppdaterMenyar();
+    taFokus();
 }
 
 void TForm_StartkortMappe_Vertikale_hopp::oppdaterMenyar() {
@@ -176,6 +181,40 @@ void TForm_StartkortMappe_Vertikale_hopp::visSpin() {
 
 void TForm_StartkortMappe_Vertikale_hopp::skjulSpin() {
     spin_->hide();
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        taFokus();
+        bedOmHoyder();
+    });
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::taFokus() {
+    if (!isVisible())
+        return;
+    if (!isActiveWindow())
+        activateWindow();
+    if (QApplication::focusWidget() != ark_)
+        ark_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+int TForm_StartkortMappe_Vertikale_hopp::visDialog(QDialog *dialog) {
+    const int svar = dialog->exec();
+    taFokus();
+    return svar;
+}
+
+bool TForm_StartkortMappe_Vertikale_hopp::utanHoyder() const {
+    return motor_.tabell().rowCount() > 1 && !motor_.Alle_Opp_hoyder_satt();
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::bedOmHoyder() {
+    if (utanHoyder())
+        SetthopphoeyderClick();
 }
 
 // Closing saves the folder as it stands.

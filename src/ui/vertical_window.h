@@ -53,6 +53,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void done(int r) override;
 
   private:
@@ -70,6 +71,13 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     void oppdaterMenyar();
     void skjulSpin();
     void visSpin();
+    // Keyboard focus on the sheet, the window active: after opening and after
+    // every dialog, so that keys and shortcuts work without a click first.
+    void taFokus();
+    int visDialog(QDialog *dialog);
+    // A folder whose athletes have no heights yet asks for them at once.
+    bool utanHoyder() const;
+    void bedOmHoyder();
     // vertical_window_input.cpp: keys, mouse and wheel.
     void FormKeyPress(QChar tast);
     void FormKeyDown(int tast);
@@ -99,6 +107,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     bool opne_fleire_mapper_ = false;
     QStringList nyeMapper_;
     int HogreklikkaPaa = 0; // row of the card last clicked
+    QString melding_;       // shown once in the jumper's line by the next drawing
 
     VerticalSheet *ark_;
     SpinButton *spin_;

@@ -24,7 +24,59 @@ class TstSettHopphoyderDialog : public QObject {
         Q_EMIT c->activated(c->currentIndex());
     }
 
+    // Types an end into a "Til" field and leaves it, as a user does with Tab.
+    static void skrivTil(TForm_Sett_Hopphoyder &d, const char *felt, const QString &tekst) {
+        auto *til = kontroll<QLineEdit>(&d, felt);
+        til->setFocus();
+        til->selectAll();
+        QTest::keyClicks(til, tekst);
+        QTest::keyClick(til, Qt::Key_Tab);
+    }
+
   private Q_SLOTS:
+    // A typed end is taken like the spin button's: on a whole step above the
+    // stage's start, the later stages moving along; anything else is put back.
+    void typedEndsAreTakenAndChecked_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<QString>("til1");
+        QTest::newRow("on a step") << "140"
+                                   << "120,125,130,135,140,143,146 +2"
+                                   << "140";
+        QTest::newRow("nearest step") << "132"
+                                      << "120,125,130,133,136 +2"
+                                      << "130";
+        QTest::newRow("down to one step") << "125"
+                                          << "120,125,128,131 +2"
+                                          << "125";
+        QTest::newRow("the start") << "120"
+                                   << "120,125,130,133,136 +2"
+                                   << "130";
+        QTest::newRow("below the start") << "90"
+                                         << "120,125,130,133,136 +2"
+                                         << "130";
+    }
+
+    void typedEndsAreTakenAndChecked() {
+        QFETCH(QString, typed);
+        QFETCH(QString, plan);
+        QFETCH(QString, til1);
+        TForm_Sett_Hopphoyder d;
+        HoydeplanDialog modell;
+        QVERIFY(modell.Les_inn_hopphoeyder_fra_fil("120,125,130,133,136 +2"));
+        d.settModell(modell);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QApplication::setActiveWindow(&d);
+        QVERIFY(!kontroll<QLineEdit>(&d, "Edit_Til1")->isReadOnly());
+        for (const char *boks : {"CheckBox_Steg2", "CheckBox_Steg3", "CheckBox_Steg4"})
+            QCOMPARE(kontroll<QCheckBox>(&d, boks)->text(), QString("Ny oppflytting frå"));
+        skrivTil(d, "Edit_Til1", typed);
+        QCOMPARE(kontroll<QLineEdit>(&d, "Edit_Til1")->text(), til1);
+        QCOMPARE(this->plan(d), plan);
+        QCOMPARE(d.modell().Lag_hopp_hoeydeliste(), plan);
+    }
+
     void aStoredPlanIsShownStageByStage() {
         TForm_Sett_Hopphoyder d;
         HoydeplanDialog modell;

@@ -90,6 +90,15 @@ bool HoydeplanDialog::flyttSlutt(int steg, bool opp) {
     return true;
 }
 
+bool HoydeplanDialog::settSlutt(int steg, int til) {
+    const int s = stages_[steg].steg;
+    const int antal = (til - fra(steg) + s / 2) / s;
+    if (til <= fra(steg) || antal < 1)
+        return false;
+    flyttSeinareSlutt(steg - 1, fra(steg) + antal * s - stages_[steg].til);
+    return true;
+}
+
 void HoydeplanDialog::velgSteg(int steg, int nyttSteg) {
     Steg &st = stages_[steg];
     const int antal = (st.til - fra(steg)) / st.steg;
