@@ -22,37 +22,26 @@ QStringList entryCells(const Table &entries, int row, std::initializer_list<Entr
 }
 
 // Hands out start numbers: the list's numbers in turn, then each one more than
-// the number before.
+// the number before. A number already given is passed over, so that a series that
+// repeats a number ("3,4,5,1,2" for ten athletes) never gives two athletes one number.
 class NumberDealer {
   public:
     explicit NumberDealer(const QList<int> &numbers) : numbers_(numbers) {}
 
     int next() {
-        last_ = given_ < numbers_.size() ? numbers_[given_] : last_ + 1;
-        ++given_;
+        do
+            last_ = given_ < numbers_.size() ? numbers_[given_++] : last_ + 1;
+        while (used_.contains(last_));
+        used_.insert(last_);
         return last_;
     }
 
   private:
     QList<int> numbers_;
-    int given_ = 0;
+    QSet<int> used_;
+    qsizetype given_ = 0;
     int last_ = 0;
 };
-
-// Two athletes with one number would make one of them vanish from the register
-// the next time it is written, so such a numbering is refused.
-Status checkGivenOnce(const QList<int> &numbers) {
-    QSet<int> seen;
-    for (int number : numbers) {
-        if (seen.contains(number))
-            return Status::failure(
-                QStringLiteral("Startnummeret %1 vert gjeve til meir enn éin utøvar. Vel ein "
-                               "nummerserie der kvart nummer berre kjem éin gong.")
-                    .arg(number));
-        seen.insert(number);
-    }
-    return Status::success();
-}
 
 struct RegisterAthlete {
     int number = 0;
@@ -117,16 +106,17 @@ Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
                                         const QList<int> &numbers, const QString &registerPath) {
     NumberDealer dealer(mode == StartNumbering::Nummerserie ? numbers : QList<int>{});
     Table numbered = entries;
-    QHash<QString, QString> numberOfAthlete; // first name, last name and birth year
+    // One athlete: first name, last name, birth year and club (two of one name and
+    // year from two clubs are two athletes).
+    QHash<QString, QString> numberOfAthlete;
     QStringList lines{registerHeaderLine()};
-    QList<int> given;
     for (int row = 1; row < numbered.rowCount(); ++row) {
         const QString athlete =
-            entryCells(numbered, row, {EntryFornavn, EntryEtternavn, EntryAar}).join(u';');
+            entryCells(numbered, row, {EntryFornavn, EntryEtternavn, EntryAar, EntryKlubb})
+                .join(u';');
         QString number = numberOfAthlete.value(athlete);
         if (number.isEmpty()) {
-            given << dealer.next();
-            number = QString::number(given.last());
+            number = QString::number(dealer.next());
             numberOfAthlete.insert(athlete, number);
             lines << (QStringList{number} +
                       entryCells(numbered, row,
@@ -135,9 +125,7 @@ Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
         }
         numbered.setCell(row, EntryStnr, number);
     }
-    Status status = checkGivenOnce(given);
-    if (status.ok())
-        status = writeTextLines(registerPath, lines);
+    const Status status = writeTextLines(registerPath, lines);
     if (!status.ok())
         return {{}, status};
     entries = numbered;
@@ -159,16 +147,12 @@ Result<AthleteRegister> renumberMeet(const QString &registerPath, const QString 
     NumberDealer dealer(numbers.value);
     Table renumbered(registerColumnCount);
     renumbered.setRow(0, reg.value.StringGrid_Deltaktar_arkiv.row(0));
-    QList<int> given;
     for (RegisterAthlete &a : renumberingOrder(reg.value, folders.value)) {
-        given << dealer.next();
-        a.row[ColStnr] = QString::number(given.last());
+        a.row[ColStnr] = QString::number(dealer.next());
         renumbered.insertRow(renumbered.rowCount(), a.row);
         folders.value.renumber(a.row[ColFornavn], a.row[ColEtternavn], a.row[ColStnr]);
     }
-    Status status = checkGivenOnce(given);
-    if (status.ok())
-        status = writeAll(renumbered, registerPath, folders.value);
+    const Status status = writeAll(renumbered, registerPath, folders.value);
     if (!status.ok())
         return {{}, status};
     return loadRegister(registerPath);
