@@ -1,4 +1,6 @@
+#include "import/athlete_sheet.h"
 #include "import/sheet_entries.h"
+#include "tools/fakes.h"
 #include "tools/files.h"
 #include "tools/spreadsheet.h"
 
@@ -71,6 +73,7 @@ class TstSheetImport : public QObject {
     void stopsWhenCancelled();
     void readsSpreadsheet();
     void spreadsheetColumnsByTitle();
+    void athleteSheetRefusesUnreadableBirthDate();
 
   private:
     QTemporaryDir dir_;
@@ -247,6 +250,44 @@ void TstSheetImport::spreadsheetColumnsByTitle() {
     QCOMPARE(entry(read.value.entries, 1),
              (QStringList{"Per", "Li", "Lyn", "2012", "G", "Gutter 14", "G 14", "Spyd",
                           "Spyd Gutter 14", "2", "14.06.2026"}));
+}
+
+namespace {
+
+class KeepColumns : public SjekkUtovarFormat {
+  public:
+    std::optional<Kolonnar> sjekk(const QStringList &, const QString &,
+                                  const Kolonnar &k) override {
+        return k;
+    }
+};
+
+} // namespace
+
+// One row that cannot be read stops the whole file: nobody is added, the register
+// file is untouched.
+void TstSheetImport::athleteSheetRefusesUnreadableBirthDate() {
+    const QString reg = dir_.filePath("utoverliste.csv");
+    const QByteArray before =
+        cp1252("St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\n4;Kari;Dal;Aske;2011;J\r\n");
+    writeBytes(reg, before);
+    const QString path = dir_.filePath("utovarar.xlsx");
+    lagXlsx(path,
+            QString::fromUtf8("ws.append(['Fornavn','Etternavn','Fødselsdato','Kjønn','Klubb'])\n"
+                              "ws.append(['Per','Li',2012,'M','Lyn'])\n"
+                              "ws.append(['Ola','Ås','ukjent','M','Lyn'])\n"));
+    Result<AthleteRegister> loaded = loadRegister(reg);
+    QVERIFY(loaded.ok());
+    ScriptedDialogs dialogs;
+    RegisterWork work{loaded.value, reg, dialogs};
+    KeepColumns keep;
+    const Result<UtovarImport> read = Les_inn_utovere_xlsx_fila(path, work, keep);
+    QVERIFY(!read.ok());
+    QVERIFY2(read.status.message.contains(
+                 "på rad 3: fødselsdatoen \"ukjent\" i Fødselsdato (kolonne 3)"),
+             qPrintable(read.status.message));
+    QCOMPARE(readBytes(reg), before);
+    QCOMPARE(work.register_.StringGrid_Deltaktar_arkiv.rowCount(), 2);
 }
 
 QTEST_GUILESS_MAIN(TstSheetImport)

@@ -419,7 +419,7 @@ QMap<QString, QByteArray> snapshot(const QString &folder) {
 // A prepared meet of two days with its own register, Rapport.ini and folders.
 void prepareMeet(const QString &meet) {
     QVERIFY(QDir().mkpath(meet + "/06-06") && QDir().mkpath(meet + "/07-06"));
-    writeBytes(meet + "/Rapport.ini", cp1252("Vårstevnet\r\nÅs\r\n06.06.2026-07.06.2026\r\n"));
+    writeBytes(meet + "/Rapport.ini", cp1252("Vårstevnet\r\nÅs\r\n06.06.2026/07.06.2026\r\n"));
     writeBytes(meet + "/utoverliste.csv",
                cp1252("St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\n7;Per;Li;Lyn;2012;G\r\n"));
     writeBytes(meet + "/Kule G14.txt", cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"));
