@@ -22,26 +22,46 @@ QStringList entryCells(const Table &entries, int row, std::initializer_list<Entr
 }
 
 // Hands out start numbers: the list's numbers in turn, then each one more than
-// the number before. A number already given is passed over, so that a series that
-// repeats a number ("3,4,5,1,2" for ten athletes) never gives two athletes one number.
+// the number before. When asked, a number already given is passed over, so that a
+// series that repeats a number ("3,4,5,1,2" for ten athletes) never gives two
+// athletes one number.
 class NumberDealer {
   public:
-    explicit NumberDealer(const QList<int> &numbers) : numbers_(numbers) {}
+    enum Repeats { Give, PassOver };
+
+    NumberDealer(const QList<int> &numbers, Repeats repeats)
+        : numbers_(numbers), repeats_(repeats) {}
 
     int next() {
         do
             last_ = given_ < numbers_.size() ? numbers_[given_++] : last_ + 1;
-        while (used_.contains(last_));
+        while (repeats_ == PassOver && used_.contains(last_));
         used_.insert(last_);
         return last_;
     }
 
   private:
     QList<int> numbers_;
+    Repeats repeats_;
     QSet<int> used_;
     qsizetype given_ = 0;
     int last_ = 0;
 };
+
+// Two athletes with one number would make one of them vanish from the register
+// the next time it is written, so such a numbering is refused.
+Status checkGivenOnce(const QList<int> &numbers) {
+    QSet<int> seen;
+    for (int number : numbers) {
+        if (seen.contains(number))
+            return Status::failure(
+                QStringLiteral("Startnummeret %1 vert gjeve til meir enn éin utøvar. Vel ein "
+                               "nummerserie der kvart nummer berre kjem éin gong.")
+                    .arg(number));
+        seen.insert(number);
+    }
+    return Status::success();
+}
 
 struct RegisterAthlete {
     int number = 0;
@@ -104,7 +124,8 @@ Status checkNumberFree(const Table &athletes, int row, int number, const QString
 
 Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
                                         const QList<int> &numbers, const QString &registerPath) {
-    NumberDealer dealer(mode == StartNumbering::Nummerserie ? numbers : QList<int>{});
+    NumberDealer dealer(mode == StartNumbering::Nummerserie ? numbers : QList<int>{},
+                        NumberDealer::PassOver);
     Table numbered = entries;
     // One athlete: first name, last name, birth year and club (two of one name and
     // year from two clubs are two athletes).
@@ -144,15 +165,19 @@ Result<AthleteRegister> renumberMeet(const QString &registerPath, const QString 
     if (!folders.ok())
         return {{}, folders.status};
 
-    NumberDealer dealer(numbers.value);
+    NumberDealer dealer(numbers.value, NumberDealer::Give);
     Table renumbered(registerColumnCount);
     renumbered.setRow(0, reg.value.StringGrid_Deltaktar_arkiv.row(0));
+    QList<int> given;
     for (RegisterAthlete &a : renumberingOrder(reg.value, folders.value)) {
-        a.row[ColStnr] = QString::number(dealer.next());
+        given << dealer.next();
+        a.row[ColStnr] = QString::number(given.last());
         renumbered.insertRow(renumbered.rowCount(), a.row);
         folders.value.renumber(a.row[ColFornavn], a.row[ColEtternavn], a.row[ColStnr]);
     }
-    const Status status = writeAll(renumbered, registerPath, folders.value);
+    Status status = checkGivenOnce(given);
+    if (status.ok())
+        status = writeAll(renumbered, registerPath, folders.value);
     if (!status.ok())
         return {{}, status};
     return loadRegister(registerPath);

@@ -12,7 +12,7 @@
 // The three ways athletes get their start numbers: when a meet's register is made
 // from an entry list, when every athlete of a meet is numbered anew, and when one
 // athlete's number is changed. Each checks everything first (start numbers in the
-// register, every folder file readable) and writes nothing
+// register, every folder file readable, no number given twice) and writes nothing
 // when a check fails.
 
 enum class StartNumbering {

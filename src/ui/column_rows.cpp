@@ -13,7 +13,7 @@ TColumnRows::TColumnRows(const QList<Rad> &rader, QWidget *parent)
     for (int i = 0; i < rader_.size(); ++i) {
         const Rad &rad = rader_[i];
         auto *box = new QLineEdit;
-        box->setObjectName(QStringLiteral("Edit_") + QString::fromLatin1(rad.name));
+        box->setObjectName(QStringLiteral("Edit_Kolonne_") + QString::fromLatin1(rad.name));
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setMinimumWidth(200);

@@ -20,7 +20,7 @@ class TColumnRows : public QWidget {
     struct Rad {
         Felt felt;
         const char *label;
-        const char *name; // object names "Edit_<name>" and "SpinEdit_<name>"
+        const char *name; // object names "Edit_Kolonne_<name>" and "SpinEdit_<name>"
         const char *hint;
     };
 

@@ -29,10 +29,10 @@ QLabel *rawLineLabel() {
 QPushButton *addButtons(QDialog *dialog, QVBoxLayout *layout) {
     auto *box = new QDialogButtonBox;
     auto *ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("Button_OK"));
+    ok->setObjectName(QStringLiteral("Button_OK_Format"));
     ok->setDefault(true);
     auto *cancel = box->addButton(QStringLiteral("Avbryt"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("Button_Avbryt"));
+    cancel->setObjectName(QStringLiteral("Button_Avbryt_Format"));
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(box);
@@ -52,11 +52,11 @@ TForm_Sjekk_Format::TForm_Sjekk_Format(QWidget *parent) : QDialog(parent) {
     auto *v = new QVBoxLayout(this);
     auto *meet = new QFormLayout;
     Edit_Stevnenavn = new QLineEdit;
-    Edit_Stevnenavn->setObjectName(QStringLiteral("Edit_Stevnenavn"));
+    Edit_Stevnenavn->setObjectName(QStringLiteral("Edit_Format_Stevnenavn"));
     Edit_Stevnested = new QLineEdit;
-    Edit_Stevnested->setObjectName(QStringLiteral("Edit_Stevnested"));
+    Edit_Stevnested->setObjectName(QStringLiteral("Edit_Format_Stevnested"));
     Edit_Stevnedato = new QLineEdit;
-    Edit_Stevnedato->setObjectName(QStringLiteral("Edit_Stevnedato"));
+    Edit_Stevnedato->setObjectName(QStringLiteral("Edit_Format_Stevnedato"));
     Edit_Stevnedato->setPlaceholderText(QStringLiteral("dd.mm.åååå"));
     meet->addRow(QStringLiteral("Stevnenavn:"), Edit_Stevnenavn);
     meet->addRow(QStringLiteral("Stevnested:"), Edit_Stevnested);

@@ -90,7 +90,7 @@ TImportPanel::TImportPanel(const MainState &state, const Clock &clock, UserDialo
     group->addButton(RadioButton_Fortlopende);
     group->addButton(RadioButton_Nummerserie);
     Edit_Nummerserie = new QLineEdit;
-    Edit_Nummerserie->setObjectName(QStringLiteral("Edit_Nummerserie"));
+    Edit_Nummerserie->setObjectName(QStringLiteral("Edit_Startnummerserie"));
     Label_Eksempel = new QLabel(QStringLiteral("Eksempel:     34-39,42, 45 , 50-55"));
     Button_Sok_i_Xml = new QPushButton(QStringLiteral("Søk gjennom påmeldingsfila"));
     Button_Sok_i_Xml->setObjectName(QStringLiteral("Button_Sok_i_Xml"));

@@ -22,7 +22,8 @@ TForm_ukjendt_ovelse::TForm_ukjendt_ovelse(QWidget *parent) : QDialog(parent) {
     auto *row = new QHBoxLayout;
     group_ = new QButtonGroup(this);
     const char *captions[] = {"Høyde/Stav", "Lengde/Tresteg/Kast", "Løp"};
-    const char *names[] = {"RadioButton_Hoyde_Stav", "RadioButton_Lengde_Kast", "RadioButton_Lop"};
+    const char *names[] = {"RadioButton_Ukjendt_Hoyde_Stav", "RadioButton_Ukjendt_Lengde_Kast",
+                           "RadioButton_Ukjendt_Lop"};
     for (int i = 0; i < 3; ++i) {
         groups_[i] = new QRadioButton(QString::fromUtf8(captions[i]));
         groups_[i]->setObjectName(QString::fromLatin1(names[i]));
@@ -37,7 +38,7 @@ TForm_ukjendt_ovelse::TForm_ukjendt_ovelse(QWidget *parent) : QDialog(parent) {
     ListBox_Ovelse->setMinimumHeight(220);
     v->addWidget(ListBox_Ovelse);
     Button_OK = new QPushButton(QStringLiteral("OK"));
-    Button_OK->setObjectName(QStringLiteral("Button_OK"));
+    Button_OK->setObjectName(QStringLiteral("Button_OK_Ukjendt"));
     Button_OK->setDefault(true);
     v->addWidget(Button_OK, 0, Qt::AlignRight);
     connect(group_, &QButtonGroup::idClicked, this, &TForm_ukjendt_ovelse::groupChosen);

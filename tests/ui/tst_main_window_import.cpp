@@ -38,7 +38,7 @@ void stadfestInfo() {
 void svarUkjendt(const char *group, const QString &event, QString *asked) {
     naarVist(QStringLiteral("Form_ukjendt_ovelse"), [=](QWidget *w) {
         *asked = kontroll<QLabel>(w, "Label_Ukjendt")->text();
-        auto *ok = kontroll<QPushButton>(w, "Button_OK");
+        auto *ok = kontroll<QPushButton>(w, "Button_OK_Ukjendt");
         QVERIFY(!ok->isEnabled());
         kontroll<QRadioButton>(w, group)->click();
         auto *list = kontroll<QListWidget>(w, "ListBox_Ovelse");
@@ -56,16 +56,16 @@ void sjekkFormat(const QString &name, const QString &date, QString *raw,
                  std::function<void(QWidget *)> more = {}) {
     naarVist(QStringLiteral("Form_Sjekk_Format"), [=](QWidget *w) {
         *raw = kontroll<QLabel>(w, "Label_Linje")->text();
-        auto *ok = kontroll<QPushButton>(w, "Button_OK");
+        auto *ok = kontroll<QPushButton>(w, "Button_OK_Format");
         if (more)
             more(w);
         if (!date.isEmpty())
-            kontroll<QLineEdit>(w, "Edit_Stevnedato")->setText(date);
+            kontroll<QLineEdit>(w, "Edit_Format_Stevnedato")->setText(date);
         QVERIFY(!ok->isEnabled());
-        QTest::keyClicks(kontroll<QLineEdit>(w, "Edit_Stevnenavn"), name);
-        QTest::keyClicks(kontroll<QLineEdit>(w, "Edit_Stevnested"), QStringLiteral("Bø"));
+        QTest::keyClicks(kontroll<QLineEdit>(w, "Edit_Format_Stevnenavn"), name);
+        QTest::keyClicks(kontroll<QLineEdit>(w, "Edit_Format_Stevnested"), QStringLiteral("Bø"));
         QVERIFY(ok->isEnabled());
-        QTest::keyClick(kontroll<QLineEdit>(w, "Edit_Stevnenavn"), Qt::Key_Return);
+        QTest::keyClick(kontroll<QLineEdit>(w, "Edit_Format_Stevnenavn"), Qt::Key_Return);
     });
 }
 
@@ -118,11 +118,11 @@ void TstMainWindowImport::importsXmlWithUnknownEventAndSeries() {
     auto *search = f.control<QPushButton>("Button_Sok_i_Xml");
     f.control<QRadioButton>("RadioButton_Nummerserie")->click();
     QVERIFY(!search->isEnabled());
-    QTest::keyClicks(f.control<QLineEdit>("Edit_Nummerserie"), "3,4,5,1,2");
+    QTest::keyClicks(f.control<QLineEdit>("Edit_Startnummerserie"), "3,4,5,1,2");
     QVERIFY(search->isEnabled());
     QString asked;
     velFil("OpenDialog_Pamelding", fixture("import/normal.xml"));
-    svarUkjendt("RadioButton_Lop", "3000 meter", &asked);
+    svarUkjendt("RadioButton_Ukjendt_Lop", "3000 meter", &asked);
     stadfestInfo();
     search->click();
     QCOMPARE(asked, QStringLiteral("\"Kappgang 3000 meter\" er ein ukjendt øvelse!!"));
@@ -212,16 +212,17 @@ void TstMainWindowImport::importsSpreadsheetOfTwoDays() {
     sjekkFormat("Sommarstemne", "", &raw, [](QWidget *w) {
         // The date column was found; the meet date is the first row's and cannot be typed.
         QCOMPARE(kontroll<QSpinBox>(w, "SpinEdit_Dato")->value(), 8);
-        QCOMPARE(kontroll<QLineEdit>(w, "Edit_Stevnedato")->text(), QStringLiteral("14.06.2026"));
-        QVERIFY(kontroll<QLineEdit>(w, "Edit_Stevnedato")->isReadOnly());
-        QCOMPARE(kontroll<QLineEdit>(w, "Edit_Ovelse")->text(), QStringLiteral("Slegge"));
+        QCOMPARE(kontroll<QLineEdit>(w, "Edit_Format_Stevnedato")->text(),
+                 QStringLiteral("14.06.2026"));
+        QVERIFY(kontroll<QLineEdit>(w, "Edit_Format_Stevnedato")->isReadOnly());
+        QCOMPARE(kontroll<QLineEdit>(w, "Edit_Kolonne_Ovelse")->text(), QStringLiteral("Slegge"));
         auto *klubb = kontroll<QSpinBox>(w, "SpinEdit_Klubb");
         klubb->setValue(0);
-        QCOMPARE(kontroll<QLineEdit>(w, "Edit_Klubb")->text(), QString());
+        QCOMPARE(kontroll<QLineEdit>(w, "Edit_Kolonne_Klubb")->text(), QString());
         klubb->setValue(5);
-        QCOMPARE(kontroll<QLineEdit>(w, "Edit_Klubb")->text(), QStringLiteral("Ærfugl IL"));
+        QCOMPARE(kontroll<QLineEdit>(w, "Edit_Kolonne_Klubb")->text(), QStringLiteral("Ærfugl IL"));
     });
-    svarUkjendt("RadioButton_Lop", "1500 meter", &asked);
+    svarUkjendt("RadioButton_Ukjendt_Lop", "1500 meter", &asked);
     stadfestInfo();
     f.control<QPushButton>("Button_Sok_i_Xml")->click();
     QVERIFY2(f.dialogs.shown.isEmpty(), qPrintable(f.dialogs.texts().join(u'|')));
@@ -267,8 +268,9 @@ void TstMainWindowImport::addsAthletesFromSpreadsheet() {
             naarVist(QStringLiteral("Form_Legg_til_utover_fra_fil"), [&](QWidget *d) {
                 raw = kontroll<QLabel>(d, "Label_Linje")->text();
                 QCOMPARE(kontroll<QSpinBox>(d, "SpinEdit_Kjonn")->value(), 2);
-                QCOMPARE(kontroll<QLineEdit>(d, "Edit_Fdato")->text(), QStringLiteral("2011"));
-                kontroll<QPushButton>(d, "Button_OK")->click();
+                QCOMPARE(kontroll<QLineEdit>(d, "Edit_Kolonne_Fdato")->text(),
+                         QStringLiteral("2011"));
+                kontroll<QPushButton>(d, "Button_OK_Format")->click();
             });
             search->click();
         });
@@ -349,7 +351,7 @@ void TstMainWindowImport::badFilesChangeNothing() {
     velFil("OpenDialog_Pamelding", file);
     if (kind == QLatin1String("existing.xml")) {
         QString asked;
-        svarUkjendt("RadioButton_Lop", "3000 meter", &asked);
+        svarUkjendt("RadioButton_Ukjendt_Lop", "3000 meter", &asked);
     }
     f.control<QPushButton>("Button_Sok_i_Xml")->click();
     QVERIFY2(!f.dialogs.shown.isEmpty() && f.dialogs.texts().last().contains(message),
