@@ -69,7 +69,7 @@ TForm_Sjekk_Format::TForm_Sjekk_Format(QWidget *parent) : QDialog(parent) {
                              {Felt::Kjonn, "Kjønn", "Kjonn", "K , M eller J, G"},
                              {Felt::Klasse, "Klasse", "Klasse", "Jenter 12"},
                              {Felt::Ovelse, "Øvelse", "Ovelse", "Høyde/60 meter"},
-                             {Felt::Dato, "Dato", "Dato", "14.06.2026"}});
+                             {Felt::Dato, "Dato", "Dato", "dd.mm.åååå"}});
     v->addWidget(rows_);
     Label_Linje = rawLineLabel();
     v->addWidget(Label_Linje);
