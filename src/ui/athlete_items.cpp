@@ -51,24 +51,23 @@ void setFolderColumns(QTreeWidget *list) {
     static const QStringList headings{"St.nr.", "Fornavn",    "Etternavn", "Klubb", "Fødd",
                                       "Klasse", "Plassering", "Resultat",  "",      "Notat"};
     list->setHeaderLabels(headings);
-    fitColumns(list, {"0000", "Kristoffer", "Kristiansen", "IL Gneist", "0000", "M35-39", "00",
-                      "DNS", "", "Notat"});
+    fitColumns(list, {"0000", "Ingrid Marianne", "Fjellheim-Olsen", "Ullensaker/Kisa IL", "0000",
+                      "M35-39", "00", "DNS", "", "Notat"});
     list->setColumnWidth(8, 0); // the attempt field is the event window's
 }
 
 void setRegisterColumns(QTreeWidget *list, const QStringList &headings) {
     list->setHeaderLabels(headings);
-    fitColumns(list, {"00000", "Kristoffer", "Kristiansen", "Ullensaker/Kisa IL", "0000", "G"});
+    fitColumns(list,
+               {"00000", "Ingrid Marianne", "Fjellheim-Olsen", "Ullensaker/Kisa IL", "0000", "G"});
 }
 
-// Wide enough for the heading with its sort mark, and for the sample text with the
-// icon of the first column.
+// Wide enough for the heading, and for the sample text with the icon of the first column.
 void fitColumns(QTreeWidget *list, const QStringList &samples) {
     const QStyle *style = list->style();
     const QFontMetrics heading(list->header()->font());
     const QFontMetrics text(list->font());
-    const int headingRoom = 2 * style->pixelMetric(QStyle::PM_HeaderMargin) +
-                            style->pixelMetric(QStyle::PM_HeaderMarkSize) + 8;
+    const int headingRoom = 2 * style->pixelMetric(QStyle::PM_HeaderMargin) + 12;
     const int textRoom = 2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
     for (int c = 0; c < samples.size() && c < list->columnCount(); ++c) {
         const int icon = c == 0 ? style->pixelMetric(QStyle::PM_SmallIconSize) + 24 : 0;

@@ -18,7 +18,8 @@
 
 void TForm_Krimfeld::Oppstart() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const int width = qMin(screen.width(), 1280);
+    // Wide enough for the two athlete lists with every column, where the screen allows.
+    const int width = qMin(screen.width(), 1600);
     setGeometry(screen.left() + (screen.width() - width) / 2, screen.top(), width,
                 screen.height() - 30);
 
