@@ -2,6 +2,10 @@
 #include "modal_helper.h"
 #include "tools/meet_copy.h"
 #include "ui/lag_raport_window.h"
+#include "ui/vertical_window.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +15,20 @@ class TestResultListWindow : public QObject {
 
   private Q_SLOTS:
     void statisticsFromTheMainWindow();
+    void highJumpWindowPrintMenu();
 };
+
+void TestResultListWindow::highJumpWindowPrintMenu() {
+    ScriptedDialogs dialogs;
+    FixedClock clock(QDate(2026, 6, 5));
+    TForm_StartkortMappe_Vertikale_hopp window(dialogs, clock);
+    for (const char *name : {"SkrivutStartkort", "Startlister1", "resultatliste1"})
+        QVERIFY2(window.findChild<QAction *>(QString::fromLatin1(name)), name);
+    const QMenu *print = window.findChild<QMenu *>(QStringLiteral("Skrivut1"));
+    QVERIFY(print);
+    QCOMPARE(print->title(), QStringLiteral("Skriv ut"));
+    QCOMPARE(print->actions()[1]->text(), QStringLiteral("Startmappe..."));
+}
 
 void TestResultListWindow::statisticsFromTheMainWindow() {
     MainWindowFixture f;
