@@ -16,13 +16,20 @@
 void TForm_Krimfeld::connectEventWindows() {
     Form_StartkortMappe_Vertikale_hopp =
         new TForm_StartkortMappe_Vertikale_hopp(dialogs_, clock_, this);
-    new LopsmappeOpnar(dialogs_, random_, this);
+    new LopsmappeOpnar(dialogs_, random_, clock_, this);
     connect(Button_Vis_startkortmappe, &QPushButton::clicked, this,
             &TForm_Krimfeld::Vis_startkortmappeClick);
     auto *vis = new QAction(QStringLiteral("Vis startkortmappe ..."), PopupMenu_Startmapper);
     vis->setObjectName(QStringLiteral("Vis_startkortmappe"));
     QAction *etter = PopupMenu_Startmapper->actions().value(2);
     PopupMenu_Startmapper->insertAction(etter, vis);
+    auto *skrivUt = new QMenu(QStringLiteral("Skriv ut"), PopupMenu_Startmapper);
+    skrivUt->setObjectName(QStringLiteral("Skriv_ut"));
+    QAction *startkort = skrivUt->addAction(QStringLiteral("Startkort ..."));
+    startkort->setObjectName(QStringLiteral("Skriv_ut_startkort"));
+    connect(startkort, &QAction::triggered, this,
+            [this] { findChild<LopsmappeOpnar *>()->skrivUtStartkort(state_); });
+    PopupMenu_Startmapper->insertMenu(etter, skrivUt);
     PopupMenu_Startmapper->insertSeparator(etter);
     connect(vis, &QAction::triggered, this, &TForm_Krimfeld::Vis_startkortmappeClick);
     connect(ListBox_startmapper, &QListWidget::itemDoubleClicked, this, [this] {
