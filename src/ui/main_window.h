@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 class QCheckBox;
@@ -25,7 +27,7 @@ class TForm_LeggTilNyUtover;
 class TForm_Info_Nytt_stemne;
 class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
-class TForm_StartkortMappe_Vertikale_hopp;
+class EventWindows;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -108,7 +110,7 @@ class TForm_Krimfeld : public QMainWindow {
     // Event windows of the chosen folder (main_window_events.cpp)
     void connectEventWindows();
     void Vis_startkortmappeClick();
-    void opneHoydemappe();
+    void takeFolderBack();
 
     // The meet list's pop-up menu (main_window_meet_menu.cpp)
     void Endre_stevnenavnClick();
@@ -230,5 +232,5 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Endre_navn_paa_startkortmappe = nullptr;
     QAction *Splitte_opp_startkortmappen = nullptr;
     QAction *Trekk_startrekkefolge = nullptr;
-    TForm_StartkortMappe_Vertikale_hopp *Form_StartkortMappe_Vertikale_hopp = nullptr;
+    std::unique_ptr<EventWindows> eventWindows_;
 };

@@ -235,12 +235,24 @@ void CardSheetPainter::drawHorizontalList(int k) {
 
 void CardSheetPainter::fillHorizontalSeries(int k) {
     const QList<AttemptGroup> attempts = sixAttempts(cell(k, FieldColumn::Lister));
-    for (int i = 0; i < 6; ++i) {
-        writeInBox(p_, resultBox(sheet_, k, i, look_.Noterevind),
-                   {attempts[i].before, cardFont(12, true)}, 2);
-        if (look_.Noterevind)
-            writeInBox(p_, windBox(sheet_, k, i), {attempts[i].inside, cardFont(8, true)}, 2);
-    }
+    for (int i = 0; i < 6; ++i)
+        writeAttempt(k, i, attempts[i]);
+}
+
+void CardSheetPainter::writeAttempt(int k, int i, const AttemptGroup &attempt) {
+    writeInBox(p_, resultBox(sheet_, k, i, look_.Noterevind), {attempt.before, cardFont(12, true)},
+               2);
+    if (look_.Noterevind)
+        writeInBox(p_, windBox(sheet_, k, i), {attempt.inside, cardFont(8, true)}, 2);
+}
+
+void CardSheetPainter::drawAttempt(int k, int i) {
+    if (vertical() || !sheet_.onPage(k) || i < 0 || i > 5)
+        return;
+    p_.fillRect(interior(resultBox(sheet_, k, i, look_.Noterevind)), fill());
+    if (look_.Noterevind)
+        p_.fillRect(interior(windBox(sheet_, k, i)), fill());
+    writeAttempt(k, i, sixAttempts(cell(k, FieldColumn::Lister))[i]);
 }
 
 void CardSheetPainter::fillAttemptBox(int k, int group, int attempt, const QColor &colour) {
