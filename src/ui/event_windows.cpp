@@ -2,12 +2,15 @@
 
 #include "admin/main_state.h"
 #include "ui/horizontal_window.h"
+#include "ui/running_opener.h"
 #include "ui/screen_fit.h"
 #include "ui/vertical_window.h"
 
-EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, QWidget *parent)
+EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, Random &random,
+                           QWidget *parent)
     : vertikal_(new TForm_StartkortMappe_Vertikale_hopp(dialogs, clock, parent)),
-      horisontal_(new TForm_StartkortMappe_hopp_og_kast(dialogs, parent)) {}
+      horisontal_(new TForm_StartkortMappe_hopp_og_kast(dialogs, parent)),
+      lop_(new LopsmappeOpnar(dialogs, random, parent)) {}
 
 bool EventWindows::vis(MainState &state) {
     switch (state.folder.header.StartKortType) {
@@ -17,6 +20,8 @@ bool EventWindows::vis(MainState &state) {
     case LengdeKort:
         visLengdemappe(state);
         return true;
+    case LopsKort:
+        return lop_->opne(state);
     default:
         return false;
     }
@@ -40,7 +45,7 @@ void EventWindows::visLengdemappe(MainState &state) {
     state.VindaugaHorisontaleHoppOpna = true;
     horisontal_->visMappe(state.folder, state.Aktiv_Startmappe, state.Aktiv_filnamn,
                           state.meetInfo.outdoor);
-    fitToScreen(horisontal_, {1040, 760});
+    plasserPaaSkjerm(horisontal_, {1040, 760});
     horisontal_->exec();
     state.folder = horisontal_->mappe();
 }

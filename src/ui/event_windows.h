@@ -1,6 +1,8 @@
 #pragma once
 
 class Clock;
+class LopsmappeOpnar;
+class Random;
 class QWidget;
 class UserDialogs;
 class TForm_StartkortMappe_Vertikale_hopp;
@@ -12,7 +14,7 @@ struct MainState;
 // the folder as the window left it back into the main window's state.
 class EventWindows {
   public:
-    EventWindows(UserDialogs &dialogs, const Clock &clock, QWidget *parent);
+    EventWindows(UserDialogs &dialogs, const Clock &clock, Random &random, QWidget *parent);
 
     // Shows the chosen folder and waits until its window closes; then
     // `state.folder` and `state.Aktiv_Startmappe` hold the folder as the window
@@ -26,4 +28,5 @@ class EventWindows {
 
     TForm_StartkortMappe_Vertikale_hopp *vertikal_;
     TForm_StartkortMappe_hopp_og_kast *horisontal_;
+    LopsmappeOpnar *lop_;
 };

@@ -13,7 +13,7 @@
 // The event windows are made once; the folder list's pop-up menu gets
 // "Vis startkortmappe ..." after its first separator, in a group of its own.
 void TForm_Krimfeld::connectEventWindows() {
-    eventWindows_ = std::make_unique<EventWindows>(dialogs_, clock_, this);
+    eventWindows_ = std::make_unique<EventWindows>(dialogs_, clock_, random_, this);
     connect(Button_Vis_startkortmappe, &QPushButton::clicked, this,
             &TForm_Krimfeld::Vis_startkortmappeClick);
     auto *vis = new QAction(QStringLiteral("Vis startkortmappe ..."), PopupMenu_Startmapper);

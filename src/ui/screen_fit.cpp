@@ -1,22 +1,20 @@
 #include "ui/screen_fit.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-void fitToScreen(QWidget *window, QSize natural) {
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QMargins frame =
-        window->frameGeometry().size() != window->size()
-            ? QMargins(0, window->frameGeometry().height() - window->height(), 0, 0)
-            : QMargins();
-    if (natural.width() > area.width() || natural.height() + frame.top() > area.height()) {
-        window->setWindowState(window->windowState() | Qt::WindowMaximized);
-        window->setGeometry(area);
+void plasserPaaSkjerm(QWidget *vindauge, QSize naturleg, bool oppeTilVenstre) {
+    QScreen *skjerm = vindauge->screen() ? vindauge->screen() : QGuiApplication::primaryScreen();
+    const QRect omraade = skjerm->availableGeometry();
+    if (omraade.width() < naturleg.width() || omraade.height() < naturleg.height()) {
+        vindauge->setGeometry(omraade);
+        vindauge->setWindowState(vindauge->windowState() | Qt::WindowMaximized);
         return;
     }
-    window->resize(natural);
-    window->move(area.center() - QPoint(natural.width() / 2, (natural.height() + frame.top()) / 2));
+    vindauge->setWindowState(vindauge->windowState() & ~Qt::WindowMaximized);
+    const QPoint topp = oppeTilVenstre
+                            ? omraade.topLeft()
+                            : omraade.center() - QPoint(naturleg.width(), naturleg.height()) / 2;
+    vindauge->setGeometry(QRect(topp, naturleg));
 }

@@ -4,6 +4,7 @@
 
 class QWidget;
 
-// Gives a window its natural size within the available area of its screen,
-// centred on it, or maximises it where the screen is smaller.
-void fitToScreen(QWidget *window, QSize natural);
+// Places a window of natural size `naturleg` within the available area of its
+// screen: at the top left when `oppeTilVenstre`, else centred; maximised when
+// the area is smaller than the natural size.
+void plasserPaaSkjerm(QWidget *vindauge, QSize naturleg, bool oppeTilVenstre = false);

@@ -6,6 +6,7 @@
 #include "events/running/running_table.h"
 #include "events/running/seeding.h"
 #include "store/folder_grid.h"
+#include "store/word_list.h"
 
 RunningEngine::RunningEngine(UserDialogs &dialogs, Random &random, Lagrar lagrar)
     : dialogs_(dialogs), random_(random), lagrar_(std::move(lagrar)), tabell_(RunColumn::Count) {}
@@ -188,12 +189,7 @@ QList<int> RunningEngine::utanHeat() const {
 bool RunningEngine::bytBane(int fra, int til) {
     if (Forsoksrunde_Ferdig() || valtHeat_.isEmpty())
         return false;
-    const Status status = BytBane(tabell_, valtHeat_, oppsett_.AntalBanar, fra, til);
-    if (!status.ok())
-        dialogs_.error(status.message);
-    else
-        LagreTilDisk();
-    return status.ok();
+    return flytt([&](Table &t) { return BytBane(t, valtHeat_, oppsett_.AntalBanar, fra, til); });
 }
 
 bool RunningEngine::leggInnIHeat(const QList<int> &rader, int bane) {
@@ -201,14 +197,27 @@ bool RunningEngine::leggInnIHeat(const QList<int> &rader, int bane) {
         return false;
     QList<int> utan;
     for (int rad : rader)
-        if (utanHeat().contains(rad))
+        if (utanHeat().contains(rad) && !utan.contains(rad))
             utan << rad;
-    const Status status = LeggInnIHeat(tabell_, valtHeat_, oppsett_.AntalBanar, utan, bane);
-    if (!status.ok())
+    return flytt(
+        [&](Table &t) { return LeggInnIHeat(t, valtHeat_, oppsett_.AntalBanar, utan, bane); });
+}
+
+// A drop is made on a copy of the table and kept only when every lane of the
+// heat still holds one athlete at most; otherwise it is refused with a message.
+bool RunningEngine::flytt(const std::function<Status(Table &)> &gjer) {
+    Table ny = tabell_;
+    Status status = gjer(ny);
+    if (status.ok() && !BanerIHeat(ny, valtHeat_, oppsett_.AntalBanar).ok())
+        status = Status::failure(QStringLiteral(
+            "To utøvarar kan ikkje stå i same bane i eit heat. Flyttinga er ikkje gjort."));
+    if (!status.ok()) {
         dialogs_.error(status.message);
-    else
-        LagreTilDisk();
-    return status.ok();
+        return false;
+    }
+    tabell_ = ny;
+    LagreTilDisk();
+    return true;
 }
 
 bool RunningEngine::taUtAvHeat(const QList<int> &baner) {
@@ -246,6 +255,31 @@ void RunningEngine::registrerFinale(const Table &heattabell) {
     if (!registrerFinalePaa())
         return;
     TaTilbakeHeattabell(tabell_, 2, heattabell);
+    aktiver();
+    LagreTilDisk();
+}
+
+Table RunningEngine::aarsbestetabell() const {
+    TOrdnode klassar;
+    for (int r = 1; r < tabell_.rowCount(); ++r)
+        klassar.insert(tabell_.cell(r, FieldColumn::Klasse));
+    Table t(HeatKolonne::Count, 1);
+    for (const QString &klasse : klassar.words())
+        for (int r = 1; r < tabell_.rowCount(); ++r)
+            if (tabell_.cell(r, FieldColumn::Klasse).compare(klasse, Qt::CaseInsensitive) == 0) {
+                QStringList rad = tabell_.row(r).mid(0, 6);
+                rad << QString() << tabell_.cell(r, LopKolonne::Aarsbeste);
+                t.insertRow(t.rowCount(), rad);
+            }
+    return t;
+}
+
+void RunningEngine::registrerAarsbeste(const Table &aarsbeste) {
+    for (int i = 1; i < aarsbeste.rowCount(); ++i) {
+        const int r = radMedStartnr(tabell_, aarsbeste.cell(i, HeatKolonne::Stnr));
+        if (r > 0)
+            tabell_.setCell(r, LopKolonne::Aarsbeste, aarsbeste.cell(i, HeatKolonne::Tid));
+    }
     aktiver();
     LagreTilDisk();
 }

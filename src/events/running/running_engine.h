@@ -1,9 +1,9 @@
 #pragma once
 
 #include "events/running/running_settings.h"
-#include "store/table.h"
 #include "store/random.h"
 #include "store/status.h"
+#include "store/table.h"
 #include "store/user_dialogs.h"
 
 #include <functional>
@@ -21,6 +21,7 @@ class RunningEngine {
 
     RunningEngine(UserDialogs &dialogs, Random &random, Lagrar lagrar);
 
+    void settLagrar(Lagrar lagrar) { lagrar_ = std::move(lagrar); }
     // A folder opened: its running table and settings; activates.
     void lastInn(const Table &tabell, const Lopsinnstillingar &oppsett);
     // Recomputes the choices from the table; for a finished direct final the
@@ -85,7 +86,8 @@ class RunningEngine {
 
     // Drag and drop while the first round is not finished: within the selected
     // heat (`til` 0 for a new last lane), into it from the athletes without
-    // heat (`bane` 0 for empty space), and out of it.
+    // heat (`bane` 0 for empty space), and out of it. A drop that would leave
+    // two athletes in one lane is refused with a message.
     bool bytBane(int fra, int til);
     bool leggInnIHeat(const QList<int> &rader, int bane);
     bool taUtAvHeat(const QList<int> &baner);
@@ -98,6 +100,13 @@ class RunningEngine {
     Result<Table> finaletabell();
     void registrerFinale(const Table &heattabell);
 
+    // Season bests: the table of the season-best window (start number, class,
+    // first name, last name, birth year, club, season best in the time column
+    // of a heat table), class by class in text order without regard to case,
+    // and the season bests taken back, activated and saved.
+    Table aarsbestetabell() const;
+    void registrerAarsbeste(const Table &aarsbestetabell);
+
     // "Opprett finaleheat" with the chosen rule; false when not enabled.
     bool Opprett_finaleheat();
     // The lanes of the final (entry k: the row in lane k+1).
@@ -107,6 +116,7 @@ class RunningEngine {
     Status LagreTilDisk();
 
   private:
+    bool flytt(const std::function<Status(Table &)> &gjer);
     Result<QList<int>> vist(Result<QList<int>> baner);
     Result<Table> vist(Result<Table> tabell);
     bool begge() const { return oppsettval().size() > 1; }

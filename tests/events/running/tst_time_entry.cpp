@@ -86,7 +86,11 @@ class TstTimeEntry : public QObject {
         QTest::newRow("blank minutes") << " .75.00" << true;
         QTest::newRow("60 minutes") << "60.01.00" << false;
         QTest::newRow("59 minutes") << "59.59.99" << true;
-        QTest::newRow("with colon") << "1:75.00" << true;
+        QTest::newRow("75 seconds after a colon") << "1:75.00" << false;
+        QTest::newRow("minute and seconds with colon") << "12:59.99" << true;
+        QTest::newRow("no minutes with colon") << "0:75.00" << true;
+        QTest::newRow("hours, 60 minutes") << "1:60:03.45" << false;
+        QTest::newRow("hours, 61 seconds") << "1:02:61.45" << false;
         QTest::newRow("did not start") << "DNS" << true;
         QTest::newRow("hours") << "1.02.03.45" << true;
         QTest::newRow("letters") << "a.02.03" << false;
@@ -163,6 +167,11 @@ class TstTimeEntry : public QObject {
                                                                          {"4", "G-14", "DQ"},
                                                                          {"5", "G-14", "DNS"}}
                                                    << QStringList{"", "", "1", "", ""};
+        QTest::newRow("by duration, not by digits") << QList<QStringList>{{"1", "G-14", "13.1"},
+                                                                          {"2", "G-14", "12.45"},
+                                                                          {"3", "G-14", "1:00.20"},
+                                                                          {"4", "G-14", "59.80"}}
+                                                    << QStringList{"2", "1", "4", "3"};
         QTest::newRow("a place kept")
             << QList<QStringList>{{"1", "G-14", "12.1", "2"}, {"2", "G-14", "12.2"}}
             << QStringList{"2", "1"};
