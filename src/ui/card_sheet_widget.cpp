@@ -52,7 +52,9 @@ CardSheetWidget::CardSheetWidget(CardVariant variant, QWidget *parent)
 }
 
 void CardSheetWidget::leggUt() {
-    ark_ = SettStartKort(variant_, width(), height(), vertikal() ? hoppar_->height() : 0);
+    ark_ = SettStartKort(variant_, width(), height(),
+                         variant_ == CardVariant::SimpleRunning ? status_->height()
+                                                                : hoppar_->height());
 }
 
 int CardSheetWidget::statuslinjeTopp() const {
@@ -81,7 +83,10 @@ void CardSheetWidget::settNamnelinjer(const QString &hoppar, const QString &gjer
 void CardSheetWidget::vis(const SheetView &view, bool heilt) {
     const SheetView gammal = view_;
     view_ = view;
-    status_->setText(statusText(view.page, view.tabell.rowCount() - 1));
+    const int antal = view.tabell.rowCount() - 1;
+    status_->setText(variant_ == CardVariant::SimpleRunning
+                         ? pageLabelText(view.page, antal, ark_.StartkortPerSide)
+                         : statusText(view.page, antal));
     plasserLinjer();
     // A new size means a new layout: the whole page again.
     bool side = !harView_ || heilt || sideVentar_ ||

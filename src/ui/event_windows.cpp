@@ -4,13 +4,15 @@
 #include "ui/horizontal_window.h"
 #include "ui/running_opener.h"
 #include "ui/screen_fit.h"
+#include "ui/testlop_window.h"
 #include "ui/vertical_window.h"
 
 EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, Random &random,
                            QWidget *parent)
     : vertikal_(new TForm_StartkortMappe_Vertikale_hopp(dialogs, clock, parent)),
       horisontal_(new TForm_StartkortMappe_hopp_og_kast(dialogs, parent)),
-      lop_(new LopsmappeOpnar(dialogs, random, parent)) {}
+      lop_(new LopsmappeOpnar(dialogs, random, parent)),
+      testLop_(new TForm_StartkortMappe_TestLop(dialogs, parent)) {}
 
 bool EventWindows::vis(MainState &state) {
     switch (state.folder.header.StartKortType) {
@@ -22,9 +24,11 @@ bool EventWindows::vis(MainState &state) {
         return true;
     case LopsKort:
         return lop_->opne(state);
-    default:
-        return false;
+    case LopsKort2:
+        visTestLop(state);
+        return true;
     }
+    return false;
 }
 
 // The vertical-jump window shows the folder as a tab beside those held open;
@@ -48,4 +52,13 @@ void EventWindows::visLengdemappe(MainState &state) {
     plasserPaaSkjerm(horisontal_, {1040, 760});
     horisontal_->exec();
     state.folder = horisontal_->mappe();
+}
+
+void EventWindows::visTestLop(MainState &state) {
+    state.opne_fleire_mapper = false;
+    state.VindaugaLopOpna = true;
+    testLop_->visMappe(state.folder, state.Aktiv_Startmappe, state.Aktiv_filnamn);
+    plasserPaaSkjerm(testLop_, {1040, 760});
+    testLop_->exec();
+    state.folder = testLop_->mappe();
 }

@@ -7,6 +7,7 @@ class QWidget;
 class UserDialogs;
 class TForm_StartkortMappe_Vertikale_hopp;
 class TForm_StartkortMappe_hopp_og_kast;
+class TForm_StartkortMappe_TestLop;
 struct MainState;
 
 // The event windows of the start-card folders, made once with the main window.
@@ -25,8 +26,10 @@ class EventWindows {
   private:
     void visHoydemappe(MainState &state);
     void visLengdemappe(MainState &state);
+    void visTestLop(MainState &state);
 
     TForm_StartkortMappe_Vertikale_hopp *vertikal_;
     TForm_StartkortMappe_hopp_og_kast *horisontal_;
     LopsmappeOpnar *lop_;
+    TForm_StartkortMappe_TestLop *testLop_;
 };
