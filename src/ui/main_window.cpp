@@ -5,6 +5,7 @@
 #include "ui/add_athlete_dialog.h"
 #include "ui/athlete_list_view.h"
 #include "ui/elided_label.h"
+#include "ui/event_windows.h"
 #include "ui/folder_list_widget.h"
 #include "ui/meet_info_dialog.h"
 #include "ui/meet_name_dialog.h"

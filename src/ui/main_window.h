@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 class QCheckBox;
@@ -26,7 +28,7 @@ class TForm_LeggTilNyUtover;
 class TForm_Info_Nytt_stemne;
 class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
-class TForm_StartkortMappe_Vertikale_hopp;
+class EventWindows;
 class TImportPanel;
 struct FolderChoiceView;
 struct NewFolderChoice;
@@ -115,7 +117,7 @@ class TForm_Krimfeld : public QMainWindow {
     // Event windows of the chosen folder (main_window_events.cpp)
     void connectEventWindows();
     void Vis_startkortmappeClick();
-    void opneHoydemappe();
+    void takeFolderBack();
 
     // The meet list's pop-up menu (main_window_meet_menu.cpp)
     void Endre_stevnenavnClick();
@@ -239,5 +241,5 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Endre_navn_paa_startkortmappe = nullptr;
     QAction *Splitte_opp_startkortmappen = nullptr;
     QAction *Trekk_startrekkefolge = nullptr;
-    TForm_StartkortMappe_Vertikale_hopp *Form_StartkortMappe_Vertikale_hopp = nullptr;
+    std::unique_ptr<EventWindows> eventWindows_;
 };

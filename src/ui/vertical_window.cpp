@@ -34,8 +34,8 @@ QCheckBox *ovelseBoks(QWidget *parent, const char *namn, const QString &tekst) {
 TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDialogs &dialogs,
                                                                          const Clock &klokke,
                                                                          QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), motor_(dialogs, klokke, {}), ark_(new VerticalSheet),
-      spin_(new SpinButton(ark_)),
+    : QDialog(parent), dialogs_(dialogs), motor_(dialogs, klokke, {}),
+      ark_(new CardSheetWidget(CardVariant::Vertical)), spin_(new SpinButton(ark_)),
       ovelse_hoyde(ovelseBoks(this, "ovelse_hoyde", QStringLiteral("Høyde"))),
       ovelse_hoydeUT(ovelseBoks(this, "ovelse_hoydeUT", QStringLiteral("Høyde uten tilløp"))),
       ovelse_stav(ovelseBoks(this, "ovelse_stav", QStringLiteral("Stav"))),
@@ -65,10 +65,11 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
         motor_.senkStarthoyde();
         teikn(Side::Behald);
     });
-    connect(ark_, &VerticalSheet::musTrykt, this,
+    connect(ark_, &CardSheetWidget::musTrykt, this,
             &TForm_StartkortMappe_Vertikale_hopp::FormMouseDown);
-    connect(ark_, &VerticalSheet::hjul, this, &TForm_StartkortMappe_Vertikale_hopp::FormMouseWheel);
-    connect(ark_, &VerticalSheet::storleikEndra, this, [this] { teikn(Side::Hoppar, true); });
+    connect(ark_, &CardSheetWidget::hjul, this,
+            &TForm_StartkortMappe_Vertikale_hopp::FormMouseWheel);
+    connect(ark_, &CardSheetWidget::storleikEndra, this, [this] { teikn(Side::Hoppar, true); });
 }
 
 TForm_StartkortMappe_Vertikale_hopp::~TForm_StartkortMappe_Vertikale_hopp() = default;

@@ -3,7 +3,7 @@
 #include "events/vertical/class_split.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_file.h"
-#include "ui/vertical_sheet.h"
+#include "ui/card_sheet_widget.h"
 
 #include <QDialog>
 
@@ -42,7 +42,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     Folder mappe() const;
     QString filnamn() const { return filnamn_; }
     const VerticalEngine &motor() const { return motor_; }
-    VerticalSheet *ark() const { return ark_; }
+    CardSheetWidget *ark() const { return ark_; }
 
     // Several folders kept open as tabs ("Åpne fleire mapper ...").
     bool opneFleireMapper() const { return opne_fleire_mapper_; }
@@ -109,7 +109,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     int HogreklikkaPaa = 0; // row of the card last clicked
     QString melding_;       // shown once in the jumper's line by the next drawing
 
-    VerticalSheet *ark_;
+    CardSheetWidget *ark_;
     SpinButton *spin_;
     QCheckBox *ovelse_hoyde;
     QCheckBox *ovelse_hoydeUT;
