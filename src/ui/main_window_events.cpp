@@ -2,6 +2,7 @@
 #include "store/meet_tree.h"
 #include "ui/event_windows.h"
 #include "ui/main_window.h"
+#include "ui/running_opener.h"
 
 #include <QAction>
 #include <QFileInfo>
