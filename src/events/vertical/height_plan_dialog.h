@@ -55,6 +55,7 @@ class HoydeplanDialog {
         int til = 0;
     };
     void flyttSeinareSlutt(int etter, int endring);
+    void rettSlutt();
     void byggStegval(int fraSteg);
 
     int start_ = 0;
