@@ -30,6 +30,7 @@ class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
 class EventWindows;
 class TImportPanel;
+class TUsbOverforing;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -118,6 +119,9 @@ class TForm_Krimfeld : public QMainWindow {
     void connectEventWindows();
     void Vis_startkortmappeClick();
     void takeFolderBack();
+
+    // Folders fetched from the USB backup area are listed (main_window_selection.cpp).
+    void lesMapperPaaNytt();
 
     // The meet list's pop-up menu (main_window_meet_menu.cpp)
     void Endre_stevnenavnClick();
@@ -215,6 +219,7 @@ class TForm_Krimfeld : public QMainWindow {
     QPushButton *Button_Felles_klasse = nullptr;
     QPushButton *Button_Eigen_klasse = nullptr;
     QPushButton *Button_Koble_til_som_administrator = nullptr;
+    QPushButton *Button_USB_auto_oppdatering = nullptr;
     QLineEdit *Edit_Sok_Fornavn = nullptr;
     QLineEdit *Edit_Sok_Etternavn = nullptr;
     QComboBox *ComboBox_Sok_Klubb = nullptr;
@@ -242,4 +247,5 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Splitte_opp_startkortmappen = nullptr;
     QAction *Trekk_startrekkefolge = nullptr;
     std::unique_ptr<EventWindows> eventWindows_;
+    TUsbOverforing *Usb_overforing = nullptr;
 };
