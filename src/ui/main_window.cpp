@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/program_publisher.h"
 
 #include "store/catalogue.h"
 #include "ui/add_athlete_dialog.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -82,6 +84,12 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectFolderMaintenance();
     connectEventWindows();
     Oppstart();
+    publisering_ = new ProgramPublisher(state_, dialogs_, this);
+}
+
+void TForm_Krimfeld::closeEvent(QCloseEvent *event) {
+    publisering_->avslutt();
+    QMainWindow::closeEvent(event);
 }
 
 TForm_Krimfeld::~TForm_Krimfeld() = default;

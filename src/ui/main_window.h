@@ -26,6 +26,7 @@ class TForm_Info_Nytt_stemne;
 class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
 class TForm_StartkortMappe_Vertikale_hopp;
+class ProgramPublisher;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -48,6 +49,7 @@ class TForm_Krimfeld : public QMainWindow {
     void Oppdater_klasse_i_alle_mapper();
 
   protected:
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
@@ -231,4 +233,5 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Splitte_opp_startkortmappen = nullptr;
     QAction *Trekk_startrekkefolge = nullptr;
     TForm_StartkortMappe_Vertikale_hopp *Form_StartkortMappe_Vertikale_hopp = nullptr;
+    ProgramPublisher *publisering_ = nullptr;
 };

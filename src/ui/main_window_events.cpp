@@ -1,7 +1,10 @@
 // Opening the chosen start-card folder in its event window and taking it back.
+#include "net/web_publishing.h"
 #include "store/meet_tree.h"
 #include "ui/main_window.h"
+#include "ui/program_publisher.h"
 #include "ui/vertical_window.h"
+#include <QLabel>
 
 #include <QAction>
 #include <QFileInfo>
@@ -47,6 +50,7 @@ void TForm_Krimfeld::opneHoydemappe() {
     TForm_StartkortMappe_Vertikale_hopp *vindauge = Form_StartkortMappe_Vertikale_hopp;
     state_.VindaugaVertikaleHoppOpna = true;
     vindauge->settOpneFleireMapper(state_.opne_fleire_mapper);
+    vindauge->settWeb(publisering_->nettstad(), Edit_komentar->text());
     vindauge->visMappe(state_.folder, state_.Aktiv_Startmappe, state_.Aktiv_filnamn);
     vindauge->exec();
     state_.opne_fleire_mapper = vindauge->opneFleireMapper();
