@@ -85,6 +85,7 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectEventWindows();
     Oppstart();
     publisering_ = new ProgramPublisher(state_, dialogs_, this);
+    Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.LoggetPaaOK, this));
 }
 
 void TForm_Krimfeld::closeEvent(QCloseEvent *event) {

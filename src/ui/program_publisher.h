@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/web_publishing.h"
+#include "ui/meet_info_dialog.h"
 
 #include <QObject>
 
@@ -18,6 +19,13 @@ class ProgramPublisher : public QObject {
 
     // Where the pages of the chosen meet and day go.
     WebSite nettstad() const;
+    // The meet's part of the web tree made, or the meet taken off the site, by the
+    // publisher's thread before the pages handed over later.
+    void klargjer(const TMeetInfo &info);
+    void slettHeimeside(const TMeetInfo &info);
+    // The web options of the meet-information window: log-on (setting `loggetPaa`), tree
+    // preparation and removal through this publisher.
+    TForm_Info_Nytt_stemne::WebHooks infoHooks(bool &loggetPaa, QWidget *parent);
     // Closing the program: waits a few seconds for the pages still waiting, stops, and
     // names those left unpublished.
     void avslutt();
