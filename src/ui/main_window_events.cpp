@@ -3,11 +3,12 @@
 #include "store/meet_tree.h"
 #include "ui/main_window.h"
 #include "ui/program_publisher.h"
+#include "ui/running_opener.h"
 #include "ui/vertical_window.h"
-#include <QLabel>
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 void TForm_Krimfeld::connectEventWindows() {
     Form_StartkortMappe_Vertikale_hopp =
         new TForm_StartkortMappe_Vertikale_hopp(dialogs_, clock_, this);
+    new LopsmappeOpnar(dialogs_, random_, this);
     connect(Button_Vis_startkortmappe, &QPushButton::clicked, this,
             &TForm_Krimfeld::Vis_startkortmappeClick);
     auto *vis = new QAction(QStringLiteral("Vis startkortmappe ..."), PopupMenu_Startmapper);
@@ -40,6 +42,8 @@ void TForm_Krimfeld::Vis_startkortmappeClick() {
             QStringLiteral("Startmappa er i bruk av ein annan, og er av den grunn skrivebeskytta"));
     if (state_.folder.header.StartKortType == HoydeKort)
         opneHoydemappe();
+    else if (findChild<LopsmappeOpnar *>()->opne(state_))
+        ListBox_startmapperClick();
 }
 
 // The vertical-jump window shows the folder (as a tab beside those held open)
