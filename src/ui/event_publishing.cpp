@@ -32,6 +32,8 @@ EventPublishing::EventPublishing(QMenu *fil, QMenu *innstillingar, QLabel *statu
     Autopubliser1_->setCheckable(true);
     innstillingar->addAction(Autopubliser1_);
     statusLine_->setObjectName(QStringLiteral("StatusBar_Publisering"));
+    statusLine_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    statusLine_->setFixedHeight(statusLine_->fontMetrics().height() + 4);
     connect(Publiser1_, &QAction::triggered, this, &EventPublishing::Publiser1Click);
     connect(this, &EventPublishing::nettestFerdig, this, [this](bool ok) {
         Publiser1_->setEnabled(true);
@@ -50,6 +52,7 @@ void EventPublishing::settSide(const WebSite &site, const QString &pageName, con
     remoteFile_ = site.meet.remotePages(site.day) + u'/' + pageName + QStringLiteral(".html");
     Publiser1_->setVisible(site.usable());
     Autopubliser1_->setVisible(site.usable());
+    statusLine_->setVisible(site.usable()); // the line is there only while pages are published
     disconnect(publisherSignal_);
     if (site.usable())
         publisherSignal_ =

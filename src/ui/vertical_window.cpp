@@ -52,7 +52,7 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(new QMenuBar(this));
-    layout->addWidget(ark_);
+    layout->addWidget(ark_, 1);
     layout->addWidget(StatusBar1);
     byggMenyar();
     publisering_ = new EventPublishing(findChild<QMenu *>(QStringLiteral("Fil1")),
