@@ -27,6 +27,7 @@ class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
 class TForm_StartkortMappe_Vertikale_hopp;
 class ProgramPublisher;
+class TImportPanel;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -93,6 +94,10 @@ class TForm_Krimfeld : public QMainWindow {
     void Button_Nytt_StemneClick();
     void Button_OK_Nytt_stemneClick();
     void closeNewMeetPanel();
+
+    // Import of a meet from an entry file (main_window_import.cpp)
+    void connectImport();
+    void stevneImportert(int year, const QString &meet);
 
     // New folder (main_window_new_folder.cpp)
     void Button_Ny_StartmappeClick();
@@ -171,6 +176,7 @@ class TForm_Krimfeld : public QMainWindow {
     QRadioButton *RadioButton_Improter_XML = nullptr;
     QPushButton *Button_OK_Nytt_stemne = nullptr;
     QPushButton *Button_Avbryt_Nytt_stemne = nullptr;
+    TImportPanel *Panel_Importer = nullptr;
     QLabel *Sesong = nullptr;
     QCheckBox *NySesong = nullptr;
     QWidget *Panel_Startmapper = nullptr;
