@@ -7,10 +7,6 @@
 
 namespace {
 
-QString clean(QString value) {
-    return value.remove(u';').remove(u'"').simplified();
-}
-
 QString athleteKey(const QString &first, const QString &last, const QString &club) {
     return first + u';' + last + u';' + club;
 }
@@ -48,7 +44,7 @@ Result<UtovarImport> Les_inn_utovere_xlsx_fila(const QString &path, RegisterWork
         const QStringList fields = s.row(r);
         if (fields.join(QString()).trimmed().isEmpty())
             continue;
-        const auto value = [&](Felt felt) { return clean(k->verdi(fields, felt)); };
+        const auto value = [&](Felt felt) { return feltTekst(k->verdi(fields, felt)); };
         const std::optional<QString> year = fodselsaar(value(Felt::Fdato));
         if (!year)
             return {{},

@@ -65,6 +65,10 @@ Kolonnar kolonnarFraTittelrad(const QStringList &titles, bool athleteFile) {
     return k;
 }
 
+QString feltTekst(QString value) {
+    return value.remove(u';').remove(u'"').simplified();
+}
+
 std::optional<QString> fodselsaar(const QString &text) {
     const QString year = text.mid(text.lastIndexOf(u'.') + 1).trimmed();
     static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));

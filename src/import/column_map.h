@@ -70,6 +70,9 @@ class Framdrift {
 };
 
 // Field conversions shared by every file of this kind.
+// A value as it may go into a ";"-separated line: no ";", no double quotes, no line
+// breaks, blanks collapsed.
+QString feltTekst(QString value);
 // The birth year: the text after the last "." ("01.01.2012" and "2012" give 2012);
 // nothing when that is not a year of four digits.
 std::optional<QString> fodselsaar(const QString &text);

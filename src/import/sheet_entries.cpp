@@ -8,11 +8,6 @@
 
 namespace {
 
-// Values go into ";"-separated lines: no ";", no line breaks, no double quotes.
-QString clean(QString value) {
-    return value.remove(u';').remove(u'"').simplified();
-}
-
 struct Kjelde {
     QString path;
     QString radord;   // "linje" or "rad"
@@ -33,7 +28,7 @@ class EntryRows {
     EntryRows(const Kjelde &kjelde, const Formatval &val, SheetAsk ask)
         : kjelde_(kjelde), val_(val), ask_(ask) {
         out_.meetName = val.stevnenavn.trimmed();
-        out_.place = clean(val.stevnested);
+        out_.place = feltTekst(val.stevnested);
         out_.firstDate = out_.lastDate = val.dato;
         out_.entries = newEntryTable();
     }
@@ -77,7 +72,7 @@ Status EntryRows::add(const Datarad &row) {
     if (!fields.ok())
         return fields;
     const Kolonnar &k = val_.kolonnar;
-    const auto value = [&](Felt felt) { return clean(k.verdi(row.fields, felt)); };
+    const auto value = [&](Felt felt) { return feltTekst(k.verdi(row.fields, felt)); };
     const std::optional<QString> year = fodselsaar(value(Felt::Fdato));
     if (!year)
         return Status::failure(

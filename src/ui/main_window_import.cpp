@@ -1,4 +1,5 @@
 #include "store/meet_tree.h"
+#include "store/user_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/meet_import_panel.h"
 
@@ -28,9 +29,10 @@ void TForm_Krimfeld::connectImport() {
 // register and folders again.
 void TForm_Krimfeld::stevneImportert(int year, const QString &meet) {
     closeNewMeetPanel();
-    if (year != state_.Year)
-        return showMeets(listMeets(state_.Progkat, state_.Year));
     showMeets(listMeets(state_.Progkat, state_.Year));
+    if (year != state_.Year)
+        return dialogs_.information(
+            QStringLiteral("Stevnet \"%1\" er oppretta i sesongen %2.").arg(meet).arg(year));
     ComboBox_Stemner->setCurrentIndex(ComboBox_Stemner->findText(meet, Qt::MatchExactly));
     velgStemne(meet);
 }

@@ -8,6 +8,7 @@
 #include "store/folder_grid.h"
 #include "ui/endre_hopphoyde_dialog.h"
 #include "ui/event_publishing.h"
+#include "ui/field_print_menu.h"
 #include "ui/info_tekst_dialog.h"
 #include "ui/key_help_dialogs.h"
 #include "ui/sett_hopphoyder_dialog.h"
@@ -55,6 +56,7 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
     layout->addWidget(ark_, 1);
     layout->addWidget(StatusBar1);
     byggMenyar();
+    TFeltutskrifter::leggInnVertikal(this, dialogs, klokke);
     publisering_ = new EventPublishing(findChild<QMenu *>(QStringLiteral("Fil1")),
                                        findChild<QMenu *>(QStringLiteral("Innstillinger1")),
                                        StatusBar1, dialogs, klokke, [this] { return nettside(); });

@@ -107,6 +107,7 @@ class TstMainWindowImport : public QObject {
     void importsCommaSeparated();
     void importsSpreadsheetOfTwoDays();
     void addsAthletesFromSpreadsheet();
+    void progressCancelsLongFile();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
 };
@@ -286,6 +287,36 @@ void TstMainWindowImport::addsAthletesFromSpreadsheet() {
     QCOMPARE(f.window->state().register_.Siste_startnr, 14);
     importOnce(); // the same file again adds nobody
     QCOMPARE(readBytes(f.path("2026/Stevne/utoverliste.csv")), expected);
+}
+
+// A file of many rows shows its progress; "Avbryt" there stops before anything
+// is written.
+void TstMainWindowImport::progressCancelsLongFile() {
+    MainWindowFixture f;
+    f.open();
+    const QString file = f.path("mange.csv");
+    QByteArray bytes = cp1252("Fornavn;Etternavn;Fødselsdato;Kjønn;Klubb;Øvelse;Klasse;Dato\r\n");
+    for (int i = 0; i < 20000; ++i)
+        bytes += "Per;Li" + QByteArray::number(i) + ";2012;M;Lyn;Kule;G 14;14.06.2026\r\n";
+    writeBytes(file, bytes);
+    const QStringList before = filesBelow(f.path("2026"));
+    openImport(f);
+    QString raw;
+    bool cancelled = false;
+    velFil("OpenDialog_Pamelding", file);
+    sjekkFormat("Langt", "", &raw);
+    naarVist(QStringLiteral("Form_Framdrift"), [&](QWidget *w) {
+        auto *cancel = w->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Avbryt"));
+        cancel->click();
+        cancelled = true;
+    });
+    stadfestInfo(); // answered only if the cancel were missed
+    f.control<QPushButton>("Button_Sok_i_Xml")->click();
+    QVERIFY(cancelled);
+    QCOMPARE(filesBelow(f.path("2026")), before);
+    QVERIFY(!QDir(f.path("2026/Langt")).exists());
 }
 
 void TstMainWindowImport::badFilesChangeNothing_data() {
