@@ -48,7 +48,7 @@ QStringList keptEntryLines(const QStringList &pageLines);
 QStringList readPageLines(const QString &path);
 Status writePageLines(const QString &path, const QStringList &lines);
 
-// Algorithm of the root, year and organiser pages: the page written anew with its kept
+// The root, year and organiser pages: each written anew with its kept
 // entries and one entry more.
 Status Opprett_Index_html_fil_aar(const QString &folder, const QString &year);
 Status Opprett_Index_html_fil_arrangoer(const QString &folder, const QString &year,
