@@ -52,6 +52,39 @@ void FolderRenumbering::renumber(const QString &fornamn, const QString &etternam
         });
 }
 
+namespace {
+
+bool isAthlete(const TDeltakar &line, const TUtovernode &athlete) {
+    return line.Starnr == athlete.Stnr && line.Fornamn == athlete.Fornamn &&
+           line.Etternamn == athlete.Etternamn;
+}
+
+} // namespace
+
+bool FolderRenumbering::standsIn(const TUtovernode &athlete) const {
+    for (const File &file : files_)
+        for (int i = headerLineCount; i < file.lines.size(); ++i)
+            if (!file.lines[i].isEmpty() && isAthlete(TDeltakar::fromLine(file.lines[i]), athlete))
+                return true;
+    return false;
+}
+
+void FolderRenumbering::follow(const TUtovernode &before, const TUtovernode &after) {
+    for (File &file : files_)
+        forEachAthleteLine(file.lines, [&](QString &line) {
+            TDeltakar a = TDeltakar::fromLine(line);
+            if (!isAthlete(a, before))
+                return;
+            a.Starnr = after.Stnr;
+            a.Fornamn = after.Fornamn;
+            a.Etternamn = after.Etternamn;
+            a.Klubb = after.Klubb;
+            a.FAar = after.Faar;
+            line = a.toLine();
+            file.changed = true;
+        });
+}
+
 Status FolderRenumbering::writeChanged() const {
     for (const File &file : files_) {
         if (!file.changed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/athlete_register.h"
 #include "store/status.h"
 
 #include <QList>
@@ -21,6 +22,11 @@ class FolderRenumbering {
     // Sets `number` as the start number of every athlete line with this first
     // and last name.
     void renumber(const QString &fornamn, const QString &etternamn, const QString &number);
+    // Whether an athlete line has his start number, first and last name.
+    bool standsIn(const TUtovernode &athlete) const;
+    // Gives those lines the start number, names, club and birth year of `after`;
+    // the other fields stay.
+    void follow(const TUtovernode &before, const TUtovernode &after);
     Status writeChanged() const;
 
   private:

@@ -7,3 +7,11 @@ bool isValidName(const QString &name) {
             return false;
     return true;
 }
+
+QString trimmedName(const QString &name) {
+    return name.trimmed();
+}
+
+bool isBlankName(const QString &name) {
+    return trimmedName(name).isEmpty();
+}
