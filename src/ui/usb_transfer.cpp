@@ -30,6 +30,15 @@ QAction *placeInMenu(QMenu *menu) {
     return nullptr;
 }
 
+// The service for work behind the progress window: "Avbryt" gives up the request under way.
+// The operations used show no message of their own, so no box comes up from the worker.
+CurlRemoteFiles remoteFor(const InstallSettings &account, UserDialogs &dialogs,
+                          const TaskProgress &progress) {
+    CurlLimits limits;
+    limits.cancel = &progress.cancel;
+    return CurlRemoteFiles(account, dialogs, limits);
+}
+
 } // namespace
 
 TUsbOverforing::TUsbOverforing(QWidget *mainWindow, const MainState &state, UserDialogs &dialogs,
@@ -131,7 +140,7 @@ void TUsbOverforing::LasteoppstartmappefrUSB1Click() {
                           file = state_.Aktiv_Startmappe](const TaskProgress &progress) {
                              // The operations used here show no message of their own, so no box
                              // comes up from this thread.
-                             CurlRemoteFiles remote(account, dialogs_);
+                             CurlRemoteFiles remote = remoteFor(account, dialogs_, progress);
                              return sendStartmappeTilReserve(remote, area, file, progress);
                          });
     if (!sent.ok()) {
@@ -155,7 +164,7 @@ void TUsbOverforing::Button_USB_auto_oppdateringClick() {
     Henta fetched;
     kjorMedFramdrift(window_, QStringLiteral("Lastar ned startmapper"),
                      [&, account = state_.installation](const TaskProgress &progress) {
-                         CurlRemoteFiles remote(account, dialogs_);
+                         CurlRemoteFiles remote = remoteFor(account, dialogs_, progress);
                          fetched = hentStartmapperFraReserve(remote, area, localFolder, progress);
                          return fetched.status;
                      });

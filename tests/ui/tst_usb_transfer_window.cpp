@@ -141,6 +141,34 @@ class TstUsbTransferWindow : public QObject {
         QCOMPARE(station.dialogs.shown.first().kind, ScriptedDialogs::Information);
     }
 
+    // A server that never answers: the window keeps running, shows the step under way, and
+    // "Avbryt" ends the wait with the message for a station without network.
+    void sendingCanBeCancelledWhileTheServerIsSilent() {
+        FtpTestServer mute;
+        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
+        QVERIFY(mute.startMute());
+        UsbStation station;
+        const QString meet = copyFixtureMeet(station.progkat.path(), "Vårstemne");
+        setUsbOption(meet, true);
+        recordResults(QDir(meet).filePath("Høyde J-13.txt"));
+        writeSettings(station.progkat.path(), mute.port);
+        station.openWith("Vårstemne");
+        station.click("ListBox_startmapper", "Høyde J-13");
+        QString step;
+        naarVist("Form_Framdrift", [&](QWidget *progress) {
+            QTRY_COMPARE(kontroll<QLabel>(progress, "Label_Steg")->text(),
+                         QStringLiteral("Sjekkar nettilgangen ..."));
+            step = kontroll<QLabel>(progress, "Label_Steg")->text();
+            QTest::mouseClick(kontroll<QPushButton>(progress, "Button_Avbryt"), Qt::LeftButton);
+        });
+        station.dialogs.shown.clear();
+        station.item("LasteoppstartmappefrUSB1")->trigger();
+        QCOMPARE(step, QStringLiteral("Sjekkar nettilgangen ..."));
+        QCOMPARE(station.dialogs.texts(),
+                 QStringList{"Du har ikkje nettilgangen! Startmappa vil ikkje bli lasta opp på "
+                             "nettet!"});
+    }
+
     // The whole road: the secretariat copies a folder to a stick through the copy dialog;
     // the stick's station (its own program directory on the stick) records the results and
     // sends the finished folder to the backup area; the secretariat fetches it.
