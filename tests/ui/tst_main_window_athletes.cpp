@@ -123,7 +123,8 @@ class TstMainWindowAthletes : public QObject {
             menu->setActiveAction(menu->actions().last());
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  list->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(list, &menuKey);
         QTRY_COMPARE(w.column(w.folderList(), 0), QStringList({"5", "3", "12", "9"}));
         QCOMPARE(items, QStringList({"Rediger utøver", "Slette utøver(e)", "Endre startnummer...",
