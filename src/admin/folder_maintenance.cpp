@@ -23,6 +23,11 @@ std::optional<QString> renameFolder(const QString &path, const QString &newName,
                                        "tegn: \\ / : * ? \" < > |"));
         return std::nullopt;
     }
+    const QString refusal = nameRefusal(newName, NameKind::Folder);
+    if (!refusal.isEmpty()) {
+        dialogs.warning(refusal);
+        return std::nullopt;
+    }
     const QFileInfo old(path);
     if (old.fileName() == newName + QStringLiteral(".txt"))
         return path;

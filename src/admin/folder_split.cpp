@@ -32,6 +32,11 @@ const QList<TDeltakar> &FolderSplit::athletesOf(const QString &target) const {
 bool FolderSplit::addFolder(const QString &name, UserDialogs &dialogs) {
     if (name.trimmed().isEmpty() || !isValidName(name))
         return false;
+    const QString refusal = nameRefusal(name, NameKind::Folder);
+    if (!refusal.isEmpty()) {
+        dialogs.warning(refusal);
+        return false;
+    }
     if (newFolders_.contains(name, Qt::CaseInsensitive) ||
         QFileInfo::exists(folderFilePath(directory_, name))) {
         dialogs.information(QStringLiteral("Mappa \"%1\" eksisterer alt!").arg(name));

@@ -6,6 +6,7 @@
 #include "store/day_names.h"
 #include "store/meet_ops.h"
 #include "store/meet_tree.h"
+#include "store/name_check.h"
 #include "store/text_file.h"
 #include "store/user_dialogs.h"
 
@@ -63,13 +64,7 @@ Status makeDayFolders(const QString &meetFolder, QDate first, QDate last) {
 
 Status updateClasses(const QStringList &paths, const AthleteRegister &reg, const Clock &clock,
                      bool nySesong) {
-    const Table &athletes = reg.StringGrid_Deltaktar_arkiv;
-    const KjonnOppslag kjonn = [&athletes](const QString &startNumber) {
-        for (int row = 1; row < athletes.rowCount(); ++row)
-            if (athletes.cell(row, ColStnr) == startNumber)
-                return athletes.cell(row, ColKjonn);
-        return QString();
-    };
+    const KjonnOppslag kjonn = kjonnFraRegister(reg.StringGrid_Deltaktar_arkiv);
     for (const QString &path : paths) {
         const Status status = Oppdater_klasse(path, kjonn, clock, nySesong);
         if (!status.ok())
@@ -78,17 +73,31 @@ Status updateClasses(const QStringList &paths, const AthleteRegister &reg, const
     return Status::success();
 }
 
-// Names from the entry file become folder and file names below the meet folder.
-Status checkNames(const Pameldingar &p) {
+// Names from the entry file become folder and file names below the meet folder;
+// a meet folder that is a link would lead the import outside it.
+Status checkNames(const Pameldingar &p, const QString &progkat) {
+    const QString meetRefusal = nameRefusal(p.meetName, NameKind::Meet);
+    if (!meetRefusal.isEmpty())
+        return Status::failure(meetRefusal + QLatin1Char(' ') + Avbrote);
     if (!isSafeImportName(p.meetName))
         return Status::failure(
             QStringLiteral("Stevnenavnet \"%1\" kan ikke brukes som mappenavn. %2")
                 .arg(p.meetName, Avbrote));
-    for (int row = 1; row < p.entries.rowCount(); ++row)
-        if (!isSafeImportName(p.entries.cell(row, EntMappenamn)))
+    if (isLinkedFolder(meetPath(progkat, p.firstDate.year(), p.meetName)))
+        return Status::failure(
+            QStringLiteral("Stevnemappa \"%1\" er en lenke til en annen mappe og kan ikke "
+                           "brukes. %2")
+                .arg(p.meetName, Avbrote));
+    for (int row = 1; row < p.entries.rowCount(); ++row) {
+        const QString name = p.entries.cell(row, EntMappenamn);
+        const QString refusal = nameRefusal(name, NameKind::Folder);
+        if (!refusal.isEmpty())
+            return Status::failure(refusal + QLatin1Char(' ') + Avbrote);
+        if (!isSafeImportName(name))
             return Status::failure(
                 QStringLiteral("Mappenavnet \"%1\" kan ikke brukes som filnavn. %2")
-                    .arg(p.entries.cell(row, EntMappenamn), Avbrote));
+                    .arg(name, Avbrote));
+    }
     return Status::success();
 }
 
@@ -169,7 +178,7 @@ ImportResultat Opprett_stevne_fra_pameldingar(Pameldingar p, const ImportOppsett
                                               StevneinfoStadfesting &stadfesting,
                                               UserDialogs &dialogs, const Clock &clock) {
     ImportResultat out;
-    const Status names = checkNames(p);
+    const Status names = checkNames(p, oppsett.progkat);
     if (!names.ok()) {
         dialogs.error(names.message);
         return out;
