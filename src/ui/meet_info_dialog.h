@@ -57,6 +57,7 @@ class TForm_Info_Nytt_stemne : public QDialog {
     QString meetFolder_;
     QString klubbNamn_;
     QDate shownFirst_, shownLast_; // the dates the fields held before a change
+    bool dayFolders_ = false;      // line 3 as read: "/" even when both dates are the same
 
     QLineEdit *Edit_Stevnenavn = nullptr;
     QLineEdit *Edit_Sted = nullptr;
