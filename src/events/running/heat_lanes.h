@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/table.h"
 #include "store/status.h"
+#include "store/table.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "events/running/heat_table.h"
 
+#include <algorithm>
+
 #include "events/running/running_table.h"
 #include "events/vertical/placing.h"
 #include "store/folder_grid.h"
@@ -70,21 +72,16 @@ bool NokonHarPlass(const Table &h) {
 }
 
 void Finn_Plassering(Table &h) {
-    int valde = 0, plass = 0;
-    qint64 forrige = -1;
-    for (;;) {
-        int best = 0;
-        for (int r = 1; r < h.rowCount(); ++r)
-            if (faarPlass(h, r) && (best == 0 || Tid_som_tal(h.cell(r, HeatKolonne::Tid)) <
-                                                     Tid_som_tal(h.cell(best, HeatKolonne::Tid))))
-                best = r;
-        if (best == 0)
-            return;
-        ++valde;
-        const qint64 tal = Tid_som_tal(h.cell(best, HeatKolonne::Tid));
-        if (tal != forrige)
-            plass = valde;
-        forrige = tal;
-        h.setCell(best, HeatKolonne::Plass, QString::number(plass));
+    QList<int> rader;
+    for (int r = 1; r < h.rowCount(); ++r)
+        if (faarPlass(h, r))
+            rader << r;
+    const auto tal = [&h](int r) { return Tid_som_tal(h.cell(r, HeatKolonne::Tid)); };
+    std::stable_sort(rader.begin(), rader.end(), [&](int a, int b) { return tal(a) < tal(b); });
+    int plass = 0;
+    for (int i = 0; i < rader.size(); ++i) {
+        if (i == 0 || tal(rader[i]) != tal(rader[i - 1]))
+            plass = i + 1;
+        h.setCell(rader[i], HeatKolonne::Plass, QString::number(plass));
     }
 }

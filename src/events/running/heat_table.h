@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/table.h"
 #include "store/status.h"
+#include "store/table.h"
 
 // The table of one heat in time entry: row n is the runner of lane n (row 0
 // and empty lanes hold nobody), one row more than the highest lane used.

@@ -12,6 +12,17 @@ QList<int> stokka(QList<int> baner, Random &random) {
     return baner;
 }
 
+// Any other lane count as the patterns above: the better half of the seeds on
+// the middle lanes, the rest on the outer lanes, each group drawn.
+QList<int> midtOgYtre(Random &random, int antalBanar) {
+    const QList<int> midt = midtbaner(antalBanar, (antalBanar + 1) / 2);
+    QList<int> ytre;
+    for (int bane = 1; bane <= antalBanar; ++bane)
+        if (!midt.contains(bane))
+            ytre << bane;
+    return stokka(midt, random) + stokka(ytre, random);
+}
+
 } // namespace
 
 QList<int> Trekk_banar(Random &random, int antalBanar) {
@@ -23,7 +34,7 @@ QList<int> Trekk_banar(Random &random, int antalBanar) {
     case 4:
         return {3, 4, 2, 1};
     default:
-        return stokka(midtbaner(antalBanar, antalBanar), random);
+        return midtOgYtre(random, antalBanar);
     }
 }
 

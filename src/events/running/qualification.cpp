@@ -12,13 +12,17 @@ namespace {
 
 using Bytte = std::function<bool(const Table &, int ovre, int nedre)>;
 
-// Exchange sort of rows 1..N that swaps only when the upper row sorts strictly
-// after the lower one, so equal rows keep their order.
+// Rows 1..N in the order of an exchange sort that swaps only when the upper
+// row sorts strictly after the lower one: a stable sort, so equal rows keep
+// their order.
 void bobleSorter(Table &t, const Bytte &skalBytte) {
-    for (int siste = t.rowCount() - 1; siste > 1; --siste)
-        for (int r = 1; r < siste; ++r)
-            if (skalBytte(t, r, r + 1))
-                t.swapRows(r, r + 1);
+    QList<int> rader;
+    for (int r = 1; r < t.rowCount(); ++r)
+        rader << r;
+    std::stable_sort(rader.begin(), rader.end(), [&](int a, int b) { return skalBytte(t, b, a); });
+    const Table gamal = t;
+    for (int i = 0; i < rader.size(); ++i)
+        t.setRow(i + 1, gamal.row(rader[i]));
 }
 
 struct Kandidat {
@@ -28,10 +32,13 @@ struct Kandidat {
     qint64 tid;
 };
 
+// Qualified by place before qualified by time; by place, then by time.
 bool foran(const Kandidat &a, const Kandidat &b) {
     if (a.direkte != b.direkte)
         return a.direkte;
-    return a.direkte ? a.plass < b.plass : a.tid < b.tid;
+    if (a.direkte && a.plass != b.plass)
+        return a.plass < b.plass;
+    return a.tid < b.tid;
 }
 
 QList<Kandidat> finalekandidatar(const Table &lop, int direktePlassar) {
@@ -64,11 +71,12 @@ bool rangBytte(const Table &t, int x, int y) {
         return utanTid(t, x) && !utanTid(t, y);
     if (!KlasseMedPlassering(klasse(t, x)))
         return false;
-    const QString tx = t.cell(x, RangKolonne::Tid), ty = t.cell(y, RangKolonne::Tid);
-    if (Tid_som_tal(tx) != Tid_som_tal(ty))
-        return Tid_som_tal(tx) > Tid_som_tal(ty);
-    return tx == ty && t.cell(x, RangKolonne::Heat) == t.cell(y, RangKolonne::Heat) &&
-           t.cell(x, RangKolonne::Plass) > t.cell(y, RangKolonne::Plass);
+    const qint64 tx = Tid_som_tal(t.cell(x, RangKolonne::Tid));
+    const qint64 ty = Tid_som_tal(t.cell(y, RangKolonne::Tid));
+    if (tx != ty)
+        return tx > ty;
+    return t.cell(x, RangKolonne::Heat) == t.cell(y, RangKolonne::Heat) &&
+           t.cell(x, RangKolonne::Plass).toInt() > t.cell(y, RangKolonne::Plass).toInt();
 }
 
 bool faarTotalplass(const Table &t, int r) {
@@ -79,7 +87,9 @@ bool faarTotalplass(const Table &t, int r) {
 // same time, heat and heat place.
 bool delerPlass(const Table &t, int r) {
     auto lik = [&](int kolonne) { return t.cell(r, kolonne) == t.cell(r - 1, kolonne); };
-    return lik(FieldColumn::Klasse) && faarTotalplass(t, r - 1) && lik(RangKolonne::Tid) &&
+    const bool likTid =
+        Tid_som_tal(t.cell(r, RangKolonne::Tid)) == Tid_som_tal(t.cell(r - 1, RangKolonne::Tid));
+    return lik(FieldColumn::Klasse) && faarTotalplass(t, r - 1) && likTid &&
            (!lik(RangKolonne::Heat) || lik(RangKolonne::Plass));
 }
 
@@ -147,12 +157,21 @@ void Sorter_heatrekkefolge(Table &lop) {
     });
 }
 
+// Valid times by their duration, then the other texts ("DNF", "DNS", "DQ", empty)
+// in upper-case text order.
+bool senareFinaletid(const QString &a, const QString &b) {
+    if (ErTid(a) != ErTid(b))
+        return ErTid(b);
+    if (ErTid(a))
+        return Tid_som_tal(a) > Tid_som_tal(b);
+    return QString::compare(a.toUpper(), b.toUpper(), Qt::CaseSensitive) > 0;
+}
+
 void Sorter_finalerekkefolge(Table &lop) {
     bobleSorter(lop, [](const Table &t, int r1, int r2) {
         const QString k1 = t.cell(r1, runde(1).kvalik), k2 = t.cell(r2, runde(1).kvalik);
         if (k1 != k2)
             return QString::compare(k1, k2, Qt::CaseSensitive) > 0;
-        return QString::compare(t.cell(r1, runde(2).tid).toUpper(),
-                                t.cell(r2, runde(2).tid).toUpper(), Qt::CaseSensitive) > 0;
+        return senareFinaletid(t.cell(r1, runde(2).tid), t.cell(r2, runde(2).tid));
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/table.h"
 #include "store/random.h"
+#include "store/table.h"
 
 #include <QStringList>
 

@@ -188,12 +188,7 @@ QList<int> RunningEngine::utanHeat() const {
 bool RunningEngine::bytBane(int fra, int til) {
     if (Forsoksrunde_Ferdig() || valtHeat_.isEmpty())
         return false;
-    const Status status = BytBane(tabell_, valtHeat_, oppsett_.AntalBanar, fra, til);
-    if (!status.ok())
-        dialogs_.error(status.message);
-    else
-        LagreTilDisk();
-    return status.ok();
+    return flytt([&](Table &t) { return BytBane(t, valtHeat_, oppsett_.AntalBanar, fra, til); });
 }
 
 bool RunningEngine::leggInnIHeat(const QList<int> &rader, int bane) {
@@ -201,14 +196,27 @@ bool RunningEngine::leggInnIHeat(const QList<int> &rader, int bane) {
         return false;
     QList<int> utan;
     for (int rad : rader)
-        if (utanHeat().contains(rad))
+        if (utanHeat().contains(rad) && !utan.contains(rad))
             utan << rad;
-    const Status status = LeggInnIHeat(tabell_, valtHeat_, oppsett_.AntalBanar, utan, bane);
-    if (!status.ok())
+    return flytt(
+        [&](Table &t) { return LeggInnIHeat(t, valtHeat_, oppsett_.AntalBanar, utan, bane); });
+}
+
+// A drop is made on a copy of the table and kept only when every lane of the
+// heat still holds one athlete at most; otherwise it is refused with a message.
+bool RunningEngine::flytt(const std::function<Status(Table &)> &gjer) {
+    Table ny = tabell_;
+    Status status = gjer(ny);
+    if (status.ok() && !BanerIHeat(ny, valtHeat_, oppsett_.AntalBanar).ok())
+        status = Status::failure(QStringLiteral(
+            "To utøvarar kan ikkje stå i same bane i eit heat. Flyttinga er ikkje gjort."));
+    if (!status.ok()) {
         dialogs_.error(status.message);
-    else
-        LagreTilDisk();
-    return status.ok();
+        return false;
+    }
+    tabell_ = ny;
+    LagreTilDisk();
+    return true;
 }
 
 bool RunningEngine::taUtAvHeat(const QList<int> &baner) {

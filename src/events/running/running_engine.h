@@ -1,9 +1,9 @@
 #pragma once
 
 #include "events/running/running_settings.h"
-#include "store/table.h"
 #include "store/random.h"
 #include "store/status.h"
+#include "store/table.h"
 #include "store/user_dialogs.h"
 
 #include <functional>
@@ -85,7 +85,8 @@ class RunningEngine {
 
     // Drag and drop while the first round is not finished: within the selected
     // heat (`til` 0 for a new last lane), into it from the athletes without
-    // heat (`bane` 0 for empty space), and out of it.
+    // heat (`bane` 0 for empty space), and out of it. A drop that would leave
+    // two athletes in one lane is refused with a message.
     bool bytBane(int fra, int til);
     bool leggInnIHeat(const QList<int> &rader, int bane);
     bool taUtAvHeat(const QList<int> &baner);
@@ -107,6 +108,7 @@ class RunningEngine {
     Status LagreTilDisk();
 
   private:
+    bool flytt(const std::function<Status(Table &)> &gjer);
     Result<QList<int>> vist(Result<QList<int>> baner);
     Result<Table> vist(Result<Table> tabell);
     bool begge() const { return oppsettval().size() > 1; }

@@ -16,26 +16,47 @@ bool UgyldigLop(const QString &tid) {
 
 namespace {
 
-QString sifferAv(const QString &tid) {
-    QString siffer = tid;
-    siffer.remove(QRegularExpression(QStringLiteral("[:., ]")));
-    return siffer;
+QString utanBlanke(const QString &tid) {
+    QString t = tid;
+    t.remove(u' ');
+    return t;
 }
 
-} // namespace
-
-bool ErTid(const QString &tid) {
-    const QString siffer = sifferAv(tid);
-    if (siffer.isEmpty() || siffer.size() > 18)
-        return false;
-    for (QChar c : siffer)
+bool berreSiffer(const QString &t) {
+    for (QChar c : t)
         if (c < u'0' || c > u'9')
             return false;
     return true;
 }
 
+} // namespace
+
+bool ErTid(const QString &tid) {
+    const QString t = utanBlanke(tid);
+    const QStringList delar = t.split(QRegularExpression(QStringLiteral("[:.,]")));
+    int siffer = 0;
+    for (const QString &del : delar) {
+        if (!berreSiffer(del) || del.size() > 9)
+            return false;
+        siffer += int(del.size());
+    }
+    return siffer > 0 && delar.size() <= 4;
+}
+
+// Hours, minutes and seconds are the parts before the last separator, the
+// decimals the part after it; a text of digits alone is hundredths, as its
+// printed form "10,52" shows.
 qint64 Tid_som_tal(const QString &tid) {
-    return ErTid(tid) ? sifferAv(tid).toLongLong() : 0;
+    if (!ErTid(tid))
+        return 0;
+    const QStringList delar = utanBlanke(tid).split(QRegularExpression(QStringLiteral("[:.,]")));
+    if (delar.size() == 1)
+        return delar[0].toLongLong() * 10;
+    qint64 sekund = 0;
+    for (int i = 0; i + 1 < delar.size(); ++i)
+        sekund = sekund * 60 + delar[i].toLongLong();
+    const QString desimalar = (delar.last() + QStringLiteral("000")).left(3);
+    return sekund * 1000 + desimalar.toLongLong();
 }
 
 QString heatTekst(int nr) {

@@ -16,11 +16,12 @@ enum { Plass = 6, Resultat = 7, Aarsbeste = 25 };
 
 // "DNS", "DNF" or "DQ": a run without a valid time.
 bool UgyldigLop(const QString &tid);
-// A text whose digits make a time: after the separators ":", ".", "," and the
-// blanks are removed, nothing but (at most 18) digits remains.
+// A text whose digits make a time: up to four groups of digits separated by
+// ":", ".", "," (blanks ignored), at least one digit.
 bool ErTid(const QString &tid);
-// All digits of a time read as one number ("1:02.34" gives 10234); 0 when the
-// text is not a time.
+// The duration of a time in thousandths of a second, so that times compare as
+// the times they are whatever their form: "13.1" after "12.45", "59.80"
+// before "1:00.20", "12.3" equal to "12.30". 0 when the text is not a time.
 qint64 Tid_som_tal(const QString &tid);
 
 // "3. heat" and "Bane 4", and the numbers read back (0 when not of that form).

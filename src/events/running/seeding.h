@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/running/running_settings.h"
-#include "store/table.h"
 #include "store/random.h"
+#include "store/table.h"
 
 #include <QList>
 

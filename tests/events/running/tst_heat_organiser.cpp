@@ -41,18 +41,24 @@ class TstHeatOrganiser : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    // A time's number is its duration in thousandths, whatever its form.
     void timeAsNumber_data() {
         QTest::addColumn<QString>("tid");
         QTest::addColumn<qint64>("tal");
         QTest::addColumn<bool>("erTid");
-        QTest::newRow("seconds") << "12.34" << qint64(1234) << true;
-        QTest::newRow("minutes") << "1:02.34" << qint64(10234) << true;
-        QTest::newRow("minutes with dots") << "1.02.34" << qint64(10234) << true;
-        QTest::newRow("hours") << "1:02:03.45" << qint64(1020345) << true;
-        QTest::newRow("comma and blank") << "12, 3" << qint64(123) << true;
+        QTest::newRow("seconds") << "12.34" << qint64(12340) << true;
+        QTest::newRow("manual, one decimal") << "12.3" << qint64(12300) << true;
+        QTest::newRow("minutes") << "1:02.34" << qint64(62340) << true;
+        QTest::newRow("minutes with dots") << "1.02.34" << qint64(62340) << true;
+        QTest::newRow("minute with a zero") << "0:59.80" << qint64(59800) << true;
+        QTest::newRow("hours") << "1:02:03.45" << qint64(3723450) << true;
+        QTest::newRow("comma and blank") << "12, 3" << qint64(12300) << true;
+        QTest::newRow("digits alone are hundredths") << "1052" << qint64(10520) << true;
+        QTest::newRow("leading comma") << ",52" << qint64(520) << true;
         QTest::newRow("empty") << "" << qint64(0) << false;
         QTest::newRow("did not start") << "DNS" << qint64(0) << false;
         QTest::newRow("letters among digits") << "12.3a" << qint64(0) << false;
+        QTest::newRow("separators alone") << ":." << qint64(0) << false;
     }
     void timeAsNumber() {
         QFETCH(QString, tid);
@@ -60,6 +66,30 @@ class TstHeatOrganiser : public QObject {
         QFETCH(bool, erTid);
         QCOMPARE(Tid_som_tal(tid), tal);
         QCOMPARE(ErTid(tid), erTid);
+    }
+
+    // Times of different forms compare as durations.
+    void timesCompareAsDurations_data() {
+        QTest::addColumn<QString>("raskare");
+        QTest::addColumn<QString>("seinare");
+        QTest::newRow("fewer decimals") << "12.45"
+                                        << "13.1";
+        QTest::newRow("over the minute") << "59.80"
+                                         << "1:00.20";
+        QTest::newRow("minute with dots") << "59.99"
+                                          << "1.00.01";
+        QTest::newRow("ten seconds") << "9.99"
+                                     << "10.01";
+        QTest::newRow("over the hour") << "59:59.99"
+                                       << "1:00:00.00";
+    }
+    void timesCompareAsDurations() {
+        QFETCH(QString, raskare);
+        QFETCH(QString, seinare);
+        QVERIFY(Tid_som_tal(raskare) < Tid_som_tal(seinare));
+        // Seeding: the faster season best first, whatever the row order.
+        const Table t = klasseTabell("G-14", {seinare, raskare});
+        QCOMPARE(Seedingrekkefolge(t), (QList<int>{2, 1}));
     }
 
     void roundColumns() {
@@ -78,7 +108,8 @@ class TstHeatOrganiser : public QObject {
         QTest::newRow("8 lanes") << 8 << QList<QList<int>>{{3, 4, 5, 6}, {7, 8}, {1, 2}};
         QTest::newRow("6 lanes") << 6 << QList<QList<int>>{{3, 4, 5}, {1, 2, 6}};
         QTest::newRow("4 lanes fixed") << 4 << QList<QList<int>>{{3}, {4}, {2}, {1}};
-        QTest::newRow("5 lanes: all at random") << 5 << QList<QList<int>>{{1, 2, 3, 4, 5}};
+        QTest::newRow("5 lanes") << 5 << QList<QList<int>>{{2, 3, 4}, {1, 5}};
+        QTest::newRow("7 lanes") << 7 << QList<QList<int>>{{3, 4, 5, 6}, {1, 2, 7}};
     }
     void lanePatterns() {
         QFETCH(int, banar);
@@ -96,6 +127,34 @@ class TstHeatOrganiser : public QObject {
             ulike.insert(m);
         }
         QCOMPARE(ulike.size() > 1, grupper.size() < 4);
+    }
+
+    // Seeding on 5 or 7 lanes gives every athlete a lane, none twice, the
+    // fastest on the middle lanes.
+    void seedingOnOtherLaneCounts_data() {
+        QTest::addColumn<int>("banar");
+        QTest::addColumn<int>("oppsett");
+        QTest::addColumn<QList<int>>("midt");
+        QTest::newRow("5 lanes direct final") << 5 << int(DirekteFinale) << QList<int>{2, 3, 4};
+        QTest::newRow("7 lanes direct final") << 7 << int(DirekteFinale) << QList<int>{3, 4, 5, 6};
+        QTest::newRow("5 lanes heats") << 5 << int(ForsoksheatFinale) << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("7 lanes heats")
+            << 7 << int(ForsoksheatFinale) << QList<int>{1, 2, 3, 4, 5, 6, 7};
+    }
+    void seedingOnOtherLaneCounts() {
+        QFETCH(int, banar);
+        QFETCH(int, oppsett);
+        QFETCH(QList<int>, midt);
+        Table t = elleveMedAarsbeste();
+        SeededRandom random(11);
+        const int heat = Seeding_av_heat(t, oppsett, banar, random);
+        for (int h = 1; h <= heat; ++h) {
+            const Result<QList<int>> baner = BanerIHeat(t, heatTekst(h), banar);
+            QVERIFY(baner.ok());
+            QVERIFY(baner.value.size() <= banar);
+        }
+        QVERIFY(midt.contains(bane(t, iFartsorden().first())));
+        QVERIFY(AlleHar(t, runde(1).bane));
     }
 
     void middleLanes_data() {

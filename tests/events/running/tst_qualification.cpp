@@ -79,10 +79,33 @@ class TstQualification : public QObject {
         SeededRandom random(9);
         QCOMPARE(Opprett_finaleheat(t, ToBesteIHeatet, 6, random), 6);
         QCOMPARE(merke(t), (QStringList{"Q", "Q", "q", "", "Q", "Q", "q", ""}));
-        // Tree order: winner of heat 2 (lower in the table) then of heat 1, then
-        // the second places bottom-up: rows 5, 1, 6, 2, 3, 7.
-        QCOMPARE(finalebaner(t, {5, 1, 6}), (QSet<int>{3, 4, 5}));
-        QCOMPARE(finalebaner(t, {2, 3, 7}), (QSet<int>{1, 2, 6}));
+        // The winners by time (rows 5, 1), then the second places by time (2,
+        // 6), then the times: the first three in lanes 3-5.
+        QCOMPARE(finalebaner(t, {5, 1, 2}), (QSet<int>{3, 4, 5}));
+        QCOMPARE(finalebaner(t, {6, 3, 7}), (QSet<int>{1, 2, 6}));
+    }
+
+    // Finalists of one heat place draw their lanes in the order of their times,
+    // wherever they stand in the table; the best four take the middle lanes.
+    void samePlaceRankedByTime() {
+        Table t = forsok({{"1", "11.10", "1"},
+                          {"2", "11.90", "1"},
+                          {"3", "11.30", "1"},
+                          {"4", "59.80", "1"},
+                          {"5", "1:00.20", "1"},
+                          {"6", "11.20", "1"}});
+        SeededRandom random(3);
+        QCOMPARE(Opprett_finaleheat(t, Heatvinnar, 4, random), 4);
+        QCOMPARE(merke(t), (QStringList{"Q", "Q", "Q", "", "", "Q"}));
+        // 4 lanes are fixed: 3, 4, 2, 1 in the order 11.10, 11.20, 11.30, 11.90.
+        QCOMPARE(finalebane(t, 1), 3);
+        QCOMPARE(finalebane(t, 6), 4);
+        QCOMPARE(finalebane(t, 3), 2);
+        QCOMPARE(finalebane(t, 2), 1);
+        Opprett_finaleheat(t, Heatvinnar, 6, random);
+        QCOMPARE(merke(t), (QStringList{"Q", "Q", "Q", "Q", "Q", "Q"}));
+        QCOMPARE(finalebaner(t, {1, 6, 3}), (QSet<int>{3, 4, 5}));
+        QCOMPARE(finalebaner(t, {2, 4, 5}), (QSet<int>{1, 2, 6}));
     }
 
     // The first candidate in the table may qualify on time only; invalid runs
@@ -177,6 +200,15 @@ class TstQualification : public QObject {
                                   {"J-10", "2", "DNF", ""},
                                   {"J-10", "2", "9.30", ""}}
             << QStringList{"1", "2", "4", "3"} << QStringList{"", "", "", ""};
+        QTest::newRow("times by duration, not digits")
+            << QList<QStringList>{{"G-15", "1", "13.1", "2"},
+                                  {"G-15", "2", "1:00.20", "1"},
+                                  {"G-15", "1", "12.45", "1"},
+                                  {"G-15", "2", "59.80", "2"}}
+            << QStringList{"3", "1", "4", "2"} << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("manual and electronic form of one time share")
+            << QList<QStringList>{{"G-15", "1", "11.5", "1"}, {"G-15", "2", "11.50", "1"}}
+            << QStringList{"1", "2"} << QStringList{"1", "1"};
         QTest::newRow("not yet run ranks last")
             << QList<QStringList>{{"G-15", "1", "", ""}, {"G-15", "1", "11.70", "1"}}
             << QStringList{"2", "1"} << QStringList{"1", ""};
@@ -217,14 +249,17 @@ class TstQualification : public QObject {
 
     void finalOrder() {
         Table t = klasseTabell("G-15", QStringList(6, QString()));
-        const QStringList merker{"q", "Q", "", "Q", "q", "Q"};
-        const QStringList tider{"11.20", "DNS", "", "11.05", "11.10", "dnf"};
-        for (int r = 1; r <= 6; ++r) {
+        const QStringList merker{"q", "Q", "", "Q", "q", "Q", "Q"};
+        const QStringList tider{"11.20", "DNS", "", "11.05", "11.10", "dnf", "9.98"};
+        t.setRowCount(8);
+        for (int r = 1; r <= 7; ++r) {
+            t.setCell(r, FieldColumn::Stnr, QString::number(r));
             t.setCell(r, runde(1).kvalik, merker[r - 1]);
             t.setCell(r, runde(2).tid, tider[r - 1]);
         }
         Sorter_finalerekkefolge(t);
-        QCOMPARE(lopKolonne(t, FieldColumn::Stnr), (QStringList{"3", "4", "6", "2", "5", "1"}));
+        QCOMPARE(lopKolonne(t, FieldColumn::Stnr),
+                 (QStringList{"3", "7", "4", "6", "2", "5", "1"}));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "events/running/heat_lanes.h"
 #include "events/running/heat_table.h"
 #include "events/running/running_engine.h"
 #include "events/running/running_saver.h"
@@ -147,6 +148,62 @@ class TstRunningEngine : public QObject {
         QVERIFY(l.motor.taUtAvHeat({1}));
         QCOMPARE(l.motor.utanHeat(), QList<int>{3});
         QCOMPARE(l.motor.heatliste(), (QStringList{"1. heat", "2. heat", "3. heat"}));
+    }
+
+    // Whatever is dragged where, no lane of any heat ever holds two athletes and
+    // nobody is lost: a long run of drops, moves and removals drawn at random.
+    void dragsNeverShareALane() {
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            Lop l(klasseTabell("J-13", QStringList(12, QString())));
+            SeededRandom trekk(seed);
+            for (int steg = 0; steg < 60; ++steg) {
+                if (trekk.bounded(5) == 0)
+                    l.motor.Opprett_nytt_heat();
+                const QStringList heat = l.motor.heatliste();
+                if (heat.isEmpty())
+                    continue;
+                l.motor.velHeat(heat[trekk.bounded(int(heat.size()))]);
+                const int baner = int(l.motor.banerIValtHeat().value.size());
+                switch (trekk.bounded(3)) {
+                case 0: {
+                    QList<int> rader;
+                    for (int rad : l.motor.utanHeat())
+                        if (trekk.bounded(2) == 0)
+                            rader << rad;
+                    l.motor.leggInnIHeat(rader + rader, trekk.bounded(baner + 2));
+                    break;
+                }
+                case 1:
+                    l.motor.bytBane(1 + trekk.bounded(baner), trekk.bounded(baner + 1));
+                    break;
+                default:
+                    l.motor.taUtAvHeat({1 + trekk.bounded(baner), 1 + trekk.bounded(baner)});
+                }
+                int iHeat = 0;
+                for (const QString &h : l.motor.heatliste()) {
+                    const Result<QList<int>> b = BanerIHeat(l.motor.tabell(), h, 8);
+                    QVERIFY2(b.ok(),
+                             qPrintable(QStringLiteral("seed %1 step %2").arg(seed).arg(steg)));
+                    iHeat += int(b.value.size() - b.value.count(0));
+                }
+                QCOMPARE(iHeat + l.motor.utanHeat().size(), 12);
+            }
+            QVERIFY(l.dialogs.texts().isEmpty());
+        }
+    }
+
+    // A drop onto a heat that already has a lane twice (a file made by hand)
+    // is refused with a message and changes nothing.
+    void dropRefusedWhereALaneIsHeldTwice() {
+        Table t = klasseTabell("J-13", {"", "", ""});
+        settForsok(t, 1, 1, 4, "", "");
+        settForsok(t, 2, 1, 4, "", "");
+        Lop l(t);
+        QVERIFY(!l.motor.leggInnIHeat({3}, 2));
+        QVERIFY(!l.motor.bytBane(4, 1));
+        QCOMPARE(l.motor.tabell(), t);
+        QCOMPARE(l.lagringar, 0);
+        QCOMPARE(l.dialogs.texts().size(), 2);
     }
 
     void heatThatCannotBeShown() {

@@ -163,6 +163,11 @@ class TstTimeEntry : public QObject {
                                                                          {"4", "G-14", "DQ"},
                                                                          {"5", "G-14", "DNS"}}
                                                    << QStringList{"", "", "1", "", ""};
+        QTest::newRow("by duration, not by digits") << QList<QStringList>{{"1", "G-14", "13.1"},
+                                                                          {"2", "G-14", "12.45"},
+                                                                          {"3", "G-14", "1:00.20"},
+                                                                          {"4", "G-14", "59.80"}}
+                                                    << QStringList{"2", "1", "4", "3"};
         QTest::newRow("a place kept")
             << QList<QStringList>{{"1", "G-14", "12.1", "2"}, {"2", "G-14", "12.2"}}
             << QStringList{"2", "1"};
