@@ -2,6 +2,7 @@
 
 #include "admin/new_folder.h"
 #include "import/entry_table.h"
+#include "import/staged_meet.h"
 #include "store/class_update.h"
 #include "store/day_names.h"
 #include "store/meet_ops.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 namespace {
@@ -44,15 +46,6 @@ TDeltakar athleteOf(const Table &entries, int row) {
     a.FAar = entries.cell(row, EntAar);
     a.Klasse = entries.cell(row, EntKlassekode);
     return a;
-}
-
-Status removeFilesIn(const QString &meetFolder) {
-    const QDir dir(meetFolder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (!QFile::remove(dir.filePath(name)))
-            return Status::failure(QStringLiteral("Kan ikke slette \"%1\".")
-                                       .arg(QDir::toNativeSeparators(dir.filePath(name))));
-    return Status::success();
 }
 
 Status makeDayFolders(const QString &meetFolder, QDate first, QDate last) {
@@ -101,34 +94,66 @@ Status checkNames(const Pameldingar &p, const QString &progkat) {
     return Status::success();
 }
 
-// Makes or empties the meet folder; false when the user declined or it failed.
-ImportUtfall prepareMeetFolder(const Pameldingar &p, const ImportOppsett &oppsett,
-                               UserDialogs &dialogs) {
-    const int year = p.firstDate.year();
-    const QString folder = meetPath(oppsett.progkat, year, p.meetName);
-    if (QDir(folder).exists()) {
-        if (!dialogs.confirm(
-                QStringLiteral("Stevnet du prøver å opprette eksisterer alt. Vil du forsette?"))) {
-            dialogs.information(Avbrote);
-            return ImportUtfall::Avbrote;
-        }
-        const Status removed = removeFilesIn(folder);
-        if (!removed.ok()) {
-            dialogs.error(removed.message);
-            return ImportUtfall::Feil;
-        }
-        return ImportUtfall::Oppretta;
+// The files of the existing meet that the import adds to: every folder file of
+// every day folder of a meet of several days, copied into the staging folder.
+Status copyDayFolders(const QString &meetFolder, const TMeetInfo &info, const QString &staged) {
+    if (info.Eindagstemne())
+        return Status::success();
+    for (const QString &directory : startCardDirectories(meetFolder, info)) {
+        const QString day = QFileInfo(directory).fileName();
+        if (!QDir(staged).mkpath(day))
+            return Status::failure(QStringLiteral("Kan ikke opprette dagmappa \"%1\".").arg(day));
+        for (const QString &name : QDir(directory).entryList(QDir::Files))
+            if (!QFile::copy(QDir(directory).filePath(name),
+                             QDir(staged).filePath(day + u'/' + name)))
+                return Status::failure(
+                    QStringLiteral("Kan ikke lese \"%1\".")
+                        .arg(QDir::toNativeSeparators(QDir(directory).filePath(name))));
     }
-    if (!createMeet(oppsett.progkat, year, p.meetName, dialogs))
-        return ImportUtfall::Feil;
-    if (p.firstDate != p.lastDate) {
-        const Status days = makeDayFolders(folder, p.firstDate, p.lastDate);
-        if (!days.ok()) {
-            dialogs.error(days.message);
-            return ImportUtfall::Feil;
-        }
+    return Status::success();
+}
+
+// Every start-card folder file below the staging folder.
+QStringList stagedFolderFiles(const QString &staged) {
+    QStringList paths;
+    for (const QString &file : relativeFiles(staged)) {
+        const QString name = QFileInfo(file).fileName();
+        if (name != QLatin1String("Rapport.ini") && name != QLatin1String("utoverliste.csv"))
+            paths << QDir(staged).filePath(file);
     }
-    return ImportUtfall::Oppretta;
+    return paths;
+}
+
+// Builds the whole meet in the staging folder: register, Rapport.ini, day folders
+// and start-card folders, classes brought up to date.
+Status buildMeet(Pameldingar &p, const ImportOppsett &oppsett, StevneinfoStadfesting &stadfesting,
+                 const Clock &clock, bool existed, const QString &staged, ImportResultat &out) {
+    sortEntriesByClub(p.entries);
+    Result<AthleteRegister> reg =
+        Lag_startnummer(p.entries, oppsett.mode, oppsett.numbers, registerPath(staged));
+    if (!reg.ok())
+        return reg.status;
+    out.register_ = reg.value;
+    out.info = defaultMeetInfo(p.meetName, oppsett.klubbNamn, clock.today());
+    out.info.place = p.place;
+    out.info.firstDate = p.firstDate;
+    out.info.lastDate = p.lastDate;
+    if (!stadfesting.stadfest(out.info))
+        return Status::failure(Avbrote);
+    Status status = writeMeetInfo(meetInfoPath(staged), out.info);
+    if (status.ok() && !existed && p.firstDate != p.lastDate)
+        status = makeDayFolders(staged, p.firstDate, p.lastDate);
+    if (status.ok() && existed)
+        status = copyDayFolders(out.meetFolder, out.info, staged);
+    if (!status.ok())
+        return status;
+    const Result<Startmapper> folders = Opprett_Startmapper_Xml(p.entries, staged, out.info);
+    if (!folders.ok())
+        return folders.status;
+    out.folders = folders.value.names;
+    if (existed || out.info.Eindagstemne())
+        return updateClasses(stagedFolderFiles(staged), out.register_, clock, oppsett.nySesong);
+    return Status::success();
 }
 
 } // namespace
@@ -183,39 +208,43 @@ ImportResultat Opprett_stevne_fra_pameldingar(Pameldingar p, const ImportOppsett
         dialogs.error(names.message);
         return out;
     }
-    const bool existed = QDir(meetPath(oppsett.progkat, p.firstDate.year(), p.meetName)).exists();
-    out.utfall = prepareMeetFolder(p, oppsett, dialogs);
-    if (out.utfall != ImportUtfall::Oppretta)
-        return out;
-    out.utfall = ImportUtfall::Feil;
+    const QString season = seasonPath(oppsett.progkat, p.firstDate.year());
     out.meetFolder = meetPath(oppsett.progkat, p.firstDate.year(), p.meetName);
-    sortEntriesByClub(p.entries);
-    Result<AthleteRegister> reg =
-        Lag_startnummer(p.entries, oppsett.mode, oppsett.numbers, registerPath(out.meetFolder));
-    if (!reg.ok()) {
-        dialogs.error(reg.status.message);
+    const bool existed = QDir(out.meetFolder).exists();
+    if (existed && !dialogs.confirm(QStringLiteral(
+                       "Stevnet du prøver å opprette eksisterer alt. Vil du forsette?"))) {
+        dialogs.information(Avbrote);
+        out.utfall = ImportUtfall::Avbrote;
         return out;
     }
-    out.register_ = reg.value;
-    out.info = defaultMeetInfo(p.meetName, oppsett.klubbNamn, clock.today());
-    out.info.place = p.place;
-    out.info.firstDate = p.firstDate;
-    out.info.lastDate = p.lastDate;
-    stadfesting.stadfest(out.info);
-    Status status = writeMeetInfo(meetInfoPath(out.meetFolder), out.info);
-    Result<Startmapper> folders;
+    const bool seasonExisted = QDir(season).exists();
+    Status status = createSeasonFolders(oppsett.progkat, p.firstDate.year());
+    Result<StagedMeet> staged;
     if (status.ok()) {
-        folders = Opprett_Startmapper_Xml(p.entries, out.meetFolder, out.info);
-        status = folders.status;
+        staged = StagedMeet::begin(season);
+        status = staged.status;
     }
-    if (status.ok() && (existed || out.info.Eindagstemne())) {
-        status = updateClasses(folders.value.paths, out.register_, clock, oppsett.nySesong);
+    if (status.ok()) {
+        status = buildMeet(p, oppsett, stadfesting, clock, existed, staged.value.dir(), out);
+        // Messages name the files where the user knows them, not in the staging folder.
+        status.message.replace(QDir::toNativeSeparators(staged.value.dir()),
+                               QDir::toNativeSeparators(out.meetFolder));
     }
-    if (!status.ok()) {
-        dialogs.error(status.message);
+    if (status.ok())
+        status = existed ? staged.value.commitInto(out.meetFolder)
+                         : staged.value.commitNew(out.meetFolder);
+    staged.value.discard();
+    if (status.ok()) {
+        out.utfall = ImportUtfall::Oppretta;
         return out;
     }
-    out.folders = folders.value.names;
-    out.utfall = ImportUtfall::Oppretta;
+    if (!seasonExisted)
+        QDir(season).removeRecursively();
+    if (status.message == Avbrote) {
+        dialogs.information(Avbrote);
+        out.utfall = ImportUtfall::Avbrote;
+    } else {
+        dialogs.error(status.message);
+    }
     return out;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "store/table.h"
 #include "import/xml_entry_reader.h"
 #include "store/athlete_register.h"
 #include "store/meet_info.h"
 #include "store/start_numbers.h"
+#include "store/table.h"
 
 #include <QList>
 #include <QString>
@@ -22,11 +22,12 @@ struct ImportOppsett {
     bool nySesong = false;
 };
 
-// Shows the meet information of the new meet for confirmation; the user may change it.
+// Shows the meet information of the new meet for confirmation; the user may change
+// it. False when the user stops the import there.
 class StevneinfoStadfesting {
   public:
     virtual ~StevneinfoStadfesting() = default;
-    virtual void stadfest(TMeetInfo &info) = 0;
+    virtual bool stadfest(TMeetInfo &info) = 0;
 };
 
 enum class ImportUtfall {
@@ -45,8 +46,12 @@ struct ImportResultat {
 
 // Makes the meet of the entries: the meet folder (and its day folders), the register
 // with start numbers, Rapport.ini and the start-card folders; then brings classes up
-// to date. Importing into an existing meet asks first and removes the files directly
-// in its folder. Messages go through `dialogs`.
+// to date. Importing into an existing meet asks first and replaces the files directly
+// in its folder; in a meet of several days the entries join its day folders and the
+// classes of every day folder are brought up to date. Everything is built in a
+// staging folder first and put in place only when complete: when anything fails the
+// meet is as it was and nothing made by the import is left. Messages go through
+// `dialogs`.
 ImportResultat Opprett_stevne_fra_pameldingar(Pameldingar pameldingar, const ImportOppsett &oppsett,
                                               StevneinfoStadfesting &stadfesting,
                                               UserDialogs &dialogs, const Clock &clock);

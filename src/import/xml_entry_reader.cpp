@@ -1,5 +1,6 @@
 #include "import/xml_entry_reader.h"
 
+#include "import/csv_reader.h"
 #include "import/entry_table.h"
 #include "store/catalogue.h"
 #include "store/name_check.h"
@@ -53,6 +54,7 @@ class Reader {
     void startElement();
     void entryElement();
     Status addEntry();
+    QString cutOffMessage() const;
 
     QString path_;
     UkjendtOvelseSporsmal &sporsmal_;
@@ -63,6 +65,7 @@ class Reader {
     bool inEntry_ = false;
     qint64 dateLine_ = 0;
     QString dateText_;
+    QString lastEntry_; // the last complete entry and its line, for a cut-off file
 };
 
 void Reader::entryElement() {
@@ -114,7 +117,23 @@ Status Reader::addEntry() {
                            {QString(), entry_.Fornavn, entry_.Etternavn, entry_.Klubb, entry_.Aar,
                             entry_.Kjonn, entry_.Klasse, entry_.Klassekode, val.ovelse, folder,
                             val.Startkort});
+    lastEntry_ = QStringLiteral("%1 %2 i \"%3\" (linje %4)")
+                     .arg(entry_.Fornavn, entry_.Etternavn, folder)
+                     .arg(xml_.lineNumber());
     return Status::success();
+}
+
+// A file cut off in transfer is refused whole: the entries after the cut would
+// be missing without anyone noticing.
+QString Reader::cutOffMessage() const {
+    const QString last = lastEntry_.isEmpty()
+                             ? QStringLiteral("Fila har ingen heil påmelding.")
+                             : QStringLiteral("Siste heile påmelding er %1.").arg(lastEntry_);
+    return QStringLiteral("Påmeldingsfila \"%1\" sluttar brått på linje %2, før alle "
+                          "elementa er avslutta: fila er avkorta. %3 Ingenting er importert.")
+        .arg(QDir::toNativeSeparators(path_))
+        .arg(xml_.lineNumber())
+        .arg(last);
 }
 
 Result<Pameldingar> Reader::read(const QByteArray &bytes) {
@@ -131,6 +150,8 @@ Result<Pameldingar> Reader::read(const QByteArray &bytes) {
                 return {{}, added};
         }
     }
+    if (xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        return {{}, Status::failure(cutOffMessage())};
     if (xml_.hasError())
         return {{},
                 Status::failure(
@@ -149,6 +170,17 @@ Result<Pameldingar> Reader::read(const QByteArray &bytes) {
                     path_, dateLine_,
                     QStringLiteral("startdatoen \"%1\" er ikke en gyldig dato.").arg(dateText_)))};
     return {out_, {}};
+}
+
+// Whether the XML declaration names an encoding; without one the parser takes
+// UTF-8, and a file saved in Windows-1252 would be refused.
+bool declaresEncoding(const QByteArray &bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true; // UTF-16 with its byte-order mark
+    if (!bytes.startsWith("<?xml"))
+        return false;
+    const QByteArray declaration = bytes.left(bytes.indexOf("?>"));
+    return declaration.contains("encoding");
 }
 
 } // namespace
@@ -172,5 +204,7 @@ Result<Pameldingar> Les_gjennom_fila(const QString &path, UkjendtOvelseSporsmal 
     const QByteArray bom("\xEF\xBB\xBF");
     if (!(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes).startsWith("<?xml"))
         dialogs.warning(QStringLiteral("Dette er ikke et XML-dokument"));
+    if (!declaresEncoding(bytes))
+        bytes = decodeUtf8OrCp1252(bytes).toUtf8();
     return Reader(path, sporsmal).read(bytes);
 }

@@ -24,20 +24,29 @@ QStringList entryCells(const Table &entries, int row, std::initializer_list<Entr
 }
 
 // Hands out start numbers: the list's numbers in turn, then each one more than
-// the number before.
+// the number before. When asked, a number already given is passed over, so that a
+// series that repeats a number ("3,4,5,1,2" for ten athletes) never gives two
+// athletes one number.
 class NumberDealer {
   public:
-    explicit NumberDealer(const QList<int> &numbers) : numbers_(numbers) {}
+    enum Repeats { Give, PassOver };
+
+    NumberDealer(const QList<int> &numbers, Repeats repeats)
+        : numbers_(numbers), repeats_(repeats) {}
 
     int next() {
-        last_ = given_ < numbers_.size() ? numbers_[given_] : last_ + 1;
-        ++given_;
+        do
+            last_ = given_ < numbers_.size() ? numbers_[given_++] : last_ + 1;
+        while (repeats_ == PassOver && used_.contains(last_));
+        used_.insert(last_);
         return last_;
     }
 
   private:
     QList<int> numbers_;
-    int given_ = 0;
+    Repeats repeats_;
+    QSet<int> used_;
+    qsizetype given_ = 0;
     int last_ = 0;
 };
 
@@ -124,18 +133,20 @@ Status checkNumberFree(const Table &athletes, int row, int number, const QString
 
 Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
                                         const QList<int> &numbers, const QString &registerPath) {
-    NumberDealer dealer(mode == StartNumbering::Nummerserie ? numbers : QList<int>{});
+    NumberDealer dealer(mode == StartNumbering::Nummerserie ? numbers : QList<int>{},
+                        NumberDealer::PassOver);
     Table numbered = entries;
-    QHash<QString, QString> numberOfAthlete; // first name, last name and birth year
+    // One athlete: first name, last name, birth year and club (two of one name and
+    // year from two clubs are two athletes).
+    QHash<QString, QString> numberOfAthlete;
     QStringList lines{registerHeaderLine()};
-    QList<int> given;
     for (int row = 1; row < numbered.rowCount(); ++row) {
         const QString athlete =
-            entryCells(numbered, row, {EntryFornavn, EntryEtternavn, EntryAar}).join(u';');
+            entryCells(numbered, row, {EntryFornavn, EntryEtternavn, EntryAar, EntryKlubb})
+                .join(u';');
         QString number = numberOfAthlete.value(athlete);
         if (number.isEmpty()) {
-            given << dealer.next();
-            number = QString::number(given.last());
+            number = QString::number(dealer.next());
             numberOfAthlete.insert(athlete, number);
             lines << (QStringList{number} +
                       entryCells(numbered, row,
@@ -144,9 +155,7 @@ Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
         }
         numbered.setCell(row, EntryStnr, number);
     }
-    Status status = checkGivenOnce(given);
-    if (status.ok())
-        status = writeTextLines(registerPath, lines);
+    const Status status = writeTextLines(registerPath, lines);
     if (!status.ok())
         return {{}, status};
     entries = numbered;
@@ -165,7 +174,7 @@ Result<AthleteRegister> renumberMeet(const QString &registerPath, const QString 
     if (!folders.ok())
         return {{}, folders.status};
 
-    NumberDealer dealer(numbers.value);
+    NumberDealer dealer(numbers.value, NumberDealer::Give);
     Table renumbered(registerColumnCount);
     renumbered.setRow(0, reg.value.StringGrid_Deltaktar_arkiv.row(0));
     QList<int> given;

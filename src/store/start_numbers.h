@@ -22,9 +22,10 @@ enum class StartNumbering {
 
 // Numbers the entry table (row 0 titles; columns 1 first name, 2 last name,
 // 3 club, 4 birth year, 5 sex) into column 0 and writes the meet's register from
-// it. Rows with the same first name, last name and birth year as an earlier row
-// share its number and are written once. In series mode the athletes take the
-// list's numbers in turn and, when it is used up, go on from its last number + 1.
+// it. Rows with the same first name, last name, birth year and club as an earlier
+// row share its number and are written once. In series mode the athletes take the
+// list's numbers in turn and, when it is used up, go on from its last number + 1;
+// a number the series repeats is given only the first time.
 // Returns the register as loaded afterwards.
 Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
                                         const QList<int> &numbers, const QString &registerPath);

@@ -1,8 +1,11 @@
 #include "ui/add_athlete_dialog.h"
 
 #include "admin/athlete_transfer.h"
+#include "import/athlete_sheet.h"
 #include "store/clock.h"
 #include "store/meet_tree.h"
+#include "ui/file_choice.h"
+#include "ui/format_check_dialogs.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -47,6 +50,7 @@ TForm_LeggTilNyUtover::TForm_LeggTilNyUtover(const Clock &clock, UserDialogs &di
                                              QWidget *parent)
     : QDialog(parent), clock_(clock), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form_LeggTilNyUtover"));
+    Form_Legg_til_utover_fra_fil = new TForm_Legg_til_utover_fra_fil(parent);
     buildControls();
 }
 
@@ -59,8 +63,10 @@ void TForm_LeggTilNyUtover::buildControls() {
         radio("Importer frå utøvardatabasen", "RadioButton_Importer_database");
     RadioButton_Importer_stevne =
         radio("Importer utøvarar frå andre stemne", "RadioButton_Importer_stevne");
-    for (QRadioButton *r : {RadioButton_Skriv_inn, RadioButton_Eksporter,
-                            RadioButton_Importer_database, RadioButton_Importer_stevne}) {
+    RadioButton_Importer_xlsx = radio("Importer frå xlsx-fil", "RadioButton_Importer_xlsx");
+    for (QRadioButton *r :
+         {RadioButton_Skriv_inn, RadioButton_Eksporter, RadioButton_Importer_database,
+          RadioButton_Importer_stevne, RadioButton_Importer_xlsx}) {
         modes->addWidget(r);
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -71,13 +77,16 @@ void TForm_LeggTilNyUtover::buildControls() {
     Button_Lagre = button("Lagre", "Button_Lagre");
     Button_Fullfor = button("Fullfør", "Button_Fullfor");
     Button_Avbryt = button("Avbryt", "Button_Avbryt");
+    Button_Sok_fil = button("Søk fil...", "Button_Sok_fil");
+    connect(Button_Sok_fil, &QPushButton::clicked, this,
+            &TForm_LeggTilNyUtover::Button_Sok_filClick);
     connect(Button_Lagre, &QPushButton::clicked, this, &TForm_LeggTilNyUtover::Button_LagreClick);
     connect(Button_Fullfor, &QPushButton::clicked, this,
             &TForm_LeggTilNyUtover::Button_FullforClick);
     connect(Button_Avbryt, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton *b : {Button_Lagre, Button_Fullfor, Button_Avbryt})
+    for (QPushButton *b : {Button_Lagre, Button_Fullfor, Button_Sok_fil, Button_Avbryt})
         buttons->addWidget(b);
 
     auto *layout = new QVBoxLayout(this);
@@ -200,6 +209,8 @@ TForm_LeggTilNyUtover::Mode TForm_LeggTilNyUtover::mode() const {
         return Eksporter;
     if (RadioButton_Importer_database->isChecked())
         return ImporterDatabase;
+    if (RadioButton_Importer_xlsx->isChecked())
+        return ImporterXlsx;
     return RadioButton_Importer_stevne->isChecked() ? ImporterStevne : SkrivInn;
 }
 
@@ -207,7 +218,8 @@ void TForm_LeggTilNyUtover::showMode() {
     athleteFields_->setVisible(mode() == SkrivInn);
     meetChoice_->setVisible(mode() == ImporterStevne);
     Button_Lagre->setVisible(mode() == SkrivInn);
-    Button_Fullfor->setVisible(mode() != SkrivInn);
+    Button_Fullfor->setVisible(mode() != SkrivInn && mode() != ImporterXlsx);
+    Button_Sok_fil->setVisible(mode() == ImporterXlsx);
     updateButtons();
 }
 
@@ -313,6 +325,7 @@ void TForm_LeggTilNyUtover::Button_FullforClick() {
         done = importAthletes(*work_, chosenMeetRegister()).status;
         break;
     case SkrivInn:
+    case ImporterXlsx:
         return;
     }
     changed_ = true;
@@ -320,5 +333,32 @@ void TForm_LeggTilNyUtover::Button_FullforClick() {
         dialogs_.error(done.message);
         return;
     }
+    finish();
+}
+
+// Athletes from a spreadsheet: the file is asked for, its columns checked, and the
+// athletes not yet in the register added after its last start number.
+void TForm_LeggTilNyUtover::Button_Sok_filClick() {
+    if (!work_)
+        return;
+    const QString path =
+        velgFil(this, QStringLiteral("OpenDialog_Utovarar"),
+                {QStringLiteral("Excel-fil (*.xlsx)"), QStringLiteral("Alle filer (*.*)")});
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".xlsx"))) {
+        dialogs_.information(
+            QStringLiteral("Ukjendt filformat. Oppretting av stevnet ble avbrutt."));
+        return;
+    }
+    const Result<UtovarImport> read =
+        Les_inn_utovere_xlsx_fila(path, *work_, *Form_Legg_til_utover_fra_fil);
+    if (!read.ok()) {
+        dialogs_.error(read.status.message);
+        return;
+    }
+    if (read.value.avbrote)
+        return;
+    changed_ = true;
     finish();
 }

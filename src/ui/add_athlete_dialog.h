@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class TForm_Legg_til_utover_fra_fil;
 
 // The athlete dialog: "Legg til nye utøvere" types one athlete into the register
 // in use, exports the meet's athletes to the athlete database, or imports athletes
@@ -33,7 +34,7 @@ class TForm_LeggTilNyUtover : public QDialog {
     bool rediger(RegisterWork &work, int row);
 
   private:
-    enum Mode { SkrivInn, Eksporter, ImporterDatabase, ImporterStevne };
+    enum Mode { SkrivInn, Eksporter, ImporterDatabase, ImporterStevne, ImporterXlsx };
 
     void buildControls();
     QWidget *buildAthleteFields();
@@ -50,6 +51,7 @@ class TForm_LeggTilNyUtover : public QDialog {
     TUtovernode typedAthlete() const;
     void Button_LagreClick();
     void Button_FullforClick();
+    void Button_Sok_filClick();
     void finish();
 
     const Clock &clock_;
@@ -65,6 +67,9 @@ class TForm_LeggTilNyUtover : public QDialog {
     QRadioButton *RadioButton_Eksporter = nullptr;
     QRadioButton *RadioButton_Importer_database = nullptr;
     QRadioButton *RadioButton_Importer_stevne = nullptr;
+    QRadioButton *RadioButton_Importer_xlsx = nullptr;
+    QPushButton *Button_Sok_fil = nullptr;
+    TForm_Legg_til_utover_fra_fil *Form_Legg_til_utover_fra_fil = nullptr;
     QWidget *athleteFields_ = nullptr;
     QLineEdit *Edit_Startnummer = nullptr;
     QLineEdit *Edit_Fornavn = nullptr;

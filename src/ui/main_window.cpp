@@ -170,8 +170,6 @@ QWidget *TForm_Krimfeld::buildNewMeetRows() {
     grid->setContentsMargins(0, 0, 0, 0);
     RadioButton_Skriv_inn_stemne = radio("Skriv inn stevnenavn", "RadioButton_Skriv_inn_stemne");
     RadioButton_Improter_XML = radio("Importer stevne fra fil", "RadioButton_Improter_XML");
-    // Importing a meet from an entry file is not part of this window yet.
-    RadioButton_Improter_XML->setEnabled(false);
     Button_OK_Nytt_stemne = button("OK", "Button_OK_Nytt_stemne");
     Button_Avbryt_Nytt_stemne = button("Avbryt", "Button_Avbryt_Nytt_stemne");
     grid->addWidget(RadioButton_Skriv_inn_stemne, 0, 0);
@@ -305,6 +303,7 @@ void TForm_Krimfeld::connectControls() {
             &TForm_Krimfeld::Button_OK_Nytt_stemneClick);
     connect(Button_Avbryt_Nytt_stemne, &QPushButton::clicked, this,
             &TForm_Krimfeld::closeNewMeetPanel);
+    connectImport();
 
     connect(Button_Ny_Startmappe, &QPushButton::clicked, this,
             &TForm_Krimfeld::Button_Ny_StartmappeClick);

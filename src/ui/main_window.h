@@ -26,6 +26,7 @@ class TForm_Info_Nytt_stemne;
 class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
 class TForm_StartkortMappe_Vertikale_hopp;
+class TImportPanel;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -91,6 +92,10 @@ class TForm_Krimfeld : public QMainWindow {
     void Button_Nytt_StemneClick();
     void Button_OK_Nytt_stemneClick();
     void closeNewMeetPanel();
+
+    // Import of a meet from an entry file (main_window_import.cpp)
+    void connectImport();
+    void stevneImportert(int year, const QString &meet);
 
     // New folder (main_window_new_folder.cpp)
     void Button_Ny_StartmappeClick();
@@ -169,6 +174,7 @@ class TForm_Krimfeld : public QMainWindow {
     QRadioButton *RadioButton_Improter_XML = nullptr;
     QPushButton *Button_OK_Nytt_stemne = nullptr;
     QPushButton *Button_Avbryt_Nytt_stemne = nullptr;
+    TImportPanel *Panel_Importer = nullptr;
     QLabel *Sesong = nullptr;
     QCheckBox *NySesong = nullptr;
     QWidget *Panel_Startmapper = nullptr;

@@ -1,6 +1,7 @@
 // Opening the chosen start-card folder in its event window and taking it back.
 #include "store/meet_tree.h"
 #include "ui/main_window.h"
+#include "ui/running_opener.h"
 #include "ui/vertical_window.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 void TForm_Krimfeld::connectEventWindows() {
     Form_StartkortMappe_Vertikale_hopp =
         new TForm_StartkortMappe_Vertikale_hopp(dialogs_, clock_, this);
+    new LopsmappeOpnar(dialogs_, random_, this);
     connect(Button_Vis_startkortmappe, &QPushButton::clicked, this,
             &TForm_Krimfeld::Vis_startkortmappeClick);
     auto *vis = new QAction(QStringLiteral("Vis startkortmappe ..."), PopupMenu_Startmapper);
@@ -37,6 +39,8 @@ void TForm_Krimfeld::Vis_startkortmappeClick() {
             QStringLiteral("Startmappa er i bruk av ein annan, og er av den grunn skrivebeskytta"));
     if (state_.folder.header.StartKortType == HoydeKort)
         opneHoydemappe();
+    else if (findChild<LopsmappeOpnar *>()->opne(state_))
+        ListBox_startmapperClick();
 }
 
 // The vertical-jump window shows the folder (as a tab beside those held open)

@@ -6,6 +6,9 @@
 #include "tools/files.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,7 +27,7 @@ class ScriptedChoice : public UkjendtOvelseSporsmal {
 
 class KeepInfo : public StevneinfoStadfesting {
   public:
-    void stadfest(TMeetInfo &) override {}
+    bool stadfest(TMeetInfo &) override { return true; }
 };
 
 QStringList rowOf(const Table &t, int row) {
@@ -50,6 +53,14 @@ class TstXmlImport : public QObject {
     void foldersOfSeveralDays();
     void refusesUnsafeNames_data();
     void refusesUnsafeNames();
+    void readsCp1252WithoutDeclaration();
+    void refusesCutOffFile_data();
+    void refusesCutOffFile();
+    void failedReimportLeavesMeetAsItWas_data();
+    void failedReimportLeavesMeetAsItWas();
+    void failedNewImportLeavesNothing();
+    void seriesRepeatsAndNamesakes();
+    void reimportUpdatesEveryDayFolder();
     void leavesEverythingOutsideTheMeetAlone_data();
     void leavesEverythingOutsideTheMeetAlone();
 };
@@ -343,6 +354,225 @@ void TstXmlImport::refusesUnsafeNames() {
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(dialogs.texts().front().endsWith("Oppretting av stevnet ble avbrutt."));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TstXmlImport::readsCp1252WithoutDeclaration() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cp1252.xml");
+    writeBytes(path, cp1252("<?xml version=\"1.0\"?>\r\n<Entries><Competition name=\"Høst\" "
+                            "startDate=\"01.09.2026\"><CompetitionVenue startingvenue=\"Ås\"/>"
+                            "</Competition>\r\n<SingleEntry><Person clubName=\"Ærfugl IL\" "
+                            "sex=\"K\"><Name><Family>Ødegård</Family><Given order=\"1\">Åse"
+                            "</Given></Name><BirthDate year=\"2010\"/></Person><EventClass "
+                            "shortName=\"J16\" classCode=\"J16\"/><Exercise name=\"Kule\"/>"
+                            "</SingleEntry></Entries>\r\n"));
+    ScriptedChoice choice;
+    ScriptedDialogs dialogs;
+    const Result<Pameldingar> read = Les_gjennom_fila(path, choice, dialogs);
+    QVERIFY2(read.ok(), qPrintable(read.status.message));
+    QCOMPARE(read.value.meetName, QStringLiteral("Høst"));
+    QCOMPARE(rowOf(read.value.entries, 1),
+             (QStringList{"", "Åse", "Ødegård", "Ærfugl IL", "2010", "J", "J16", "J-16", "Kule",
+                          "Kule J16", "2"}));
+}
+
+void TstXmlImport::refusesCutOffFile_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("inside the third entry")
+        << 33 << "Siste heile påmelding er Kari Dal i \"Lengde J15\" (linje 28).";
+    QTest::newRow("before any entry") << 12 << "Fila har ingen heil påmelding.";
+}
+
+// A file cut off in transfer would lose the entries after the cut without anyone
+// noticing: it is refused whole, with where it ends and the last complete entry.
+void TstXmlImport::refusesCutOffFile() {
+    QFETCH(int, lines);
+    QFETCH(QString, last);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("avkorta.xml");
+    const QList<QByteArray> whole = readBytes(fixture("import/normal.xml")).split('\n');
+    writeBytes(path, whole.mid(0, lines).join('\n'));
+    ScriptedChoice choice;
+    ScriptedDialogs dialogs;
+    const Result<Pameldingar> read = Les_gjennom_fila(path, choice, dialogs);
+    QVERIFY(!read.ok());
+    QVERIFY2(read.status.message.contains(QStringLiteral("sluttar brått på linje %1").arg(lines)),
+             qPrintable(read.status.message));
+    QVERIFY2(read.status.message.contains(last), qPrintable(read.status.message));
+    QVERIFY(read.status.message.endsWith("Ingenting er importert."));
+    QCOMPARE(read.value.entries.rowCount(), 0);
+}
+
+namespace {
+
+QMap<QString, QByteArray> snapshot(const QString &folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path),
+                     QFileInfo(path).isDir() ? "<dir>" : readBytes(path));
+    }
+    return files;
+}
+
+// A prepared meet of two days with its own register, Rapport.ini and folders.
+void prepareMeet(const QString &meet) {
+    QVERIFY(QDir().mkpath(meet + "/06-06") && QDir().mkpath(meet + "/07-06"));
+    writeBytes(meet + "/Rapport.ini", cp1252("Vårstevnet\r\nÅs\r\n06.06.2026/07.06.2026\r\n"));
+    writeBytes(meet + "/utoverliste.csv",
+               cp1252("St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\n7;Per;Li;Lyn;2012;G\r\n"));
+    writeBytes(meet + "/Kule G14.txt", cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"));
+    writeBytes(meet + "/06-06/Lengde G13.txt",
+               cp1252("Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=1\r\n"
+                      "7;Per;Li;Lyn;2012;G-13;;;;\r\n"));
+}
+
+class StopAtInfo : public StevneinfoStadfesting {
+  public:
+    bool stadfest(TMeetInfo &) override { return false; }
+};
+
+Pameldingar twoDays() {
+    Pameldingar p{"Vårstevnet", "Ås", QDate(2026, 6, 6), QDate(2026, 6, 7), newEntryTable()};
+    p.entries.insertRow(1, {"", "Ola", "Berg", "Tind", "2012", "G", "G14", "G-14", "Lengde",
+                            "Lengde G13", "2", "06.06.2026"});
+    p.entries.insertRow(2, {"", "Kari", "Dal", "Aske", "2011", "J", "J15", "J-15", "Kule",
+                            "Kule J15", "2", "07.06.2026"});
+    return p;
+}
+
+} // namespace
+
+void TstXmlImport::failedReimportLeavesMeetAsItWas_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("entry outside the meet's days") << "date"
+                                                   << "har ingen dato innenfor stevnet";
+    QTest::newRow("day folder with a bad birth year") << "year"
+                                                      << "er ikkje eit tal";
+    QTest::newRow("stopped at the meet information") << "info"
+                                                     << "Oppretting av stevnet ble avbrutt.";
+}
+
+// Answering "Ja" to importing into a prepared meet and then failing part-way leaves
+// every file of that meet byte for byte as it was, and no staging folder behind.
+void TstXmlImport::failedReimportLeavesMeetAsItWas() {
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString meet = meetPath(dir.path(), 2026, QStringLiteral("Vårstevnet"));
+    prepareMeet(meet);
+    Pameldingar p = twoDays();
+    if (fault == QLatin1String("date"))
+        p.entries.setCell(2, EntDato, "09.06.2026");
+    if (fault == QLatin1String("year"))
+        writeBytes(
+            meet + "/07-06/Spyd.txt",
+            cp1252("Spyd\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n1;A;B;C;tolv;G-13;;;;\r\n"));
+    const QMap<QString, QByteArray> before = snapshot(meet);
+    ImportOppsett oppsett;
+    oppsett.progkat = dir.path();
+    KeepInfo keep;
+    StopAtInfo stop;
+    ScriptedDialogs dialogs;
+    StevneinfoStadfesting &info =
+        fault == QLatin1String("info") ? static_cast<StevneinfoStadfesting &>(stop) : keep;
+    const ImportResultat result =
+        Opprett_stevne_fra_pameldingar(p, oppsett, info, dialogs, FixedClock(QDate(2026, 5, 1)));
+    QVERIFY(result.utfall != ImportUtfall::Oppretta);
+    QVERIFY2(dialogs.texts().last().contains(message), qPrintable(dialogs.texts().join(u'|')));
+    QVERIFY(!dialogs.texts().last().contains("~import"));
+    QCOMPARE(snapshot(meet), before);
+    QCOMPARE(QDir(dir.path() + "/2026")
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"Resultatliste", "Vårstevnet"}));
+}
+
+void TstXmlImport::failedNewImportLeavesNothing() {
+    QTemporaryDir dir;
+    Pameldingar p = twoDays();
+    p.entries.setCell(2, EntDato, "");
+    ImportOppsett oppsett;
+    oppsett.progkat = dir.path();
+    KeepInfo keep;
+    ScriptedDialogs dialogs;
+    const ImportResultat result =
+        Opprett_stevne_fra_pameldingar(p, oppsett, keep, dialogs, FixedClock(QDate(2026, 5, 1)));
+    QCOMPARE(result.utfall, ImportUtfall::Feil);
+    QVERIFY(dialogs.texts().last().contains("Kari Dal"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+// A series that repeats a number uses it once; two athletes of one name and year
+// from two clubs are two athletes; the same athlete in two events keeps one number.
+void TstXmlImport::seriesRepeatsAndNamesakes() {
+    QTemporaryDir dir;
+    Pameldingar p{"Serie", "Ås", QDate(2026, 6, 6), QDate(2026, 6, 6), newEntryTable()};
+    const auto add = [&p](const char *first, const char *club, const char *event) {
+        p.entries.insertRow(p.entries.rowCount(),
+                            {"", first, "Li", club, "2012", "G", "G14", "G-14", event,
+                             QString::fromUtf8(event) + " G14", "2"});
+    };
+    for (const char *first : {"A", "B", "C", "D", "E", "F"})
+        add(first, "Aske", "Kule");
+    add("Per", "Aske", "Kule");
+    add("Per", "Bryn", "Kule");
+    add("Per", "Aske", "Spyd");
+    ImportOppsett oppsett;
+    oppsett.progkat = dir.path();
+    oppsett.mode = StartNumbering::Nummerserie;
+    oppsett.numbers = {3, 4, 5, 1, 2};
+    KeepInfo keep;
+    ScriptedDialogs dialogs;
+    const ImportResultat result =
+        Opprett_stevne_fra_pameldingar(p, oppsett, keep, dialogs, FixedClock(QDate(2026, 5, 1)));
+    QCOMPARE(result.utfall, ImportUtfall::Oppretta);
+    const QString meet = meetPath(dir.path(), 2026, "Serie");
+    QCOMPARE(readBytes(registerPath(meet)),
+             cp1252("St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\n3;A;Li;Aske;2012;G\r\n"
+                    "4;B;Li;Aske;2012;G\r\n5;C;Li;Aske;2012;G\r\n1;D;Li;Aske;2012;G\r\n"
+                    "2;E;Li;Aske;2012;G\r\n6;F;Li;Aske;2012;G\r\n7;Per;Li;Aske;2012;G\r\n"
+                    "8;Per;Li;Bryn;2012;G\r\n"));
+    QCOMPARE(
+        readBytes(meet + "/Spyd G14.txt"),
+        cp1252("Spyd\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n7;Per;Li;Aske;2012;G-14;;;;\r\n"));
+}
+
+// A second import into a meet of several days joins the day folders and brings the
+// class of every folder of every day up to date, also files it did not write.
+void TstXmlImport::reimportUpdatesEveryDayFolder() {
+    QTemporaryDir dir;
+    const QString meet = meetPath(dir.path(), 2026, QStringLiteral("Vårstevnet"));
+    prepareMeet(meet);
+    writeBytes(
+        meet + "/06-06/Gammal.txt",
+        cp1252("Spyd\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n9;Odd;Ås;Lyn;2012;G-13;;;;\r\n"));
+    ImportOppsett oppsett;
+    oppsett.progkat = dir.path();
+    KeepInfo keep;
+    ScriptedDialogs dialogs;
+    const ImportResultat result = Opprett_stevne_fra_pameldingar(twoDays(), oppsett, keep, dialogs,
+                                                                 FixedClock(QDate(2026, 5, 1)));
+    QCOMPARE(result.utfall, ImportUtfall::Oppretta);
+    QCOMPARE(dialogs.texts(),
+             QStringList{"Stevnet du prøver å opprette eksisterer alt. Vil du forsette?"});
+    QVERIFY(!QFile::exists(meet + "/Kule G14.txt"));
+    QCOMPARE(
+        readBytes(meet + "/06-06/Gammal.txt"),
+        cp1252("Spyd\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n9;Odd;Ås;Lyn;2012;G-14;;;;\r\n"));
+    QCOMPARE(readBytes(meet + "/06-06/Lengde G13.txt"),
+             cp1252("Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=1\r\n"
+                    "7;Per;Li;Lyn;2012;G-14;;;;\r\n2;Ola;Berg;Tind;2012;G-14;;;;\r\n"));
+    QCOMPARE(
+        readBytes(meet + "/07-06/Kule J15.txt"),
+        cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n1;Kari;Dal;Aske;2011;J-15;;;;\r\n"));
+    QCOMPARE(QDir(dir.path() + "/2026")
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"Resultatliste", "Vårstevnet"}));
 }
 
 void TstXmlImport::leavesEverythingOutsideTheMeetAlone_data() {

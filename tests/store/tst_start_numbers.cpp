@@ -123,20 +123,20 @@ class TstStartNumbers : public QObject {
         QCOMPARE(reg.value.Siste_startnr, highest);
     }
 
-    void refusesASeriesThatGivesANumberTwice() {
+    // A number the series would give twice is passed over: 5, 4 and then 6, not 5.
+    void passesOverANumberTheSeriesGivesTwice() {
         QTemporaryDir dir;
         const QString path = dir.filePath("utoverliste.csv");
         writeBytes(path, cp1252(header));
         Table entries = entryTable({{"Ola", "N", "A", "2010", "G"},
                                     {"Kari", "B", "A", "2011", "J"},
                                     {"Per", "D", "A", "2012", "G"}});
-        const Table before = entries;
         const Result<AthleteRegister> reg =
             Lag_startnummer(entries, StartNumbering::Nummerserie, {5, 4}, path);
-        QVERIFY(!reg.ok());
-        QVERIFY(reg.status.message.contains("Startnummeret 5"));
-        QCOMPARE(entries, before);
-        QCOMPARE(readBytes(path), cp1252(header));
+        QVERIFY2(reg.ok(), qPrintable(reg.status.message));
+        QCOMPARE(readBytes(path),
+                 cp1252(header) + cp1252("5;Ola;N;A;2010;G\r\n4;Kari;B;A;2011;J\r\n"
+                                         "6;Per;D;A;2012;G\r\n"));
     }
 
     void renumbersAthletesInFoldersFirst() {

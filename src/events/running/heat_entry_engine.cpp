@@ -16,8 +16,15 @@ int KortPerSide(int klienthoyde, int sideknapphoyde) {
 HeatEntryEngine::HeatEntryEngine(UserDialogs &dialogs, QChar tidsskilje)
     : dialogs_(dialogs), skilje_(tidsskilje), tabell_(HeatKolonne::Count, 1) {}
 
+void HeatEntryEngine::lastInnAarsbeste(const Table &tabell, const QString &oevelse) {
+    lastInn(tabell, oevelse, false);
+    aarsbeste_ = true;
+    redigerPaa_ = false;
+}
+
 void HeatEntryEngine::lastInn(const Table &heattabell, const QString &oevelse, bool utandors) {
     tabell_ = heattabell;
+    aarsbeste_ = false;
     distanse_ = Distanse(oevelse);
     vindMaalast_ = VindMaalast(oevelse, utandors);
     modus_ = StartModus(distanse_);
@@ -67,6 +74,12 @@ bool HeatEntryEngine::tidTast(Tidstast tast) {
     case Tidstast::Slett:
         tomtTidsfelt();
         return true;
+    default:
+        if (aarsbeste_)
+            return true;
+        break;
+    }
+    switch (tast) {
     case Tidstast::D:
     case Tidstast::S:
         tidsfelt_ = QStringLiteral("DNS");
@@ -76,6 +89,8 @@ bool HeatEntryEngine::tidTast(Tidstast tast) {
         break;
     case Tidstast::Q:
         tidsfelt_ = QStringLiteral("DQ");
+        break;
+    default:
         break;
     }
     tidsmaske_.clear();
@@ -137,7 +152,7 @@ bool HeatEntryEngine::klikkAnnan() {
         return false;
     lagreEditorar();
     tidsfeltSynleg_ = vindfeltSynleg_ = false;
-    if (AlleHarTid(tabell_))
+    if (AlleHarTid(tabell_) && !aarsbeste_)
         Finn_Plassering();
     return true;
 }
@@ -246,6 +261,8 @@ int HeatEntryEngine::nesteOppteken(int fra, int steg) const {
 }
 
 void HeatEntryEngine::etterAlleTider() {
+    if (aarsbeste_)
+        return;
     if (vindMaalast_ && !alleHarVind()) {
         tidsfeltSynleg_ = false;
         visVindfelt();

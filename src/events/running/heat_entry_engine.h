@@ -26,6 +26,10 @@ class HeatEntryEngine {
     // A heat handed in: its table, the event name and whether the meet is
     // held outdoors; the first runner is current, the editors hidden.
     void lastInn(const Table &heattabell, const QString &oevelse, bool utandors);
+    // Season bests instead of a heat: the time column holds each athlete's
+    // season best; no wind, no places and no "DNS", "DNF" or "DQ".
+    void lastInnAarsbeste(const Table &tabell, const QString &oevelse);
+    bool aarsbeste() const { return aarsbeste_; }
     const Table &tabell() const { return tabell_; }
 
     int LoeperNummer() const { return loepar_; }
@@ -98,6 +102,7 @@ class HeatEntryEngine {
     QChar skilje_;
     Table tabell_;
     int distanse_ = 0;
+    bool aarsbeste_ = false;
     bool vindMaalast_ = false;
     int loepar_ = 1;
     int modus_ = 0;

@@ -6,6 +6,7 @@
 #include "events/running/running_table.h"
 #include "events/running/seeding.h"
 #include "store/folder_grid.h"
+#include "store/word_list.h"
 
 RunningEngine::RunningEngine(UserDialogs &dialogs, Random &random, Lagrar lagrar)
     : dialogs_(dialogs), random_(random), lagrar_(std::move(lagrar)), tabell_(RunColumn::Count) {}
@@ -254,6 +255,31 @@ void RunningEngine::registrerFinale(const Table &heattabell) {
     if (!registrerFinalePaa())
         return;
     TaTilbakeHeattabell(tabell_, 2, heattabell);
+    aktiver();
+    LagreTilDisk();
+}
+
+Table RunningEngine::aarsbestetabell() const {
+    TOrdnode klassar;
+    for (int r = 1; r < tabell_.rowCount(); ++r)
+        klassar.insert(tabell_.cell(r, FieldColumn::Klasse));
+    Table t(HeatKolonne::Count, 1);
+    for (const QString &klasse : klassar.words())
+        for (int r = 1; r < tabell_.rowCount(); ++r)
+            if (tabell_.cell(r, FieldColumn::Klasse).compare(klasse, Qt::CaseInsensitive) == 0) {
+                QStringList rad = tabell_.row(r).mid(0, 6);
+                rad << QString() << tabell_.cell(r, LopKolonne::Aarsbeste);
+                t.insertRow(t.rowCount(), rad);
+            }
+    return t;
+}
+
+void RunningEngine::registrerAarsbeste(const Table &aarsbeste) {
+    for (int i = 1; i < aarsbeste.rowCount(); ++i) {
+        const int r = radMedStartnr(tabell_, aarsbeste.cell(i, HeatKolonne::Stnr));
+        if (r > 0)
+            tabell_.setCell(r, LopKolonne::Aarsbeste, aarsbeste.cell(i, HeatKolonne::Tid));
+    }
     aktiver();
     LagreTilDisk();
 }

@@ -21,6 +21,7 @@ class RunningEngine {
 
     RunningEngine(UserDialogs &dialogs, Random &random, Lagrar lagrar);
 
+    void settLagrar(Lagrar lagrar) { lagrar_ = std::move(lagrar); }
     // A folder opened: its running table and settings; activates.
     void lastInn(const Table &tabell, const Lopsinnstillingar &oppsett);
     // Recomputes the choices from the table; for a finished direct final the
@@ -98,6 +99,13 @@ class RunningEngine {
     void registrerHeat(const Table &heattabell);
     Result<Table> finaletabell();
     void registrerFinale(const Table &heattabell);
+
+    // Season bests: the table of the season-best window (start number, class,
+    // first name, last name, birth year, club, season best in the time column
+    // of a heat table), class by class in text order without regard to case,
+    // and the season bests taken back, activated and saved.
+    Table aarsbestetabell() const;
+    void registrerAarsbeste(const Table &aarsbestetabell);
 
     // "Opprett finaleheat" with the chosen rule; false when not enabled.
     bool Opprett_finaleheat();

@@ -89,14 +89,20 @@ QString somMinutt(QString tid, QChar skilje) {
 } // namespace
 
 bool TidOK(const QString &tekst) {
-    if (UgyldigLop(tekst) || tekst.count(u'.') != 2)
+    if (UgyldigLop(tekst))
         return true;
-    QString minutt = tekst.section(u'.', 0, 0).remove(u' ');
-    if (minutt.isEmpty())
-        minutt = QStringLiteral("0");
-    if (minutt == QLatin1String("0"))
+    // The minute separator may be ":" as well as ".": "1:75.00" is as wrong as "1.75.00".
+    const QStringList delar = QString(tekst).replace(u':', u'.').split(u'.');
+    if (delar.size() == 4) {
+        const int mm = heiltal(delar[1]), ss = heiltal(delar[2]);
+        return mm >= 0 && ss >= 0 && mm < 60 && ss < 60;
+    }
+    if (delar.size() != 3)
         return true;
-    const int m = heiltal(minutt), s = heiltal(tekst.section(u'.', 1, 1));
+    QString minutt = QString(delar[0]).remove(u' ');
+    if (minutt.isEmpty() || minutt == QLatin1String("0"))
+        return true;
+    const int m = heiltal(minutt), s = heiltal(delar[1]);
     return m >= 0 && s >= 0 && m < 60 && s < 60;
 }
 
@@ -121,4 +127,33 @@ QString LagraVind(const QString &tekst) {
         return {};
     QString vind = tekst;
     return vind.replace(u' ', u'0');
+}
+
+QString RedigeringsMaske(const QString &maske) {
+    if (maske.isEmpty())
+        return {};
+    QString m = maske.section(u';', 0, 0);
+    if (m.startsWith(u'!'))
+        m.remove(0, 1);
+    m.replace(u'9', u'0');
+    return m + QStringLiteral("; ");
+}
+
+QString SomMaskeTekst(const QString &vist) {
+    QString ut;
+    QString gruppe;
+    const auto framfor = [](const QString &g) {
+        const QString s = QString(g).remove(u' ');
+        return QString(g.size() - s.size(), u' ') + s;
+    };
+    for (QChar c : vist) {
+        if (c.isDigit() || c == u' ') {
+            gruppe += c;
+            continue;
+        }
+        ut += framfor(gruppe) + c;
+        gruppe.clear();
+    }
+    const QString siste = QString(gruppe).remove(u' ');
+    return ut + siste + QString(gruppe.size() - siste.size(), u' ');
 }

@@ -86,7 +86,11 @@ class TstTimeEntry : public QObject {
         QTest::newRow("blank minutes") << " .75.00" << true;
         QTest::newRow("60 minutes") << "60.01.00" << false;
         QTest::newRow("59 minutes") << "59.59.99" << true;
-        QTest::newRow("with colon") << "1:75.00" << true;
+        QTest::newRow("75 seconds after a colon") << "1:75.00" << false;
+        QTest::newRow("minute and seconds with colon") << "12:59.99" << true;
+        QTest::newRow("no minutes with colon") << "0:75.00" << true;
+        QTest::newRow("hours, 60 minutes") << "1:60:03.45" << false;
+        QTest::newRow("hours, 61 seconds") << "1:02:61.45" << false;
         QTest::newRow("did not start") << "DNS" << true;
         QTest::newRow("hours") << "1.02.03.45" << true;
         QTest::newRow("letters") << "a.02.03" << false;

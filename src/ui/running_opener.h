@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+struct MainState;
+class QWidget;
+class Random;
+class UserDialogs;
+class TForm_StartkortMappe_Lop;
+
+// Opens the chosen running folder with lanes in the heat organiser, made once
+// and shown modally, and takes the folder back into the main state when it
+// closes: the table as the folder's athletes, set-up, lane count and rule in
+// its header, written to the file.
+class LopsmappeOpnar : public QObject {
+    Q_OBJECT
+
+  public:
+    LopsmappeOpnar(UserDialogs &dialogs, Random &random, QWidget *hovudvindauge);
+
+    // False (nothing shown) when the chosen folder is not a running folder with lanes.
+    bool opne(MainState &state);
+    TForm_StartkortMappe_Lop *vindauge() const { return vindauge_; }
+
+  private:
+    UserDialogs &dialogs_;
+    TForm_StartkortMappe_Lop *vindauge_;
+};

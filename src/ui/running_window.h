@@ -1,0 +1,111 @@
+#pragma once
+
+#include "events/running/running_engine.h"
+#include "store/folder_file.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTreeWidget;
+class TAthleteListView;
+class TForm_Registrere_arsbeste_Lop;
+class TForm_Registrere_resultat_Lop;
+
+// The heat organiser of a running folder with lanes: set-up, lane count and
+// the rule for the final; seeding by season best; heats built and changed by
+// drag and drop (or from the keyboard); time entry per heat and for the final;
+// season bests. The competition is the engine's; this window shows it and
+// turns clicks, drops and keys into engine calls. Every change is saved at once.
+class TForm_StartkortMappe_Lop : public QDialog {
+    Q_OBJECT
+
+  public:
+    TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random &random, QWidget *parent = nullptr);
+    ~TForm_StartkortMappe_Lop() override;
+
+    // Shows the folder `mappe` of file `filnamn` under the caption `namn`;
+    // `utandors`: the meet is held outdoors (wind is measured); `web`: the
+    // meet publishes on the web (the publishing buttons are shown).
+    void visMappe(const Folder &mappe, const QString &filnamn, const QString &namn, bool utandors,
+                  bool web);
+    // The folder as it stands: the table in the athlete list, the settings in its header.
+    Folder mappe() const;
+    const RunningEngine &motor() const { return motor_; }
+
+  Q_SIGNALS:
+    // A round's results were taken in (1 the first round, 2 the final) and
+    // saved; the web publisher may publish its page.
+    void rundeRegistrert(int runde);
+    // "WEB - Publiser" for the first round (1) or the final (2).
+    void publiser(int runde);
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    // running_window.cpp: controls and showing the engine's state.
+    QWidget *byggOppsett();
+    QWidget *byggHeat();
+    QWidget *byggFinale();
+    QWidget *byggStatus();
+    void oppdater();
+    void visVal();
+    void visLister();
+    void visFinale();
+    void visStatus();
+    void visBaner(QTreeWidget *liste, const QList<int> &baner, const QList<int> &kolonnar) const;
+    void aktiverKontrollar();
+    // running_window_lists.cpp: heats, drops and their keyboard paths.
+    void koplaLister();
+    void ListBox_heat_runde1Click();
+    void sleppPaaHeat(const QString &kjelde, int rad);
+    void sleppPaaUtanHeat(const QString &kjelde);
+    void leggValdeIHeat();
+    void flyttBane(int steg);
+    // running_window_rounds.cpp: time entry, the final and season bests.
+    void koplaRunder();
+    void Button_Registrere_Runde_1Click();
+    void Button_Registrere_Runde_2Click();
+    void Button_Opprett_Andre_rundeClick();
+    void Button1Click();
+
+    UserDialogs &dialogs_;
+    RunningEngine motor_;
+    FolderHeader header_;
+    QString filnamn_;
+    bool utandors_ = true;
+    bool web_ = false;
+
+    QLabel *Label_ovelse;
+    QComboBox *ComboBox_Heatoppsett;
+    QSpinBox *SpinEdit_antal_i_heatet;
+    QPushButton *Button_Seeding_av_heat;
+    QPushButton *Button_Opprett_nytt_heat;
+    QPushButton *Button1;
+    QListWidget *ListBox_heat_runde1;
+    TAthleteListView *ListView;
+    TAthleteListView *ListView1;
+    QPushButton *Button_Registrere_Runde_1;
+    QPushButton *Button_Publiser_Runde_1;
+    QWidget *Panel2;
+    QLabel *Label_Regler;
+    QComboBox *ComboBox_Regler_Uttak2;
+    QPushButton *Button_Opprett_Andre_runde;
+    QTreeWidget *ListView2;
+    QPushButton *Button_Registrere_Runde_2;
+    QPushButton *Button_Publiser_Runde_2;
+    QCheckBox *CheckBox1;
+    QGroupBox *Ferdig;
+    QLabel *Label_status;
+    QTableWidget *StringGrid1;
+
+    TForm_Registrere_resultat_Lop *tidsinntasting_;
+    TForm_Registrere_arsbeste_Lop *aarsbeste_;
+};
