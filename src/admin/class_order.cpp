@@ -20,14 +20,23 @@ int groupRank(const QString &klasse) {
 
 } // namespace
 
-bool klasseKjemEtter(const QString &upper, const QString &lower) {
-    const int a = letterRank(upper), b = letterRank(lower);
-    if (a < 0 || b < 0)
+KlasseRang klasseRang(const QString &klasse) {
+    KlasseRang rang{klasse, letterRank(klasse)};
+    if (rang.bokstav >= 0)
+        rang.gruppe = groupRank(klasse);
+    return rang;
+}
+
+bool klasseKjemEtter(const KlasseRang &upper, const KlasseRang &lower) {
+    if (upper.bokstav < 0 || lower.bokstav < 0)
         return false;
-    if (a != b)
-        return a > b;
-    const int ga = groupRank(upper), gb = groupRank(lower);
-    if (ga != gb)
-        return ga > gb;
-    return ga == 2 && QString::compare(upper, lower) > 0;
+    if (upper.bokstav != lower.bokstav)
+        return upper.bokstav > lower.bokstav;
+    if (upper.gruppe != lower.gruppe)
+        return upper.gruppe > lower.gruppe;
+    return upper.gruppe == 2 && QString::compare(upper.klasse, lower.klasse) > 0;
+}
+
+bool klasseKjemEtter(const QString &upper, const QString &lower) {
+    return klasseKjemEtter(klasseRang(upper), klasseRang(lower));
 }

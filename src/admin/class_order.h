@@ -11,3 +11,12 @@
 
 // Whether a row of class `upper` must move below a row of class `lower`.
 bool klasseKjemEtter(const QString &upper, const QString &lower);
+
+// A class with its place in that order worked out once, for sorting many rows.
+struct KlasseRang {
+    QString klasse;
+    int bokstav = -1; // rank of the first letter; -1 for a class that never moves
+    int gruppe = 0;   // recruits or juniors 0, seniors 1, the rest (ordered by text) 2
+};
+KlasseRang klasseRang(const QString &klasse);
+bool klasseKjemEtter(const KlasseRang &upper, const KlasseRang &lower);

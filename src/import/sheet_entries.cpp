@@ -8,6 +8,12 @@
 
 namespace {
 
+// One data row of such a file: its line or row number and its fields.
+struct Datarad {
+    int nummer = 0;
+    QStringList fields;
+};
+
 struct Kjelde {
     QString path;
     QString radord;   // "linje" or "rad"

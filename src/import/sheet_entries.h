@@ -19,9 +19,3 @@ struct SheetAsk {
 
 Result<Pameldingar> Les_gjennom_cvs_fila(const QString &path, SheetAsk ask);
 Result<Pameldingar> Les_gjennom_xlsx_fila(const QString &path, SheetAsk ask);
-
-// One data row of such a file: its line or row number and its fields.
-struct Datarad {
-    int nummer = 0;
-    QStringList fields;
-};

@@ -1,9 +1,11 @@
 #include "reports/result_order.h"
 
 #include "admin/class_order.h"
-#include "events/field/field_ranking.h"
+#include "events/field/field_series.h"
 #include "events/vertical/series.h"
 #include "reports/result_grid.h"
+
+#include <algorithm>
 
 namespace K = RapportKolonne;
 
@@ -33,61 +35,114 @@ int time(const QStringList &row) {
     return intOr(digits, 9999999);
 }
 
-bool sameVerticalResult(const QStringList &x, const QStringList &y) {
-    return x[K::Tid] == y[K::Tid] &&
-           RivVedBeste(x[K::FellesKlasse]) == RivVedBeste(y[K::FellesKlasse]) &&
-           RivTotalt(x[K::FellesKlasse]) == RivTotalt(y[K::FellesKlasse]);
-}
-
-bool verticalSwap(const QStringList &x, const QStringList &y) {
-    if (height(x) < height(y))
-        return true;
-    if (x[K::Tid] != y[K::Tid])
-        return false;
-    const int lastX = RivVedBeste(x[K::FellesKlasse]);
-    const int lastY = RivVedBeste(y[K::FellesKlasse]);
-    if (lastY != lastX)
-        return lastY < lastX;
-    return RivTotalt(y[K::FellesKlasse]) < RivTotalt(x[K::FellesKlasse]);
-}
-
 QString heatNumber(const QString &label) {
     return label.section(u'.', 0, 0);
 }
 
-bool runningSwap(const QStringList &x, const QStringList &y) {
-    const QString &lx = x[K::Heat], &ly = y[K::Heat];
-    if ((lx == finaleheat || lx == direkteFinale) && ly.contains(heatMark))
+enum class HeatSlag { Forsok, Finaleheat, DirekteFinale, Annan };
+
+// What the order of a row depends on, read once per row.
+struct Nokkel {
+    KlasseRang klasse;
+    QString ovelse;
+    QChar type;
+    bool harPlass = false;
+    int plass = 999;
+    // Vertical jumps
+    QString resultat;
+    int hoyde = 0;
+    int rivSiste = 0;
+    int rivTotalt = 0;
+    // Horizontal jumps and throws: the valid marks in centimetres, best first.
+    QList<int> merker;
+    // Running
+    HeatSlag heat = HeatSlag::Annan;
+    QString heatLabel;
+    QString heatNr;
+    int tid = 9999999;
+};
+
+HeatSlag heatSlag(const QString &label) {
+    if (label == finaleheat)
+        return HeatSlag::Finaleheat;
+    if (label == direkteFinale)
+        return HeatSlag::DirekteFinale;
+    return label.contains(heatMark) ? HeatSlag::Forsok : HeatSlag::Annan;
+}
+
+Nokkel nokkel(const QStringList &row) {
+    Nokkel k;
+    k.klasse = klasseRang(row[K::Klasse]);
+    k.ovelse = row[K::Ovelse];
+    k.type = row[K::Type].size() == 1 ? row[K::Type][0] : QChar();
+    k.harPlass = !row[K::Plass].isEmpty();
+    k.plass = place(row);
+    k.resultat = row[K::Tid];
+    if (k.type == u'1') {
+        k.hoyde = height(row);
+        k.rivSiste = RivVedBeste(row[K::FellesKlasse]);
+        k.rivTotalt = RivTotalt(row[K::FellesKlasse]);
+    } else if (k.type == u'2') {
+        for (const QString &merke : GyldigeMerker(row[K::FellesKlasse]))
+            k.merker << Centimeter(merke);
+    } else if (k.type == u'3') {
+        k.heatLabel = row[K::Heat];
+        k.heat = heatSlag(k.heatLabel);
+        k.heatNr = heatNumber(k.heatLabel);
+        k.tid = time(row);
+    }
+    return k;
+}
+
+bool verticalSwap(const Nokkel &x, const Nokkel &y) {
+    if (x.hoyde < y.hoyde)
         return true;
-    if (lx.contains(heatMark) && ly.contains(heatMark)) {
-        if (heatNumber(lx) > heatNumber(ly))
+    if (x.resultat != y.resultat)
+        return false;
+    if (y.rivSiste != x.rivSiste)
+        return y.rivSiste < x.rivSiste;
+    return y.rivTotalt < x.rivTotalt;
+}
+
+// Y's marks beat X's: a greater mark at the first difference, or the same marks
+// and more of them.
+bool horizontalSwap(const Nokkel &x, const Nokkel &y) {
+    return std::lexicographical_compare(x.merker.begin(), x.merker.end(), y.merker.begin(),
+                                        y.merker.end());
+}
+
+bool runningSwap(const Nokkel &x, const Nokkel &y) {
+    const bool xFinal = x.heat == HeatSlag::Finaleheat || x.heat == HeatSlag::DirekteFinale;
+    if (xFinal && y.heat == HeatSlag::Forsok)
+        return true;
+    if (x.heat == HeatSlag::Forsok && y.heat == HeatSlag::Forsok) {
+        if (x.heatNr > y.heatNr)
             return true;
-        return lx == ly && place(y) < place(x);
+        return x.heatLabel == y.heatLabel && y.plass < x.plass;
     }
-    if (lx == direkteFinale && ly == direkteFinale) {
-        if (time(y) < time(x))
+    if (x.heat == HeatSlag::DirekteFinale && y.heat == HeatSlag::DirekteFinale) {
+        if (y.tid < x.tid)
             return true;
-        return x[K::Tid] == y[K::Tid] && place(y) < place(x);
+        return x.resultat == y.resultat && y.plass < x.plass;
     }
-    return lx == finaleheat && place(y) < place(x);
+    return x.heat == HeatSlag::Finaleheat && y.plass < x.plass;
 }
 
 // Whether upper row x must change places with the row y below it.
-bool maaByte(const QStringList &x, const QStringList &y) {
-    if (klasseKjemEtter(x[K::Klasse], y[K::Klasse]))
+bool maaByte(const Nokkel &x, const Nokkel &y) {
+    if (klasseKjemEtter(x.klasse, y.klasse))
         return true;
-    if (x[K::Klasse] != y[K::Klasse])
+    if (x.klasse.klasse != y.klasse.klasse)
         return false;
-    if (x[K::Ovelse] != y[K::Ovelse])
-        return x[K::Ovelse] > y[K::Ovelse];
-    const QString &type = x[K::Type];
-    if (!x[K::Plass].isEmpty() && type == u'1')
+    if (x.ovelse != y.ovelse)
+        return x.ovelse > y.ovelse;
+    if (x.harPlass && x.type == u'1')
         return verticalSwap(x, y);
-    if (!x[K::Plass].isEmpty() && type == u'2')
-        return BedreEnn(x[K::FellesKlasse], y[K::FellesKlasse]);
-    if (type == u'3')
+    if (x.harPlass && x.type == u'2')
+        return horizontalSwap(x, y);
+    if (x.type == u'3')
         return runningSwap(x, y);
-    return place(y) < place(x);
+    return y.plass < x.plass;
 }
 
 bool inPlacedGroup(const QStringList &row) {
@@ -110,12 +165,13 @@ bool isPlaced(const QStringList &row) {
            inPlacedGroup(row);
 }
 
-bool tied(const QStringList &above, const QStringList &row) {
-    if (row[K::Type] == u'1')
-        return sameVerticalResult(above, row);
-    if (row[K::Type] == u'2')
-        return LikePlassert(above[K::FellesKlasse], row[K::FellesKlasse]);
-    return above[K::Tid] == row[K::Tid];
+bool tied(const Nokkel &above, const Nokkel &row) {
+    if (row.type == u'1')
+        return above.resultat == row.resultat && above.rivSiste == row.rivSiste &&
+               above.rivTotalt == row.rivTotalt;
+    if (row.type == u'2')
+        return above.merker == row.merker;
+    return above.resultat == row.resultat;
 }
 
 bool sameGroup(const QStringList &row, const QStringList &next) {
@@ -127,22 +183,36 @@ bool sameGroup(const QStringList &row, const QStringList &next) {
 
 void SorterRapport(Table &StringGrid) {
     const int n = StringGrid.rowCount() - 1;
-    for (int k = 1; k < n; ++k)
-        for (int i = 1; i <= n - k; ++i)
-            if (maaByte(StringGrid.row(i), StringGrid.row(i + 1)))
-                StringGrid.swapRows(i, i + 1);
+    if (n < 2)
+        return;
+    QList<Nokkel> keys;
+    keys.reserve(n);
+    QList<int> order;
+    for (int r = 1; r <= n; ++r) {
+        keys << nokkel(StringGrid.row(r));
+        order << r - 1;
+    }
+    // Row b goes above row a exactly when the exchange sort would swap them.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return maaByte(keys[b], keys[a]); });
+    const Table before = StringGrid;
+    for (int r = 1; r <= n; ++r)
+        StringGrid.setRow(r, before.row(order[r - 1] + 1));
 }
 
 void SettPlassar(Table &StringGrid) {
     const int n = StringGrid.rowCount() - 1;
     int p = 1, q = 0;
+    Nokkel above;
     for (int r = 1; r <= n; ++r) {
         const QStringList row = StringGrid.row(r);
+        const Nokkel key = nokkel(row);
         if (isPlaced(row)) {
-            if (q == 0 || !tied(StringGrid.row(r - 1), row))
+            if (q == 0 || !tied(above, key))
                 q = p;
             StringGrid.setCell(r, K::Plass, QString::number(q));
         }
+        above = key;
         if (r == n)
             break;
         ++p;

@@ -6,6 +6,7 @@
 #include "ui/folder_list_widget.h"
 #include "ui/meet_info_dialog.h"
 #include "ui/meet_name_dialog.h"
+#include "ui/meet_prints.h"
 #include "ui/renumber_dialog.h"
 
 #include <QAction>
@@ -81,6 +82,9 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectAthleteLists();
     connectFolderMaintenance();
     connectEventWindows();
+    (new TMeetPrints(this, state_, dialogs_, clock_))
+        ->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste,
+                Button_Skriv_ut_deltakerliste);
     Oppstart();
 }
 

@@ -95,7 +95,7 @@ class TForm_Krimfeld : public QMainWindow {
 
     // Import of a meet from an entry file (main_window_import.cpp)
     void connectImport();
-    void stevneImportert(int year, const QString &meet);
+    void visImportertStemne(int year, const QString &meet);
 
     // New folder (main_window_new_folder.cpp)
     void Button_Ny_StartmappeClick();

@@ -21,13 +21,14 @@ void TForm_Krimfeld::connectImport() {
         else
             Panel_Importer->hide();
     });
-    connect(Panel_Importer, &TImportPanel::stevneImportert, this, &TForm_Krimfeld::stevneImportert);
+    connect(Panel_Importer, &TImportPanel::stevneImportert, this,
+            &TForm_Krimfeld::visImportertStemne);
     connect(Panel_Importer, &TImportPanel::importAvbrote, this, &TForm_Krimfeld::closeNewMeetPanel);
 }
 
 // The new meet is chosen as if picked from the meet list; choosing it reads its
 // register and folders again.
-void TForm_Krimfeld::stevneImportert(int year, const QString &meet) {
+void TForm_Krimfeld::visImportertStemne(int year, const QString &meet) {
     closeNewMeetPanel();
     showMeets(listMeets(state_.Progkat, state_.Year));
     if (year != state_.Year)

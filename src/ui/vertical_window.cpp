@@ -5,6 +5,7 @@
 #include "events/vertical/open_folders.h"
 #include "store/folder_grid.h"
 #include "ui/endre_hopphoyde_dialog.h"
+#include "ui/field_print_menu.h"
 #include "ui/info_tekst_dialog.h"
 #include "ui/key_help_dialogs.h"
 #include "ui/sett_hopphoyder_dialog.h"
@@ -49,6 +50,7 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
     layout->setMenuBar(new QMenuBar(this));
     layout->addWidget(ark_);
     byggMenyar();
+    TFeltutskrifter::leggInnVertikal(this, dialogs, klokke);
     ark_->settFaner(&faner_);
     ark_->setFocus();
     spin_->setObjectName(QStringLiteral("SpinButton_Starthoyde"));

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "reports/meet_facts.h"
+#include "store/table.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class Clock;
+class UserDialogs;
+
+// "Lag resultatliste": the result list of the chosen meet day with the meet facts
+// that head it. Prints the list (preview, paper, PDF) and writes the statistics
+// file; the meet facts go back into the meet information file when it closes.
+class TForm_LagRaport : public QDialog {
+    Q_OBJECT
+
+  public:
+    TForm_LagRaport(UserDialogs &dialogs, const Clock &clock, QWidget *parent = nullptr);
+
+    // Reads the folders of the meet (of day `dag` of a meet of several days) into the
+    // report table and shows the window modally. `resultatmappe` is where the
+    // statistics file and the PDF are offered.
+    void visStemne(const QString &meetFolder, const QString &dag, const QString &resultatmappe);
+
+    // The meet facts as the fields hold them.
+    TStemnefakta fakta() const;
+    // Loads the fields from the meet information (done when a meet is opened).
+    void lesFakta(const TStemnefakta &fakta, bool webVisning);
+    const Table &StringGrid_Rapport() const { return rapport_; }
+
+    // Chooses the file to write; the save dialog unless a test replaces it.
+    std::function<QString(const QString &forslag)> velLagringsfil;
+
+  private:
+    void Skriv_utClick();
+    void Button_elektronisk_statistikkClick();
+    void oppdaterStatistikkknapp();
+    void lagreFakta();
+    QString stemnefil(const QString &ending) const;
+
+    UserDialogs &dialogs_;
+    const Clock &clock_;
+    Table rapport_;
+    QString meetFolder_;
+    QString resultatmappe_;
+
+    QLineEdit *Edit_StemneNamn;
+    QLineEdit *Edit_Sted;
+    QDateEdit *DateTimePicker;
+    QLineEdit *Edit_Arrangoer;
+    QLineEdit *Edit_Kontaktperson;
+    QCheckBox *CheckBox_Erlearing;
+    QLineEdit *Edit_Telefon;
+    QLineEdit *Edit_Epost;
+    QCheckBox *CheckBox_Utendoers;
+    QPushButton *Button_Skriv_ut;
+    QPushButton *Button_elektronisk_statistikk;
+    QPushButton *Button_Publiser;
+    QPushButton *Button_Lukk;
+};
+
+// Asks for the file through a save dialog (filter "Tekst, CSV"), and when it
+// exists whether it may be replaced. Empty when the user gives up.
+QString velCsvFil(QWidget *parent, UserDialogs &dialogs, const QString &forslag,
+                  const std::function<QString(const QString &)> &velLagringsfil);

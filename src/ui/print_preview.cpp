@@ -1,0 +1,68 @@
+#include "ui/print_preview.h"
+
+#include "reports/print/page_painter.h"
+#include "reports/print/pdf_output.h"
+#include "store/user_dialogs.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+
+namespace {
+
+void lagreSomPdf(QWidget *parent, const Utskrift::Document &document, UserDialogs &dialogs,
+                 const QString &pdfForslag) {
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Lagre som PDF"), pdfForslag,
+                                                QStringLiteral("PDF-filer (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    const Status written = Utskrift::skrivPdf(document, path);
+    if (!written.ok())
+        dialogs.error(written.message);
+}
+
+} // namespace
+
+void plasserPaaSkjermen(QWidget &window) {
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QSize wanted = window.size().expandedTo(window.minimumSizeHint());
+    if (wanted.width() > area.width() || wanted.height() > area.height()) {
+        window.setGeometry(area);
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+        return;
+    }
+    QRect frame(QPoint(), wanted);
+    frame.moveCenter(area.center());
+    window.setGeometry(frame);
+}
+
+void visForhandsvisning(QWidget *parent, const Utskrift::Document &document, UserDialogs &dialogs,
+                        const QString &pdfForslag) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document.title);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("Forhandsvisning"));
+    preview.setWindowTitle(QStringLiteral("Forhåndsvisning - ") + document.title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter *target) { Utskrift::paintDocument(*target, document); });
+    if (QToolBar *bar = preview.findChild<QToolBar *>()) {
+        QAction *pdf = bar->addAction(QStringLiteral("Lagre som PDF ..."));
+        pdf->setObjectName(QStringLiteral("Action_LagreSomPdf"));
+        pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        QObject::connect(pdf, &QAction::triggered, &preview,
+                         [&] { lagreSomPdf(&preview, document, dialogs, pdfForslag); });
+    }
+    preview.resize(900, 1000);
+    plasserPaaSkjermen(preview);
+    preview.exec();
+}

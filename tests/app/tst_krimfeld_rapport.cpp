@@ -1,0 +1,121 @@
+#include "tools/files.h"
+#include "tools/meet_copy.h"
+#include "tools/pdf.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out, err;
+};
+
+Run rapport(const QStringList &arguments) {
+    QProcess process;
+    process.start(QStringLiteral(KRIMFELD_RAPPORT), arguments);
+    Run run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TestKrimfeldRapport : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void pdf();
+    void statistics();
+    void text();
+    void dayOfSeveralDays();
+    void failures_data();
+    void failures();
+
+  private:
+    QTemporaryDir progkat_;
+    QString meet_;
+};
+
+void TestKrimfeldRapport::initTestCase() {
+    meet_ = copyFixtureMeet(progkat_.path(), QStringLiteral("Vårstemne"));
+    copyFixtureMeet(progkat_.path(), QStringLiteral("Sommerstemne"));
+}
+
+void TestKrimfeldRapport::pdf() {
+    const QString pdf = progkat_.filePath(QStringLiteral("resultat.pdf"));
+    const Run run = rapport({meet_, QStringLiteral("--pdf"), pdf});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(pdfPages(pdf), 2);
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("Vårstemne på Ås")));
+    QVERIFY(
+        text.contains(QRegularExpression(QStringLiteral("Åse Ørnes \\(13\\) +Bærum IL +1,45"))));
+    QVERIFY(text.contains(QStringLiteral("Side 2 av 2")));
+}
+
+void TestKrimfeldRapport::statistics() {
+    const QString csv = progkat_.filePath(QStringLiteral("statistikk.csv"));
+    const Run run = rapport({meet_, QStringLiteral("--statistikk"), csv});
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray bytes = readBytes(csv);
+    QVERIFY(bytes.startsWith(cp1252("\"Stevne:\";\"Vårstemne på Ås\";\r\n\"Stevnested:\";"
+                                    "\"Ås stadion\";\r\n\"Stevnedato:\";\"05.06.2026\";\r\n"
+                                    "\"Arrangør:\";\"Min klubb\";\r\n")));
+    QVERIFY(bytes.contains(cp1252("\"1\";\" \";\"Åse Ørnes\";\"2013\";\"Bærum IL\";\"1,45\";;\r\n"
+                                  "\"130(o)135(o)140(xo)145(xxo)150(xxx)\";;;;\r\n")));
+    QVERIFY(bytes.endsWith(cp1252("ført opp i resultatlisten.\";\r\n")));
+}
+
+void TestKrimfeldRapport::text() {
+    const Run run = rapport({meet_, QStringLiteral("--tekst")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("J-13  Høyde  (Finale)\n")), qPrintable(run.out));
+    QVERIFY(run.out.contains(QStringLiteral("1\tÅse Ørnes (13)\tBærum IL\t1,45\t")));
+    QVERIFY(run.out.contains(QStringLiteral("\t130(o) 135(o) 140(xo) 145(xxo) 150(xxx)\n")));
+    QVERIFY(run.out.contains(QStringLiteral("Samleliste J-12 60 meter\n")));
+    QVERIFY(run.err.isEmpty());
+}
+
+void TestKrimfeldRapport::dayOfSeveralDays() {
+    const QString meet = QDir(progkat_.path()).filePath(QStringLiteral("2026/Sommerstemne"));
+    const Run first = rapport(
+        {meet, QStringLiteral("--dag"), QStringLiteral("05-06"), QStringLiteral("--tekst")});
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY(first.out.contains(QStringLiteral("Øyvind Lærum (13)")));
+    QVERIFY(first.out.contains(QStringLiteral("Høyde")) &&
+            !first.out.contains(QStringLiteral("Spyd")));
+}
+
+void TestKrimfeldRapport::failures_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing meet folder") << QStringList{"/finst/ikkje/Stevne", "--tekst"} << 1
+                                         << "Finner ikke stevnemappen /finst/ikkje/Stevne.";
+    QTest::newRow("no output chosen") << QStringList{"/tmp"} << 2 << "Bruk: krimfeld-rapport";
+    QTest::newRow("two outputs") << QStringList{"/tmp", "--tekst", "--pdf", "x.pdf"} << 2
+                                 << "Bruk: krimfeld-rapport";
+    QTest::newRow("unknown option")
+        << QStringList{"/tmp", "--html"} << 2 << "Bruk: krimfeld-rapport";
+}
+
+void TestKrimfeldRapport::failures() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const Run run = rapport(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+}
+
+QTEST_MAIN(TestKrimfeldRapport)
+#include "tst_krimfeld_rapport.moc"
