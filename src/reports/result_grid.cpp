@@ -196,7 +196,6 @@ TStemnerapport Lag_stemnerapport(const QStringList &mappefiler) {
         if (!read.ok())
             rapport.feil << read.message;
     }
-    SorterRapport(rapport.StringGrid_Rapport);
-    SettPlassar(rapport.StringGrid_Rapport);
+    SorterOgSettPlassar(rapport.StringGrid_Rapport);
     return rapport;
 }

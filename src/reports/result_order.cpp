@@ -181,44 +181,79 @@ bool sameGroup(const QStringList &row, const QStringList &next) {
 
 } // namespace
 
-void SorterRapport(Table &StringGrid) {
-    const int n = StringGrid.rowCount() - 1;
-    if (n < 2)
-        return;
+namespace {
+
+// The rows 1 to n in the exchange order, with the keys in that order.
+QList<Nokkel> sorter(Table &grid) {
+    const int n = grid.rowCount() - 1;
     QList<Nokkel> keys;
     keys.reserve(n);
     QList<int> order;
     for (int r = 1; r <= n; ++r) {
-        keys << nokkel(StringGrid.row(r));
+        keys << nokkel(grid.row(r));
         order << r - 1;
     }
     // Row b goes above row a exactly when the exchange sort would swap them.
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return maaByte(keys[b], keys[a]); });
-    const Table before = StringGrid;
-    for (int r = 1; r <= n; ++r)
-        StringGrid.setRow(r, before.row(order[r - 1] + 1));
+    // Row order[i] + 1 goes to place i + 1; whole rows move by swaps along each cycle.
+    QList<Nokkel> sorted;
+    sorted.reserve(n);
+    for (int i = 0; i < n; ++i)
+        sorted << keys[order[i]];
+    QList<int> at(n);   // where the row that started at i stands now
+    QList<int> from(n); // which starting row stands at i now
+    for (int i = 0; i < n; ++i)
+        at[i] = from[i] = i;
+    for (int i = 0; i < n; ++i) {
+        const int j = at[order[i]];
+        if (j == i)
+            continue;
+        grid.swapRows(i + 1, j + 1);
+        std::swap(from[i], from[j]);
+        at[from[i]] = i;
+        at[from[j]] = j;
+    }
+    return sorted;
 }
 
-void SettPlassar(Table &StringGrid) {
-    const int n = StringGrid.rowCount() - 1;
+void settPlassar(Table &grid, const QList<Nokkel> &keys) {
+    const int n = grid.rowCount() - 1;
     int p = 1, q = 0;
-    Nokkel above;
     for (int r = 1; r <= n; ++r) {
-        const QStringList row = StringGrid.row(r);
-        const Nokkel key = nokkel(row);
+        const QStringList row = grid.row(r);
         if (isPlaced(row)) {
-            if (q == 0 || !tied(above, key))
+            if (q == 0 || !tied(keys[r - 2], keys[r - 1]))
                 q = p;
-            StringGrid.setCell(r, K::Plass, QString::number(q));
+            grid.setCell(r, K::Plass, QString::number(q));
         }
-        above = key;
         if (r == n)
             break;
         ++p;
-        if (!sameGroup(row, StringGrid.row(r + 1))) {
+        if (!sameGroup(row, grid.row(r + 1))) {
             p = 1;
             q = 0;
         }
     }
+}
+
+QList<Nokkel> nokklar(const Table &grid) {
+    QList<Nokkel> keys;
+    for (int r = 1; r < grid.rowCount(); ++r)
+        keys << nokkel(grid.row(r));
+    return keys;
+}
+
+} // namespace
+
+void SorterRapport(Table &StringGrid) {
+    sorter(StringGrid);
+}
+
+void SettPlassar(Table &StringGrid) {
+    settPlassar(StringGrid, nokklar(StringGrid));
+}
+
+void SorterOgSettPlassar(Table &StringGrid) {
+    settPlassar(StringGrid, sorter(StringGrid));
 }

@@ -11,3 +11,5 @@ void SorterRapport(Table &StringGrid);
 // (1, 2, 2, 4). Rows without a valid result, recruit and 10-year classes, and running
 // rows outside a combined direct final keep the place read from the folder.
 void SettPlassar(Table &StringGrid);
+// Both, reading each row's sort values once.
+void SorterOgSettPlassar(Table &StringGrid);

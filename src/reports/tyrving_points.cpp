@@ -125,7 +125,8 @@ int handtidTillegg(const QString &ovelse) {
 // A time text in hundredths of a second: "1234" (hundredths), "12.34", "12.3", "1:02.34",
 // "1.02.34"; nothing for any other form.
 std::optional<qint64> tidIHundredelar(const QString &tekst) {
-    const QStringList delar = tekst.split(QRegularExpression(QStringLiteral("[,.:]")));
+    static const QRegularExpression skilje(QStringLiteral("[,.:]"));
+    const QStringList delar = tekst.split(skilje);
     for (const QString &del : delar)
         if (!berreSiffer(del) || del.size() > 9)
             return std::nullopt;
@@ -144,7 +145,8 @@ std::optional<qint64> tidIHundredelar(const QString &tekst) {
 int merkeICentimeter(const QString &tekst) {
     if (berreSiffer(tekst))
         return tekst.size() <= 9 ? tekst.toInt() : 0;
-    const QStringList delar = tekst.split(QRegularExpression(QStringLiteral("[,.]")));
+    static const QRegularExpression komma(QStringLiteral("[,.]"));
+    const QStringList delar = tekst.split(komma);
     if (delar.size() != 2 || !berreSiffer(delar[0]) || delar[0].size() > 6 ||
         !berreSiffer(delar[1]) || delar[1].size() != 2)
         return 0;

@@ -148,6 +148,7 @@ void TForm_LagRaport::visStemne(const QString &meetFolder, const QString &dag,
     lesFakta(liste.value.fakta, liste.value.info.webMode);
     resize(760, 420);
     plasserPaaSkjermen(*this);
+    activateWindow();
     Button_Skriv_ut->setFocus();
     exec();
 }

@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QToolBar>
 
@@ -23,8 +24,17 @@ void lagreSomPdf(QWidget *parent, const Utskrift::Document &document, UserDialog
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    const Status written = Utskrift::skrivPdf(document, path);
-    if (!written.ok())
+    // Long documents show their progress after half a second and can be stopped.
+    QProgressDialog progress(QStringLiteral("Lagrer PDF-filen ..."), QStringLiteral("Avbryt"), 0, 1,
+                             parent);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const Status written = Utskrift::skrivPdf(document, path, [&progress](int done, int count) {
+        progress.setMaximum(count);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    if (!written.ok() && !progress.wasCanceled())
         dialogs.error(written.message);
 }
 

@@ -155,7 +155,7 @@ void TForm_StartkortMappe_Vertikale_hopp::teikn(Side side, bool heilt) {
 
 void TForm_StartkortMappe_Vertikale_hopp::oppdaterMenyar() {
     Setthopphoeyder->setEnabled(motor_.settHopphoyderPaa());
-    Endrehopphyder1->setEnabled(motor_.endreHopphoydePaa());
+    Endrehopphyder1->setEnabled(motor_.endreHopphoydePaa() || !motor_.Alle_Opp_hoyder_satt());
     Omhopp2->setEnabled(motor_.klargjerOmhoppPaa());
     Redigerstartmappe1->setEnabled(motor_.redigerStartmappePaa());
     Angre1->setEnabled(motor_.angrePaa());

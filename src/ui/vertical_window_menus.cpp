@@ -101,7 +101,10 @@ void TForm_StartkortMappe_Vertikale_hopp::SetthopphoeyderClick() {
     teikn(Side::Hoppar, true);
 }
 
+// Before the heights are set there is no bar to change: the heights are asked for.
 void TForm_StartkortMappe_Vertikale_hopp::Endrehopphyder1Click() {
+    if (!motor_.Alle_Opp_hoyder_satt())
+        return SetthopphoeyderClick();
     if (!motor_.endreHopphoydePaa())
         return;
     endreHopphoyde_->settGrenser(motor_.endreHoydeGrenser());

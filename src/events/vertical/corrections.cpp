@@ -36,6 +36,21 @@ int hoydaEtter(const Table &tabell, int h, int fallback) {
     return fallback;
 }
 
+// Out at his third failure in a row: a pass or a waiting height after it goes.
+void kuttEtterTreRiv(QList<HoppGruppe> &grupper) {
+    int riv = 0;
+    for (int i = 0; i < grupper.size(); ++i)
+        for (int f = 0; f < grupper[i].merke.size(); ++f) {
+            const QChar m = grupper[i].merke[f];
+            riv = m == X ? riv + 1 : m == O ? 0 : riv;
+            if (riv == 3) {
+                grupper[i].merke.truncate(f + 1);
+                grupper = grupper.mid(0, i + 1);
+                return;
+            }
+        }
+}
+
 } // namespace
 
 void VerticalEngine::retting(QChar k) {
@@ -73,7 +88,7 @@ void VerticalEngine::rettingVedHoyda(QChar k, const QString &serie) {
         if (!harGruppe(grupper, neste))
             grupper << HoppGruppe{QString::number(neste), {}};
         resultat.clear();
-    } else if (k == Pass && f == 0) {
+    } else if (k == Pass && f == 0 && i == grupper.size() - 1) {
         grupper.last().merke += Pass;
         grupper << HoppGruppe{QString::number(neste), {}};
     } else {
@@ -128,14 +143,24 @@ void VerticalEngine::rettingTidlegare(QChar k, const QString &serie) {
 }
 
 // Stores a corrected series, unless it would hold marks after three failures
-// in a row, which no competition can give.
-void VerticalEngine::brukRetting(int rad, const QList<HoppGruppe> &grupper,
-                                 const QString &resultat) {
-    const QString serie = skrivSerie(grupper);
-    if (MerkeEtterTreRiv(serie)) {
+// in a row, which no competition can give. A clearance or pass in the last
+// group opens the next height; three failures in a row put the athlete out;
+// an athlete who has left the competition keeps the result his series gives.
+void VerticalEngine::brukRetting(int rad, QList<HoppGruppe> grupper, QString resultat) {
+    if (MerkeEtterTreRiv(skrivSerie(grupper))) {
         dialogs_.error(QStringLiteral("Uloveleg antal riv på rad!!"));
         return;
     }
+    if (omhoppStart(grupper) < 0 && !grupper.isEmpty() && !grupper.last().merke.isEmpty() &&
+        klartEllerPass(grupper.last().merke.back())) {
+        const int h = grupper.last().hoydeTal();
+        grupper << HoppGruppe{QString::number(h + stegEtter(h)), {}};
+    }
+    if (omhoppStart(grupper) < 0)
+        kuttEtterTreRiv(grupper);
+    const QString serie = skrivSerie(grupper);
+    if (TreRivPaaRad(serie) || (!resultat.isEmpty() && resultat != QLatin1String("DNS")))
+        resultat = resultatVedUte(serie);
     taBackup();
     settSerie(rad, serie);
     tabell_.setCell(rad, FieldColumn::Resultat, resultat);
@@ -143,7 +168,9 @@ void VerticalEngine::brukRetting(int rad, const QList<HoppGruppe> &grupper,
 
 // The cursor stands above the current height: he passes the height he waits at.
 void VerticalEngine::rettingSeinare(QChar k, const QString &serie) {
-    if (k != Pass || cursor_.ForsokNr != 0)
+    const QList<HoppGruppe> grupper = lesSerie(serie);
+    if (k != Pass || cursor_.ForsokNr != 0 || !grupper.last().merke.isEmpty() ||
+        cursor_.Omganger_hoppa != grupper.size())
         return;
     taBackup();
     int hogaste = 0;
@@ -165,8 +192,12 @@ void VerticalEngine::slettSisteMerke() {
         return;
     taBackup();
     grupper[siste].merke.chop(1);
-    settSerie(rad, skrivSerie(grupper.mid(0, siste + 1)));
-    tabell_.setCell(rad, FieldColumn::Resultat, QString());
+    const QString serie = skrivSerie(grupper.mid(0, siste + 1));
+    settSerie(rad, serie);
+    // Back in, unless three failures in a row remain.
+    tabell_.setCell(rad, FieldColumn::Resultat,
+                    TreRivPaaRad(serie) ? resultatVedUte(serie) : QString());
+    oppdaterHoyde();
     etterTast(true);
 }
 void VerticalEngine::Redigerstartmappe1Click() {

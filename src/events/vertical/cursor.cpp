@@ -75,7 +75,7 @@ void VerticalEngine::settModusEtterFlytt(bool radByte) {
                                      due.ForsokNr == cursor_.ForsokNr));
     if (paaDue) {
         modus_ = Modus::Inntastingsmodus;
-        cursor_ = due;
+        finnHoppar();
         return;
     }
     modus_ = Modus::Redigeringsmodus;

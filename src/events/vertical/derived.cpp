@@ -107,6 +107,13 @@ bool nokonHarHoyde(const Table &tabell) {
     return false;
 }
 
+bool omhoppHaldt(const Table &tabell) {
+    for (int r = 1; r < tabell.rowCount(); ++r)
+        if (omhoppStart(lesSerie(serieAv(tabell, r))) >= 0)
+            return true;
+    return false;
+}
+
 int hogasteHoyde(const Table &tabell) {
     int hogaste = 0;
     for (int r = 1; r < tabell.rowCount(); ++r)

@@ -30,5 +30,7 @@ QString HoyderHoppaPaa(const Table &tabell);
 bool nokonHarMerke(const Table &tabell);
 // Some athlete has a height.
 bool nokonHarHoyde(const Table &tabell);
+// Some series holds a jump-off.
+bool omhoppHaldt(const Table &tabell);
 // The greatest height in any series.
 int hogasteHoyde(const Table &tabell);

@@ -14,21 +14,29 @@ bool ikkjeHoppa(const Table &tabell, int rad) {
 
 } // namespace
 
+// From just above the height before the current one, never below the plan's
+// first height.
 Hoydegrenser VerticalEngine::endreHoydeGrenser() const {
-    return {hoyde_ - steg_ + 1, 700, hoyde_};
+    const Hoydeplan plan = lesHoydeplan(plan_);
+    int minst = qMax(hoyde_ - steg_ + 1, 1);
+    if (plan.gyldig())
+        minst = qMax(minst, plan.hoyder.first());
+    return {qMin(minst, hoyde_), 700, hoyde_};
 }
 
 bool VerticalEngine::endreHopphoyde(int nyHoyde) {
     const Hoydegrenser g = endreHoydeGrenser();
-    if (!endreHoydePaa_ || ferdig_ || nyHoyde < g.minst || nyHoyde > g.mest)
+    if (!endreHopphoydePaa() || nyHoyde < g.minst || nyHoyde > g.mest)
         return false;
     const int h = hoyde_;
+    // The waiting group at the current height moves; an athlete who has not
+    // jumped yet waits at the new height whatever his own start height was.
     const auto bytt = [&](int rad) {
         if (rad < 1)
             return;
         QList<HoppGruppe> grupper = lesSerie(serieAv(tabell_, rad));
-        if (grupper.isEmpty())
-            grupper << HoppGruppe{QString::number(h), {}};
+        if (!HarMerke(serieAv(tabell_, rad)))
+            grupper = {HoppGruppe{QString::number(h), {}}};
         for (HoppGruppe &gr : grupper)
             if (gr.hoydeTal() == h && gr.merke.isEmpty()) {
                 gr.hoyde = QString::number(nyHoyde);
@@ -40,7 +48,6 @@ bool VerticalEngine::endreHopphoyde(int nyHoyde) {
     if (sekretariat_) {
         bytt(cursor_.Skalhoppenr);
     } else {
-        // Athletes who wait at a higher start height keep it.
         for (int r = 1; r < tabell_.rowCount(); ++r)
             if (erAktiv(tabell_, r))
                 bytt(r);

@@ -53,9 +53,15 @@ void VerticalEngine::omhoppMerke(QChar k) {
     taBackup();
     settSerie(rad, leggTilMerke(serieAv(tabell_, rad), k));
     finnHoppar();
+    omhoppRunde();
+}
+
+// Once everyone still in has jumped at the height (or left the jump-off), the
+// height decides: places for those who failed while others cleared, the
+// winner when one cleared, else the next height up or down.
+void VerticalEngine::omhoppRunde() {
     if (!nyHoyde_)
         return;
-    // Everyone still in has jumped at this height.
     int klarte = 0, reiv = 0;
     for (int r = 1; r < tabell_.rowCount(); ++r) {
         if (!erAktiv(tabell_, r))
@@ -102,4 +108,10 @@ void VerticalEngine::omhoppRetting(QChar k) {
     taBackup();
     grupper.last().merke = k;
     settSerie(rad, skrivSerie(grupper));
+    // A mark given to the last one still to jump completes the height.
+    oppdaterHoyde();
+    if (nyHoyde_) {
+        omhoppRunde();
+        modus_ = Modus::Inntastingsmodus;
+    }
 }

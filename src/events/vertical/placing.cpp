@@ -4,7 +4,7 @@
 #include "events/vertical/series.h"
 #include "store/folder_grid.h"
 
-#include <QSet>
+#include <QHash>
 #include <functional>
 
 namespace {
@@ -106,8 +106,10 @@ bool eiKlasseMedPlassering(const Table &tabell) {
 }
 
 bool TrengOmhopp(const Table &tabell) {
-    // Only a shared first place: athletes who cleared nothing share no place.
+    // Only a shared first place: athletes who cleared nothing share no place,
+    // and a jump-off that was held (also one everybody left) is not held again.
     return eiKlasseMedPlassering(tabell) && TreRivPaaRad(serieAv(tabell, 1)) &&
+           omhoppStart(lesSerie(serieAv(tabell, 1))) < 0 &&
            !tabell.cell(1, FieldColumn::Plassering).isEmpty() &&
            tabell.cell(1, FieldColumn::Plassering) == tabell.cell(2, FieldColumn::Plassering);
 }
@@ -115,11 +117,88 @@ bool TrengOmhopp(const Table &tabell) {
 bool OmhoppPaagaar(const Table &tabell) {
     if (!eiKlasseMedPlassering(tabell))
         return false;
-    QSet<QString> sett;
-    for (const HoppGruppe &g : lesSerie(serieAv(tabell, 1))) {
-        if (sett.contains(g.hoyde))
+    for (int r = 1; r < tabell.rowCount(); ++r)
+        if (erAktiv(tabell, r) && omhoppStart(lesSerie(serieAv(tabell, r))) >= 0)
             return true;
-        sett.insert(g.hoyde);
-    }
     return false;
+}
+
+namespace {
+
+// The jump-off groups of a series (empty when it holds no jump-off).
+QList<HoppGruppe> omhoppGrupper(const QString &serie) {
+    const QList<HoppGruppe> grupper = lesSerie(serie);
+    const int start = omhoppStart(grupper);
+    return start < 0 ? QList<HoppGruppe>() : grupper.mid(start);
+}
+
+int omhoppForsok(const QString &serie) {
+    int forsok = 0;
+    for (const HoppGruppe &g : omhoppGrupper(serie))
+        forsok += g.merke.isEmpty() ? 0 : 1;
+    return forsok;
+}
+
+} // namespace
+
+void plasserAvbrotneIOmhopp(Table &tabell) {
+    QList<int> deltakarar;
+    for (int r = 1; r < tabell.rowCount(); ++r)
+        if (!omhoppGrupper(serieAv(tabell, r)).isEmpty())
+            deltakarar << r;
+    QList<QPair<int, int>> plassar; // row, placing
+    for (int r : deltakarar) {
+        if (!tabell.cell(r, FieldColumn::Plassering).isEmpty() || !faarPlassering(tabell, r))
+            continue;
+        const int forsok = omhoppForsok(serieAv(tabell, r));
+        int framfor = 0;
+        for (int d : deltakarar)
+            framfor += omhoppForsok(serieAv(tabell, d)) > forsok ? 1 : 0;
+        plassar << qMakePair(r, framfor + 1);
+    }
+    for (const auto &[rad, plass] : plassar)
+        tabell.setCell(rad, FieldColumn::Plassering, QString::number(plass));
+    SorterPlassering(tabell);
+}
+
+void plasserFerdig(Table &tabell) {
+    // Sort and place a copy in which the jump-off is left out of every series;
+    // the copy's note column remembers each row.
+    Table kopi = tabell;
+    QList<int> omhoppPlass(tabell.rowCount(), -1);
+    for (int r = 1; r < tabell.rowCount(); ++r) {
+        kopi.setCell(r, FieldColumn::Notering, QString::number(r));
+        const QList<HoppGruppe> grupper = lesSerie(serieAv(tabell, r));
+        const int start = omhoppStart(grupper);
+        if (start < 0 || !faarPlassering(tabell, r))
+            continue;
+        omhoppPlass[r] = talVerdi(tabell.cell(r, FieldColumn::Plassering));
+        const QString hovud = skrivSerie(grupper.mid(0, start));
+        kopi.setCell(r, FieldColumn::Lister, hovud);
+        kopi.setCell(r, FieldColumn::Resultat, resultatVedUte(hovud));
+    }
+    SorterResultat(kopi);
+    FinnPlassering(kopi);
+    // Within a shared place the jump-off's order stands: place + (jump-off place - best).
+    QHash<int, int> besteIPlass;
+    for (int k = 1; k < kopi.rowCount(); ++k) {
+        const int r = kopi.cell(k, FieldColumn::Notering).toInt();
+        const int plass = talVerdi(kopi.cell(k, FieldColumn::Plassering));
+        if (omhoppPlass[r] > 0 && plass > 0)
+            besteIPlass[plass] = besteIPlass.contains(plass)
+                                     ? qMin(besteIPlass[plass], omhoppPlass[r])
+                                     : omhoppPlass[r];
+    }
+    Table ferdig = tabell;
+    for (int k = 1; k < kopi.rowCount(); ++k) {
+        const int r = kopi.cell(k, FieldColumn::Notering).toInt();
+        for (int c = 0; c < FieldColumn::Count; ++c)
+            ferdig.setCell(k, c, tabell.cell(r, c));
+        QString plass = kopi.cell(k, FieldColumn::Plassering);
+        if (omhoppPlass[r] > 0 && !plass.isEmpty())
+            plass = QString::number(plass.toInt() + omhoppPlass[r] - besteIPlass[plass.toInt()]);
+        ferdig.setCell(k, FieldColumn::Plassering, plass);
+    }
+    SorterPlassering(ferdig);
+    tabell = ferdig;
 }

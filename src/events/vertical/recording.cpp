@@ -49,6 +49,7 @@ Tastesvar VerticalEngine::tastetrykk(QChar tast) {
         svar = Tastesvar::Hjelp;
     } else if (modus_ == Modus::Redigeringsmodus) {
         retting(k);
+        oppdaterHoyde();
     } else if (sekretariat_) {
         registrerSekretariat(k);
     } else {
@@ -145,6 +146,8 @@ void VerticalEngine::etterTast(bool lagre) {
     ferdig_ = AlleHarResultat(tabell_);
     if (ferdig_ && !omhopp_)
         ferdigSjekk();
+    else if (ferdig_)
+        plasserAvbrotneIOmhopp(tabell_);
     if (!lagre)
         return;
     LagreTilDisk();
@@ -155,8 +158,7 @@ void VerticalEngine::etterTast(bool lagre) {
 // The competition has just finished: result order, placings, and whether the
 // first place is shared so that a jump-off is needed.
 void VerticalEngine::ferdigSjekk() {
-    SorterResultat(tabell_);
-    FinnPlassering(tabell_);
+    plasserFerdig(tabell_);
     omhopp_ = TrengOmhopp(tabell_);
     omhoppPaa_ = omhopp_;
     finnHoppar();

@@ -97,6 +97,15 @@ bool MerkeEtterTreRiv(const QString &serie) {
     return tre >= 0 && tre + 3 < rekke.size();
 }
 
+int omhoppStart(const QList<HoppGruppe> &grupper) {
+    for (int i = 1; i < grupper.size(); ++i) {
+        const QString &foer = grupper[i - 1].merke;
+        if (!foer.endsWith(QLatin1Char('o')) && !foer.endsWith(QLatin1Char('-')))
+            return i;
+    }
+    return -1;
+}
+
 QString resultatVedUte(const QString &serie) {
     const int beste = BesteHoyde(serie);
     return beste > 0 ? QString::number(beste) : QStringLiteral("NM");

@@ -41,6 +41,11 @@ int RivTotalt(const QString &serie);
 // Some "o" or "x" follows three consecutive failures (passes ignored): a series
 // no competition can produce.
 bool MerkeEtterTreRiv(const QString &serie);
+// The first group of a jump-off; -1 when the series holds none. In the main
+// competition a height follows only a clearance or a pass, so a group after
+// one that neither cleared nor passed (the athlete was out or had withdrawn)
+// is the jump-off's.
+int omhoppStart(const QList<HoppGruppe> &grupper);
 // The result an athlete gets when he is out: his best height, or "NM".
 QString resultatVedUte(const QString &serie);
 

@@ -26,7 +26,10 @@ void VerticalEngine::aktiver() {
     planFolgd_ = hoppa.isEmpty() || plan_.contains(hoppa);
     omhopp_ = ferdig_ ? TrengOmhopp(tabell_) : OmhoppPaagaar(tabell_);
     omhoppPaa_ = ferdig_ && omhopp_;
+    const bool seine = gjevSeineHoyde();
     finnHoppar();
+    if (seine)
+        LagreTilDisk();
     if (omhoppPaa_)
         hoyde_ = hogasteHoyde(tabell_);
     // The raise step is not stored in the folder: take the one that led to the
@@ -46,6 +49,29 @@ QString VerticalEngine::hoyderDetErHoppaPaa() const {
     QString hoyder = Edit_Hoyder_hoppa_paa();
     hoyder.chop(1);
     return hoyder;
+}
+
+bool VerticalEngine::endreHopphoydePaa() const {
+    return endreHoydePaa_ && nyHoyde_ && hoyde_ > 0 && !ferdig_;
+}
+
+bool VerticalEngine::gjevSeineHoyde() {
+    // After a jump-off the competition is decided: nobody joins it any more.
+    if (omhopp_ || !nokonHarHoyde(tabell_) || omhoppHaldt(tabell_))
+        return false;
+    // The lowest height someone still in waits at; when everybody is out, the
+    // height the last of them jumped at.
+    int hoyde = LavasteAktiveHoyde(tabell_);
+    if (hoyde == 0)
+        for (int r = 1; r < tabell_.rowCount(); ++r)
+            hoyde = qMax(hoyde, SisteGruppe(serieAv(tabell_, r)).hoyde);
+    bool gjeve = false;
+    for (int r = 1; r < tabell_.rowCount(); ++r)
+        if (erAktiv(tabell_, r) && serieAv(tabell_, r).isEmpty()) {
+            settSerie(r, leggTilGruppe(QString(), hoyde));
+            gjeve = true;
+        }
+    return gjeve;
 }
 
 bool VerticalEngine::KonkuranseErStarta() const {
@@ -158,6 +184,9 @@ void VerticalEngine::avbrytKonkuransen(int rad) {
                     HarMerke(serie) ? resultatVedUte(serie) : QStringLiteral("DNS"));
     // The next key must go to the right athlete: recompute and save at once.
     finnHoppar();
+    // Leaving a jump-off may complete its height.
+    if (omhopp_ && !ferdig_)
+        omhoppRunde();
     etterTast(true);
 }
 
@@ -183,6 +212,7 @@ void VerticalEngine::Angre() {
     omhopp_ = ferdig_ ? TrengOmhopp(tabell_) : OmhoppPaagaar(tabell_);
     omhoppPaa_ = ferdig_ && omhopp_;
     finnHoppar();
+    endreHoydePaa_ = nyHoyde_;
     LagreTilDisk();
 }
 
@@ -212,6 +242,12 @@ void VerticalEngine::finnHoppar() {
     cursor_ = forventa();
     hoyde_ = cursor_.HoydenViHopperPaa;
     nyHoyde_ = cursor_.Nyehoyde;
+}
+
+void VerticalEngine::oppdaterHoyde() {
+    const Hoppar due = forventa();
+    hoyde_ = due.HoydenViHopperPaa;
+    nyHoyde_ = due.Nyehoyde;
 }
 
 void VerticalEngine::taBackup() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "store/table.h"
 #include "events/vertical/height_plan_dialog.h"
 #include "events/vertical/jump_order.h"
 #include "events/vertical/series.h"
 #include "store/clock.h"
 #include "store/status.h"
+#include "store/table.h"
 #include "store/user_dialogs.h"
 
 #include <functional>
@@ -78,7 +78,7 @@ class VerticalEngine {
 
     // Which menu items are enabled.
     bool settHopphoyderPaa() const { return !KonkuranseErStarta(); }
-    bool endreHopphoydePaa() const { return endreHoydePaa_; }
+    bool endreHopphoydePaa() const;
     bool klargjerOmhoppPaa() const { return omhoppPaa_; }
     bool redigerStartmappePaa() const { return ferdig_; }
     bool angrePaa() const { return backup_.has_value(); }
@@ -154,18 +154,23 @@ class VerticalEngine {
     // Ordering.
     Hoppar forventa() const;
     void finnHoppar();
+    // The current height is the one of the athlete due; the cursor stays.
+    void oppdaterHoyde();
+    // Athletes entered into a running competition wait at its current height.
+    bool gjevSeineHoyde();
     void taBackup();
     void settSerie(int rad, const QString &serie);
     int stegTilHoyde() const;
     // Jump-off (jump_off.cpp).
     void omhoppMerke(QChar k);
+    void omhoppRunde();
     void omhoppRetting(QChar k);
     // Corrections (corrections.cpp), cursor (cursor.cpp), heights (height_changes.cpp).
     void retting(QChar k);
     void rettingVedHoyda(QChar k, const QString &serie);
     void rettingTidlegare(QChar k, const QString &serie);
     void rettingSeinare(QChar k, const QString &serie);
-    void brukRetting(int rad, const QList<HoppGruppe> &grupper, const QString &resultat);
+    void brukRetting(int rad, QList<HoppGruppe> grupper, QString resultat);
     void cursorPaaSisteMerke();
     void settModusEtterFlytt(bool radByte);
     void nesteIkkjeHoppa(int retning);

@@ -232,7 +232,7 @@ class TstCorrections : public QObject {
         QVERIFY(!m.motor.endreHopphoyde(145));
         QVERIFY(m.motor.endreHopphoyde(152));
         QCOMPARE(serier(m.motor.tabell()),
-                 QStringList({"145(o)152()", "145(xo)152()", "145(xxx)", "160()"}));
+                 QStringList({"145(o)152()", "145(xo)152()", "145(xxx)", "152()"}));
         QVERIFY(!m.motor.HopphoyderAktiv());
         QCOMPARE(m.motor.FlyttOppInterval(), 7);
         QCOMPARE(m.motor.HoydenViHopperPaa(), 152);
