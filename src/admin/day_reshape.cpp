@@ -233,3 +233,10 @@ DateChange changeLastDate(const QString &meetFolder, QDate storedFirst, QDate st
     }
     return finish(reshape, fra, last, storedFirst, storedLast, save, dialogs);
 }
+
+Status makeDayFolders(const QString &meetFolder, QDate first, QDate last) {
+    for (const QString &day : dayFolderNames(first, last))
+        if (!QDir(meetFolder).mkpath(day))
+            return Status::failure(cannotCreate(QDir(meetFolder).filePath(day)));
+    return Status::success();
+}

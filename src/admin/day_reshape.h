@@ -16,6 +16,10 @@ class UserDialogs;
 // A day folder that still holds anything is never removed; a day folder that does
 // not exist counts as empty.
 
+// Creates the day folder of every date from `first` to `last` (those missing) in a
+// meet that has no folders yet: one just typed in or imported.
+Status makeDayFolders(const QString &meetFolder, QDate first, QDate last);
+
 // The dates the two date fields show after a change.
 struct DateChange {
     QDate first, last;

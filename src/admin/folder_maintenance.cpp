@@ -16,8 +16,9 @@ QString existsMessage(const QString &name) {
 
 } // namespace
 
-std::optional<QString> renameFolder(const QString &path, const QString &newName,
+std::optional<QString> renameFolder(const QString &path, const QString &typed,
                                     UserDialogs &dialogs) {
+    const QString newName = trimmedName(typed);
     if (!isValidName(newName)) {
         dialogs.warning(QStringLiteral("Navnet på startkortmappa kan ikke inneholde følgende "
                                        "tegn: \\ / : * ? \" < > |"));
@@ -34,7 +35,7 @@ std::optional<QString> renameFolder(const QString &path, const QString &newName,
     const QString newPath = folderFilePath(old.absolutePath(), newName);
     // An empty name would leave a file that is no folder; a taken name would lose the
     // other folder.
-    if (newName.trimmed().isEmpty() || !QFile::rename(path, newPath)) {
+    if (isBlankName(newName) || !QFile::rename(path, newPath)) {
         dialogs.error(QStringLiteral("Mappenavnet blei ikke endret"));
         return std::nullopt;
     }

@@ -29,8 +29,9 @@ const QList<TDeltakar> &FolderSplit::athletesOf(const QString &target) const {
     return found == lists_.cend() ? none : *found;
 }
 
-bool FolderSplit::addFolder(const QString &name, UserDialogs &dialogs) {
-    if (name.trimmed().isEmpty() || !isValidName(name))
+bool FolderSplit::addFolder(const QString &typed, UserDialogs &dialogs) {
+    const QString name = trimmedName(typed);
+    if (isBlankName(name) || !isValidName(name))
         return false;
     const QString refusal = nameRefusal(name, NameKind::Folder);
     if (!refusal.isEmpty()) {

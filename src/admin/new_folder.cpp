@@ -59,7 +59,7 @@ TStartKortType NewFolderChoice::cardType() const {
 
 bool newFolderOkEnabled(const NewFolderChoice &choice) {
     const EventList *list = groupList(choice.group);
-    return !choice.name.isEmpty() && list && list->events.contains(choice.event) &&
+    return !isBlankName(choice.name) && list && list->events.contains(choice.event) &&
            !choice.eventName().isEmpty();
 }
 
@@ -84,9 +84,11 @@ QStringList mergeableFolders(const QString &directory, const QString &event) {
     return folders;
 }
 
-NewFolderOutcome createStartFolder(const QString &directory, const NewFolderChoice &choice,
+NewFolderOutcome createStartFolder(const QString &directory, const NewFolderChoice &typed,
                                    bool outdoor, const QStringList &merge, UserDialogs &dialogs) {
-    if (!isValidName(choice.name)) {
+    NewFolderChoice choice = typed;
+    choice.name = trimmedName(typed.name);
+    if (!isValidName(choice.name) || isBlankName(choice.name)) {
         dialogs.warning(QStringLiteral("Navnet på startkortmappa kan ikke inneholde følgende "
                                        "tegn: \\ / : * ? \" < > | @"));
         return NewFolderOutcome::InvalidName;

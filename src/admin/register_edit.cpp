@@ -1,6 +1,7 @@
 #include "admin/register_edit.h"
 
 #include "admin/file_field.h"
+#include "store/folder_renumbering.h"
 
 #include <QCollator>
 
@@ -78,17 +79,35 @@ Result<TUtovernode> addRegisterAthlete(RegisterWork &work, const TUtovernode &at
     return {written, writeAndReload(work, athletes)};
 }
 
-Status editRegisterAthlete(RegisterWork &work, int row, const TUtovernode &edited) {
+Result<TUtovernode> editRegisterAthlete(RegisterWork &work, int row, const TUtovernode &edited) {
     Table athletes = work.register_.StringGrid_Deltaktar_arkiv;
     if (row < 1 || row >= athletes.rowCount())
-        return Status::failure(QStringLiteral("Ingen utøvar er vald."));
+        return {{}, Status::failure(QStringLiteral("Ingen utøvar er vald."))};
     TUtovernode clean = cleaned(edited);
     const Status free = checkNumber(athletes, clean.Stnr, row);
     if (!free.ok())
-        return free;
+        return {{}, free};
     clean.Stnr = QString::number(*startNumber(clean.Stnr));
     athletes.setRow(row, rowOf(clean));
-    return writeAndReload(work, athletes);
+    return {clean, writeAndReload(work, athletes)};
+}
+
+Result<bool> followEditInFolders(const TUtovernode &before, const TUtovernode &after,
+                                 const QStringList &folderPaths, UserDialogs &dialogs) {
+    Result<FolderRenumbering> folders = FolderRenumbering::read(folderPaths);
+    if (!folders.ok())
+        return {false, folders.status};
+    const bool same = before.Stnr == after.Stnr && before.Fornamn == after.Fornamn &&
+                      before.Etternamn == after.Etternamn && before.Klubb == after.Klubb &&
+                      before.Faar == after.Faar;
+    if (same || !folders.value.standsIn(before) ||
+        !dialogs.confirm(QStringLiteral("%1 %2 står i startmapper. Vil du endre namn, klubb, "
+                                        "fødselsår og startnummer der også? Resultata blir "
+                                        "ikkje endra.")
+                             .arg(before.Fornamn, before.Etternamn)))
+        return {false, {}};
+    folders.value.follow(before, after);
+    return {true, folders.value.writeChanged()};
 }
 
 Status deleteRegisterAthletes(RegisterWork &work, QList<int> rows) {

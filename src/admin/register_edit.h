@@ -31,8 +31,16 @@ Status writeAndReload(RegisterWork &work, const Table &athletes);
 Result<TUtovernode> addRegisterAthlete(RegisterWork &work, const TUtovernode &athlete);
 
 // Replaces the athlete in table row `row` by `edited` (start number included).
-// Folder files are not changed.
-Status editRegisterAthlete(RegisterWork &work, int row, const TUtovernode &edited);
+// Returns the athlete as written. Folder files are not changed here.
+Result<TUtovernode> editRegisterAthlete(RegisterWork &work, int row, const TUtovernode &edited);
+
+// After an athlete of the register was edited from `before` to `after`: when he
+// stands in folder files of `folderPaths` (same start number, first and last name
+// as before), asks whether his name, club, birth year and start number there are
+// to change too, and changes them on "Ja"; class, placing, result, attempts and
+// note stay. Returns whether folder files were changed, or the failure.
+Result<bool> followEditInFolders(const TUtovernode &before, const TUtovernode &after,
+                                 const QStringList &folderPaths, UserDialogs &dialogs);
 
 // Deletes the athletes of the table rows after one question for all and one for
 // each. Folder files are not changed.

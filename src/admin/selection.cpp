@@ -122,6 +122,10 @@ Result<FolderChoiceView> chooseFolder(MainState &state, const QString &name, boo
     return {viewOf(state, single, clock), {}};
 }
 
+bool canShowFolder(const MainState &state, bool single) {
+    return single && !state.Aktiv_Startmappe.isEmpty() && !state.folder.athletes.isEmpty();
+}
+
 bool omhoppTest(const QList<TDeltakar> &athletes) {
     static const QStringList withoutPlacing{"J-Rekr.", "J-10", "G-Rekr.", "G-10"};
     if (athletes.size() < 2 || !oneClass(athletes) ||

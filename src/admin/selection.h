@@ -53,6 +53,9 @@ struct FolderChoiceView {
 Result<FolderChoiceView> chooseFolder(MainState &state, const QString &name, bool single,
                                       const Clock &clock);
 
+// "Vis startkortmappe" and the double click: one folder chosen alone, with athletes to show.
+bool canShowFolder(const MainState &state, bool single);
+
 // A vertical-jump folder is in a jump-off when its athletes share one class that
 // gets placings, there are at least two, and the first athlete's attempt field
 // holds the same bar height twice in a row.

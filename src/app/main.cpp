@@ -1,18 +1,27 @@
 #include "store/clock.h"
+#include "store/program_directory.h"
 #include "store/random.h"
 #include "ui/main_window.h"
 #include "ui/message_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("krimfeld")));
     SystemClock clock;
     MessageDialogs dialogs;
     SystemRandom random;
-    // The program directory is the directory the program is started in.
-    TForm_Krimfeld window(QDir::currentPath(), clock, dialogs, random);
+    const QString progkat = finnProgkat(app.arguments().mid(1),
+                                        qEnvironmentVariable("KRIMFELD_DATA"), QDir::homePath());
+    const Status made = lagProgkat(progkat);
+    if (!made.ok()) {
+        dialogs.error(made.message);
+        return 1;
+    }
+    TForm_Krimfeld window(progkat, clock, dialogs, random);
     window.show();
     return app.exec();
 }

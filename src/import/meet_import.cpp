@@ -1,5 +1,6 @@
 #include "import/meet_import.h"
 
+#include "admin/day_reshape.h"
 #include "admin/new_folder.h"
 #include "import/entry_table.h"
 #include "import/staged_meet.h"
@@ -48,13 +49,6 @@ TDeltakar athleteOf(const Table &entries, int row) {
     return a;
 }
 
-Status makeDayFolders(const QString &meetFolder, QDate first, QDate last) {
-    for (const QString &day : dayFolderNames(first, last))
-        if (!QDir(meetFolder).mkpath(day))
-            return Status::failure(QStringLiteral("Kan ikke opprette dagmappa \"%1\".").arg(day));
-    return Status::success();
-}
-
 Status updateClasses(const QStringList &paths, const AthleteRegister &reg, const Clock &clock,
                      bool nySesong) {
     const KjonnOppslag kjonn = kjonnFraRegister(reg.StringGrid_Deltaktar_arkiv);
@@ -64,6 +58,13 @@ Status updateClasses(const QStringList &paths, const AthleteRegister &reg, const
             return status;
     }
     return Status::success();
+}
+
+// Names are kept without the blanks around them, as typed names are.
+void trimNames(Pameldingar &p) {
+    p.meetName = trimmedName(p.meetName);
+    for (int row = 1; row < p.entries.rowCount(); ++row)
+        p.entries.setCell(row, EntMappenamn, trimmedName(p.entries.cell(row, EntMappenamn)));
 }
 
 // Names from the entry file become folder and file names below the meet folder;
@@ -203,6 +204,7 @@ ImportResultat Opprett_stevne_fra_pameldingar(Pameldingar p, const ImportOppsett
                                               StevneinfoStadfesting &stadfesting,
                                               UserDialogs &dialogs, const Clock &clock) {
     ImportResultat out;
+    trimNames(p);
     const Status names = checkNames(p, oppsett.progkat);
     if (!names.ok()) {
         dialogs.error(names.message);

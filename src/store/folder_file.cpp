@@ -19,8 +19,13 @@ QStringList TDeltakar::fields() const {
             Klasse, Plassering, Resultat,  Lister, Notering};
 }
 
+// A field never holds the separator or a line break, whatever path its text
+// came by: either would split the line when it is read back.
 QString TDeltakar::toLine() const {
-    return fields().join(QLatin1Char(';'));
+    QStringList clean = fields();
+    for (QString &field : clean)
+        field.remove(QLatin1Char(';')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return clean.join(QLatin1Char(';'));
 }
 
 namespace {

@@ -19,6 +19,7 @@ struct TDeltakar {
     // Splits a file line at ";" (double quotes removed, no trimming).
     static TDeltakar fromLine(const QString &line);
     QStringList fields() const;
+    // The fields joined by ";", each without ";" and line breaks.
     QString toLine() const;
 
     bool operator==(const TDeltakar &) const = default;

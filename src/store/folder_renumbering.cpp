@@ -8,6 +8,12 @@ namespace {
 
 constexpr int headerLineCount = 4;
 
+template <class Lines, class Visit> void forEachAthleteLine(Lines &lines, Visit visit) {
+    for (int i = headerLineCount; i < lines.size(); ++i)
+        if (!lines[i].isEmpty())
+            visit(lines[i]);
+}
+
 QString athleteKey(const QString &fornamn, const QString &etternamn, const QString &klubb) {
     return QStringList{fornamn, etternamn, klubb}.join(u';');
 }
@@ -53,4 +59,48 @@ void FolderRenumbering::addChangedTo(FileTransaction &transaction) const {
     for (const File &file : files_)
         if (file.changed)
             transaction.add(file.path, file.lines);
+}
+
+namespace {
+
+bool isAthlete(const TDeltakar &line, const TUtovernode &athlete) {
+    return line.Starnr == athlete.Stnr && line.Fornamn == athlete.Fornamn &&
+           line.Etternamn == athlete.Etternamn;
+}
+
+} // namespace
+
+bool FolderRenumbering::standsIn(const TUtovernode &athlete) const {
+    for (const File &file : files_)
+        for (int i = headerLineCount; i < file.lines.size(); ++i)
+            if (!file.lines[i].isEmpty() && isAthlete(TDeltakar::fromLine(file.lines[i]), athlete))
+                return true;
+    return false;
+}
+
+void FolderRenumbering::follow(const TUtovernode &before, const TUtovernode &after) {
+    for (File &file : files_)
+        forEachAthleteLine(file.lines, [&](QString &line) {
+            TDeltakar a = TDeltakar::fromLine(line);
+            if (!isAthlete(a, before))
+                return;
+            a.Starnr = after.Stnr;
+            a.Fornamn = after.Fornamn;
+            a.Etternamn = after.Etternamn;
+            a.Klubb = after.Klubb;
+            a.FAar = after.Faar;
+            line = a.toLine();
+            file.changed = true;
+        });
+}
+
+Status FolderRenumbering::writeChanged() const {
+    for (const File &file : files_) {
+        if (!file.changed)
+            continue;
+        const Status written = writeTextLines(file.path, file.lines);
+        if (!written.ok())
+            return written;
+    }
+    return Status::success();
 }

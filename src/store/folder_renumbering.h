@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/athlete_register.h"
 #include "store/status.h"
 
 #include <QHash>
@@ -27,6 +28,12 @@ class FolderRenumbering {
                   const QString &number);
     // Hands every changed file to the change that writes them all as one.
     void addChangedTo(FileTransaction &transaction) const;
+    // Whether an athlete line has his start number, first and last name.
+    bool standsIn(const TUtovernode &athlete) const;
+    // Gives those lines the start number, names, club and birth year of `after`;
+    // the other fields stay.
+    void follow(const TUtovernode &before, const TUtovernode &after);
+    Status writeChanged() const;
 
   private:
     struct File {

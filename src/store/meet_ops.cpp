@@ -15,7 +15,7 @@ namespace {
 // A name that stands for one folder inside the season folder, never for the
 // season folder itself or the program directory above it.
 bool isMeetFolderName(const QString &name) {
-    return isValidName(name) && !name.isEmpty() && name != QLatin1String(".") &&
+    return isValidName(name) && !isBlankName(name) && name != QLatin1String(".") &&
            name != QLatin1String("..");
 }
 
@@ -95,7 +95,8 @@ bool cannotDelete(UserDialogs &dialogs) {
 
 } // namespace
 
-bool createMeet(const QString &progkat, int year, const QString &name, UserDialogs &dialogs) {
+bool createMeet(const QString &progkat, int year, const QString &typed, UserDialogs &dialogs) {
+    const QString name = trimmedName(typed);
     if (!isValidName(name)) {
         dialogs.warning(
             QStringLiteral("Stevnenavnet kan ikke inneholde følgende tegn: \\ / : * ? \" < > | @"));
@@ -111,8 +112,9 @@ bool createMeet(const QString &progkat, int year, const QString &name, UserDialo
     return true;
 }
 
-bool renameMeet(const QString &progkat, int year, const QString &oldName, const QString &newName,
+bool renameMeet(const QString &progkat, int year, const QString &oldName, const QString &typed,
                 UserDialogs &dialogs) {
+    const QString newName = trimmedName(typed);
     if (!isValidName(newName)) {
         dialogs.warning(
             QStringLiteral("Stevnenavnet kan ikke inneholde følgende tegn: \\ / : * ? \" < > |"));

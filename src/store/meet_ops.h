@@ -10,10 +10,11 @@ struct TMeetInfo;
 // through `dialogs` and returns true when the tree was changed, so that the caller
 // can list the meets again.
 
-// Creates Progkat/<year>/<name> (and the season folder when it is missing).
+// Creates Progkat/<year>/<name> (and the season folder when it is missing). The name
+// is trimmed first; a name of blanks only is refused like the empty name.
 bool createMeet(const QString &progkat, int year, const QString &name, UserDialogs &dialogs);
 // Moves the meet folder to the new name; Rapport.ini keeps the name it was written with.
-// Keeping the same name changes nothing and counts as done.
+// Keeping the same name changes nothing and counts as done. The new name is trimmed.
 bool renameMeet(const QString &progkat, int year, const QString &oldName, const QString &newName,
                 UserDialogs &dialogs);
 // Asks first, then removes the meet folder with its meet information, its athlete

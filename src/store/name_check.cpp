@@ -56,6 +56,14 @@ bool isValidName(const QString &name) {
     return true;
 }
 
+QString trimmedName(const QString &name) {
+    return name.trimmed();
+}
+
+bool isBlankName(const QString &name) {
+    return trimmedName(name).isEmpty();
+}
+
 QString nameRefusal(const QString &name, NameKind kind) {
     const QString reason = why(name, kind);
     if (reason.isEmpty())

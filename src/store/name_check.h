@@ -7,6 +7,13 @@
 // here; creating a folder of that name fails instead.
 bool isValidName(const QString &name);
 
+// A typed or imported meet or folder name as it is kept: without the blanks around
+// it, so that "  Vår  " and "Vår" name the same meet.
+QString trimmedName(const QString &name);
+
+// A name that is empty once trimmed names nothing and is refused like the empty name.
+bool isBlankName(const QString &name);
+
 // Names that pass the character check but still cannot be a meet or a folder: a
 // name that would never be listed ("Resultatliste", a leading "." or, for a meet,
 // "~"; only dots and blanks), or one that cannot exist on Windows, where meets and

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,6 +124,15 @@ QWidget *TForm_LeggTilNyUtover::buildAthleteFields() {
     form->addRow(QStringLiteral("Klubb"), ComboBox_Klubb);
     form->addRow(QStringLiteral("Født år:"), Edit_Faar);
     form->addRow(QStringLiteral("Kjønn"), sex);
+    // Said as it is typed: the register file separates its fields by ";".
+    Label_Teikn_fjerna =
+        named(new QLabel(
+                  QStringLiteral("Tegna ; og \" kan ikkje brukast og blir tatt bort ved lagring.")),
+              "Label_Teikn_fjerna");
+    Label_Teikn_fjerna->setStyleSheet(QStringLiteral("color: #a00000"));
+    Label_Teikn_fjerna->setWordWrap(true);
+    Label_Teikn_fjerna->hide();
+    form->addRow(Label_Teikn_fjerna);
 
     connect(Edit_Startnummer, &QLineEdit::editingFinished, this,
             &TForm_LeggTilNyUtover::Edit_StartnummerExit);
@@ -229,6 +239,11 @@ void TForm_LeggTilNyUtover::updateButtons() {
                        !ComboBox_Klubb->currentText().isEmpty() && !Edit_Faar->text().isEmpty() &&
                        (RadioButton_Gutt->isChecked() || RadioButton_Jente->isChecked());
     Button_Lagre->setEnabled(typed);
+    bool dropped = false;
+    for (const QString &text :
+         {Edit_Fornavn->text(), Edit_Etternavn->text(), ComboBox_Klubb->currentText()})
+        dropped = dropped || text.contains(u';') || text.contains(u'"');
+    Label_Teikn_fjerna->setVisible(dropped);
     // The register in use is never its own source or target.
     const QString inUse = work_ ? work_->path : QString();
     const QString source = mode() == ImporterStevne ? chosenMeetRegister() : databasePath();
@@ -285,11 +300,12 @@ void TForm_LeggTilNyUtover::Button_LagreClick() {
     if (!Button_Lagre->isEnabled() || !work_)
         return;
     if (editedRow_ >= 1) {
-        const Status saved = editRegisterAthlete(*work_, editedRow_, typedAthlete());
+        const Result<TUtovernode> saved = editRegisterAthlete(*work_, editedRow_, typedAthlete());
         if (!saved.ok()) {
-            dialogs_.error(saved.message);
+            dialogs_.error(saved.status.message);
             return;
         }
+        redigert_ = saved.value;
     } else {
         const Result<TUtovernode> added = addRegisterAthlete(*work_, typedAthlete());
         if (!added.ok()) {

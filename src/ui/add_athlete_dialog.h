@@ -32,6 +32,8 @@ class TForm_LeggTilNyUtover : public QDialog {
     bool leggTil(RegisterWork &work, const QString &progkat, LagtTil lagtTil);
     // "Rediger utøver" on table row `row` of the register. Returns whether it changed.
     bool rediger(RegisterWork &work, int row);
+    // The athlete as "Rediger utøver" last wrote him.
+    const TUtovernode &redigert() const { return redigert_; }
 
   private:
     enum Mode { SkrivInn, Eksporter, ImporterDatabase, ImporterStevne, ImporterXlsx };
@@ -61,6 +63,8 @@ class TForm_LeggTilNyUtover : public QDialog {
     QString progkat_;
     LagtTil lagtTil_;
     bool changed_ = false;
+    TUtovernode redigert_;
+    QLabel *Label_Teikn_fjerna = nullptr;
 
     QWidget *modeChoice_ = nullptr;
     QRadioButton *RadioButton_Skriv_inn = nullptr;

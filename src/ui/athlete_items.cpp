@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -49,10 +50,31 @@ QIcon classIcon(const QString &klasse) {
 void setFolderColumns(QTreeWidget *list) {
     static const QStringList headings{"St.nr.", "Fornavn",    "Etternavn", "Klubb", "Fødd",
                                       "Klasse", "Plassering", "Resultat",  "",      "Notat"};
-    static const int widths[] = {50, 80, 80, 80, 40, 50, 40, 40, 0, 40};
     list->setHeaderLabels(headings);
-    for (int c = 0; c < headings.size(); ++c)
-        list->setColumnWidth(c, widths[c]);
+    fitColumns(list, {"0000", "Ingrid Marianne", "Fjellheim-Olsen", "Ullensaker/Kisa IL", "0000",
+                      "M35-39", "00", "DNS", "", "Notat"});
+    list->setColumnWidth(8, 0); // the attempt field is the event window's
+}
+
+void setRegisterColumns(QTreeWidget *list, const QStringList &headings) {
+    list->setHeaderLabels(headings);
+    fitColumns(list,
+               {"00000", "Ingrid Marianne", "Fjellheim-Olsen", "Ullensaker/Kisa IL", "0000", "G"});
+}
+
+// Wide enough for the heading, and for the sample text with the icon of the first column.
+void fitColumns(QTreeWidget *list, const QStringList &samples) {
+    const QStyle *style = list->style();
+    const QFontMetrics heading(list->header()->font());
+    const QFontMetrics text(list->font());
+    const int headingRoom = 2 * style->pixelMetric(QStyle::PM_HeaderMargin) + 12;
+    const int textRoom = 2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    for (int c = 0; c < samples.size() && c < list->columnCount(); ++c) {
+        const int icon = c == 0 ? style->pixelMetric(QStyle::PM_SmallIconSize) + 24 : 0;
+        list->setColumnWidth(
+            c, qMax(heading.horizontalAdvance(list->headerItem()->text(c)) + headingRoom,
+                    text.horizontalAdvance(samples[c]) + textRoom + icon));
+    }
 }
 
 void showFolderAthletes(QTreeWidget *list, const QList<TDeltakar> &athletes, int columns) {

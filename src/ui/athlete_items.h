@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/table.h"
 #include "store/folder_file.h"
+#include "store/table.h"
 
 #include <QIcon>
 #include <QList>
@@ -18,6 +18,11 @@ QIcon classIcon(const QString &klasse);
 
 // The column headings and widths of a folder's athlete list.
 void setFolderColumns(QTreeWidget *list);
+// The register list's headings, its columns sized as the folder list's.
+void setRegisterColumns(QTreeWidget *list, const QStringList &headings);
+// Sizes each column to its heading and to a sample of the widest text it usually
+// shows (four-digit years, a class such as "M35-39"), so that nothing is cut short.
+void fitColumns(QTreeWidget *list, const QStringList &samples);
 // Shows the rows with the first `columns` fields each, in order.
 void showFolderAthletes(QTreeWidget *list, const QList<TDeltakar> &athletes,
                         int columns = TDeltakar::fieldCount);

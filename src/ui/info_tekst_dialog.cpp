@@ -21,6 +21,7 @@ TForm_Info_tekst::TForm_Info_tekst(QWidget *parent) : QDialog(parent), tekst_(ne
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Skriv inn informasjon")));
     layout->addWidget(tekst_);
+    layout->addWidget(new QLabel(QStringLiteral("Teiknet \";\" blir teke ut av teksten.")));
     layout->addWidget(knappar);
 }
 

@@ -104,3 +104,36 @@ void TForm_Brukarinformasjon_omhopp::keyPressEvent(QKeyEvent *event) {
     else
         QDialog::keyPressEvent(event);
 }
+
+TForm_Brukarinformasjon_hopp_og_kast::TForm_Brukarinformasjon_hopp_og_kast(QWidget *parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("Form_Brukarinformasjon_hopp_og_kast"));
+    setWindowTitle(QStringLiteral("Brukarinformasjon"));
+    const auto sitat = [](const char *tekst) { return u'"' + QString::fromUtf8(tekst) + u'"'; };
+    Hjelpetekst h(this);
+    h.overskrift(QStringLiteral("Registrere resultat"));
+    h.linjer({QStringLiteral("Skriv inn resultatet og klikk ") + sitat("Enter") +
+                  QStringLiteral(" for å gå til neste "),
+              QStringLiteral("utøver."),
+              QStringLiteral("Du skal bare skriva inn tall. Du skal ikke skrive inn komma.")});
+    h.tast(QStringLiteral("Trykk"), sitat("x") + QStringLiteral(" eller ") + sitat("D") +
+                                        QStringLiteral(" for ugyldig hopp"));
+    h.tast(QStringLiteral("Trykk bare "), sitat("-") + QStringLiteral(" når utøveren ikke hopper"));
+    h.tast(QStringLiteral("Trykk "), sitat("s") + QStringLiteral(" dersom du vil søke etter "
+                                                                 "startnummer på utøver "));
+    h.overskrift(QStringLiteral("Inntastingsmaske"));
+    h.tast(QStringLiteral("Ins"), QStringLiteral("skifter mellom resultat over og under 10 meter"));
+    h.tast(QStringLiteral("Delete"), QStringLiteral("tømmer feltet"));
+    h.tast(QStringLiteral("Esc"), QStringLiteral("henter tilbake det feltet inneholdt"));
+    h.overskrift(QStringLiteral("Vind"));
+    h.linjer({QStringLiteral("Ctrl-V viser eller fjerner vindfeltet. Vind kan bare noteres i "
+                             "øvelser der vinden blir målt."),
+              QStringLiteral("Tab flytter mellom vindfeltet og resultatfeltet.")});
+    h.overskrift(QStringLiteral("Flytte rundt"));
+    h.linjer({QStringLiteral("Bruk musa, eller piltastene for å flytte mellom utøverne og "
+                             "innenfor inntastingsfeltet.")});
+    h.overskrift(QStringLiteral("Legge til eller slette deltakar"));
+    h.linjer({QStringLiteral("Du kan når som helst legge til eller slette utøvere i "),
+              QStringLiteral("startmappen frå hovudvindauget.")});
+    h.lukk(this);
+}

@@ -21,3 +21,12 @@ class TForm_Brukarinformasjon_omhopp : public QDialog {
   protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+// "Brukarinformasjon" of the horizontal-jump and throw window; "Lukk" or Esc
+// closes it.
+class TForm_Brukarinformasjon_hopp_og_kast : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TForm_Brukarinformasjon_hopp_og_kast(QWidget *parent = nullptr);
+};

@@ -1,8 +1,11 @@
 #include "ui/main_window.h"
 
 #include "store/catalogue.h"
+#include "store/name_check.h"
 #include "ui/add_athlete_dialog.h"
 #include "ui/athlete_list_view.h"
+#include "ui/elided_label.h"
+#include "ui/event_windows.h"
 #include "ui/folder_list_widget.h"
 #include "ui/meet_info_dialog.h"
 #include "ui/meet_name_dialog.h"
@@ -121,8 +124,8 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     Button_Hent_startmappe = button("Hent startmappe frå nett", "Button_Hent_startmappe");
     Edit_ovelse = label("", "Edit_ovelse");
     Edit_komentar = label("", "Edit_komentar");
-    Label_Filnamn_StKMa = label("", "Label_Filnamn_StKMa");
-    Label_Filnamn_StKMa->setWordWrap(true);
+    // One line for the path, so that the buttons below keep their places.
+    Label_Filnamn_StKMa = named(new ElidedLabel(Qt::ElideMiddle), "Label_Filnamn_StKMa");
     Button_Vis_startkortmappe = button("Vis startkortmappe", "Button_Vis_startkortmappe");
     Button_Trekk_startrekkefolge = button("Trekk startrekkefølge", "Button_Trekk_startrekkefolge");
     Button_Lag_resultatliste = button("Lag resultatliste", "Button_Lag_resultatliste");
@@ -164,6 +167,16 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
              Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
              Button_Koble_til_som_administrator})
         lower->addWidget(w);
+    // Shown and hidden buttons keep their room, and the labels one line each, empty or
+    // not: a click lands where the user aimed.
+    for (QLabel *line : {Edit_ovelse, Edit_komentar, static_cast<QLabel *>(Label_Filnamn_StKMa)})
+        line->setFixedHeight(line->fontMetrics().height() + 4);
+    for (int i = 0; i < lower->count(); ++i) {
+        QWidget *w = lower->itemAt(i)->widget();
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     v->addLayout(lower);
     return column;
 }
@@ -243,6 +256,12 @@ QWidget *TForm_Krimfeld::buildFolderColumn() {
     ListView_Utover_i_Startmapper = athleteList("ListView_Utover_i_Startmapper");
     CheckListBox_Sla_sammen_startmapper =
         named(new QListWidget, "CheckListBox_Sla_sammen_startmapper");
+    Label_Ovelse_ferdig =
+        label("Øvelsen er ferdig: alle har resultat, så utøverlista kan ikkje endrast her.",
+              "Label_Ovelse_ferdig");
+    Label_Ovelse_ferdig->setWordWrap(true);
+    Label_Ovelse_ferdig->hide();
+    v->addWidget(Label_Ovelse_ferdig);
     v->addWidget(ListView_Utover_i_Startmapper, 1);
     v->addWidget(CheckListBox_Sla_sammen_startmapper, 1);
     return column;
@@ -302,7 +321,9 @@ void TForm_Krimfeld::connectControls() {
     connect(Button_Nytt_Stemne, &QPushButton::clicked, this,
             &TForm_Krimfeld::Button_Nytt_StemneClick);
     connect(Edit_Nytt_stemne, &QLineEdit::textChanged, this,
-            [this](const QString &name) { Button_OK_Nytt_stemne->setEnabled(!name.isEmpty()); });
+            [this](const QString &name) { Button_OK_Nytt_stemne->setEnabled(!isBlankName(name)); });
+    connect(Edit_Nytt_stemne, &QLineEdit::returnPressed, this,
+            &TForm_Krimfeld::Button_OK_Nytt_stemneClick);
     connect(Button_OK_Nytt_stemne, &QPushButton::clicked, this,
             &TForm_Krimfeld::Button_OK_Nytt_stemneClick);
     connect(Button_Avbryt_Nytt_stemne, &QPushButton::clicked, this,

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 class QCheckBox;
@@ -18,6 +20,7 @@ class QRadioButton;
 class QTreeWidget;
 class QWidget;
 class Clock;
+class ElidedLabel;
 class Random;
 class UserDialogs;
 class TAthleteListView;
@@ -25,7 +28,7 @@ class TForm_LeggTilNyUtover;
 class TForm_Info_Nytt_stemne;
 class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
-class TForm_StartkortMappe_Vertikale_hopp;
+class EventWindows;
 class TImportPanel;
 struct FolderChoiceView;
 struct NewFolderChoice;
@@ -81,6 +84,7 @@ class TForm_Krimfeld : public QMainWindow {
     void showFolderAthletes();
     void clearFolderView();
     void applyFolderView(const FolderChoiceView &view);
+    void enableShowFolder();
     void setMeetMenuOn(bool on);
     void setFolderMenuOn(bool on);
     void enableListButtons();
@@ -113,7 +117,7 @@ class TForm_Krimfeld : public QMainWindow {
     // Event windows of the chosen folder (main_window_events.cpp)
     void connectEventWindows();
     void Vis_startkortmappeClick();
-    void opneHoydemappe();
+    void takeFolderBack();
 
     // The meet list's pop-up menu (main_window_meet_menu.cpp)
     void Endre_stevnenavnClick();
@@ -200,7 +204,8 @@ class TForm_Krimfeld : public QMainWindow {
     QPushButton *Button_Hent_startmappe = nullptr;
     QLabel *Edit_ovelse = nullptr;
     QLabel *Edit_komentar = nullptr;
-    QLabel *Label_Filnamn_StKMa = nullptr;
+    QLabel *Label_Ovelse_ferdig = nullptr;
+    ElidedLabel *Label_Filnamn_StKMa = nullptr;
     QPushButton *Button_Vis_startkortmappe = nullptr;
     QPushButton *Button_Trekk_startrekkefolge = nullptr;
     QPushButton *Button_Lag_resultatliste = nullptr;
@@ -236,5 +241,5 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Endre_navn_paa_startkortmappe = nullptr;
     QAction *Splitte_opp_startkortmappen = nullptr;
     QAction *Trekk_startrekkefolge = nullptr;
-    TForm_StartkortMappe_Vertikale_hopp *Form_StartkortMappe_Vertikale_hopp = nullptr;
+    std::unique_ptr<EventWindows> eventWindows_;
 };

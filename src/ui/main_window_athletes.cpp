@@ -122,7 +122,8 @@ RegisterWork TForm_Krimfeld::registerWork() {
 
 // A folder is chosen and its event is not finished.
 bool TForm_Krimfeld::folderTakesAthletes() const {
-    return !state_.Aktiv_Startmappe.isEmpty() && ListView_Utover_i_Startmapper->isEnabled();
+    return !state_.Aktiv_Startmappe.isEmpty() && ListView_Utover_i_Startmapper->isEnabled() &&
+           !state_.OvelseFerdig();
 }
 
 void TForm_Krimfeld::folderChanged(const Status &saved, ButtonMoment moment) {
@@ -139,6 +140,7 @@ void TForm_Krimfeld::folderChanged(const Status &saved, ButtonMoment moment) {
     Button_Trekk_startrekkefolge->setEnabled(notStarted);
     Button_Trekk_startrekkefolge->setVisible(notStarted &&
                                              ListBox_startmapper->selectedItems().size() == 1);
+    enableShowFolder();
 }
 
 void TForm_Krimfeld::registerChanged(const Status &status) {
@@ -213,10 +215,21 @@ void TForm_Krimfeld::Rediger_utoverClick() {
     const QList<int> rows = selectedTableRows(ListView_Deltaktar_arkiv);
     if (rows.isEmpty())
         return;
+    const TUtovernode before =
+        TUtovernode::fromRow(state_.register_.StringGrid_Deltaktar_arkiv.row(rows.first()));
     RegisterWork work = registerWork();
     placeBesideRegister(Form_LeggTilNyUtover);
-    if (Form_LeggTilNyUtover->rediger(work, rows.first()))
-        registerChanged(Status::success());
+    if (!Form_LeggTilNyUtover->rediger(work, rows.first()))
+        return;
+    // The athlete's lines in the meet's folders follow when the user wants it.
+    const QStringList folders = state_.meet.isEmpty()
+                                    ? QStringList()
+                                    : allFolderFilePaths(state_.meetFolder(), state_.meetInfo);
+    const Result<bool> followed =
+        followEditInFolders(before, Form_LeggTilNyUtover->redigert(), folders, dialogs_);
+    registerChanged(followed.status);
+    if (followed.value && !state_.Aktiv_Startmappe.isEmpty())
+        ListBox_startmapperClick();
 }
 
 void TForm_Krimfeld::Slette_utover_fra_registerClick() {
@@ -256,8 +269,11 @@ void TForm_Krimfeld::Endre_startnummerClick() {
     showFolderAthletes();
 }
 
-// The athlete dialog opens to the left of the register list, over the folder's list.
+// The athlete dialog opens to the left of the register list, over the folder's list,
+// the first time; later it opens where and as big as the user left it.
 void TForm_Krimfeld::placeBesideRegister(QWidget *dialog) {
+    if (dialog->testAttribute(Qt::WA_Moved))
+        return;
     dialog->adjustSize();
     dialog->move(ListView_Deltaktar_arkiv->mapToGlobal(QPoint(-dialog->width(), 0)));
 }

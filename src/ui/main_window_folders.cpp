@@ -1,8 +1,10 @@
 #include "admin/folder_maintenance.h"
 #include "admin/selection.h"
 #include "store/day_names.h"
+#include "store/name_check.h"
 #include "store/user_dialogs.h"
 #include "ui/athlete_list_view.h"
+#include "ui/elided_label.h"
 #include "ui/folder_list_widget.h"
 #include "ui/main_window.h"
 #include "ui/menu_items.h"
@@ -122,16 +124,17 @@ void TForm_Krimfeld::ListBox_startmapperContextPopup(const QPoint &pos) {
 void TForm_Krimfeld::Endre_mappenavnClick() {
     if (!oneFolderChosen() || state_.meetInfo.webMode)
         return;
-    const std::optional<QString> name = skrivMappenavn(this, state_.Aktiv_filnamn);
-    if (!name)
+    const std::optional<QString> typed = skrivMappenavn(this, state_.Aktiv_filnamn);
+    if (!typed)
         return;
-    const std::optional<QString> path = renameFolder(state_.Aktiv_Startmappe, *name, dialogs_);
+    const std::optional<QString> path = renameFolder(state_.Aktiv_Startmappe, *typed, dialogs_);
     if (!path)
         return;
+    const QString name = trimmedName(*typed);
     state_.Aktiv_Startmappe = *path;
-    state_.Aktiv_filnamn = *name;
-    ListBox_startmapper->selectedItems().first()->setText(*name);
-    Label_Filnamn_StKMa->setText(QDir::toNativeSeparators(*path));
+    state_.Aktiv_filnamn = name;
+    ListBox_startmapper->selectedItems().first()->setText(name);
+    Label_Filnamn_StKMa->setFullText(QDir::toNativeSeparators(*path));
 }
 
 void TForm_Krimfeld::Slette_startkortmappeClick() {

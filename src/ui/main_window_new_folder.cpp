@@ -1,6 +1,7 @@
 #include "admin/new_folder.h"
 #include "admin/selection.h"
 #include "store/meet_tree.h"
+#include "store/name_check.h"
 #include "ui/athlete_list_view.h"
 #include "ui/main_window.h"
 
@@ -28,7 +29,7 @@ NewFolderChoice TForm_Krimfeld::newFolderChoice() const {
     const int group = chosenGroup();
     const QComboBox *list = eventList(group);
     return {group, list && list->currentIndex() >= 0 ? list->currentText() : QString(),
-            Edit_Anna_lop->text(), Edit_Ny_Startmappe->text()};
+            Edit_Anna_lop->text(), trimmedName(Edit_Ny_Startmappe->text())};
 }
 
 void TForm_Krimfeld::Button_Ny_StartmappeClick() {
@@ -128,20 +129,19 @@ void TForm_Krimfeld::Button_OK_Ny_StartmappeClick() {
     } else if (outcome == NewFolderOutcome::Created) {
         const QSignalBlocker blocker(ListBox_startmapper);
         ListBox_startmapper->addItem(choice.name);
-        ListBox_startmapper->setCurrentRow(ListBox_startmapper->count() - 1);
+        // The new folder is the one chosen, alone, in a list of several choices too.
+        ListBox_startmapper->setCurrentRow(ListBox_startmapper->count() - 1,
+                                           QItemSelectionModel::ClearAndSelect);
     }
     restoreAfterNewFolder();
     ListBox_startmapperClick();
-    Button_Vis_startkortmappe->setEnabled(false);
 }
 
 void TForm_Krimfeld::closeNewFolderPanel() {
     restoreAfterNewFolder();
-    const bool folderShown = !Edit_ovelse->text().isEmpty();
-    Button_Vis_startkortmappe->setEnabled(folderShown);
-    setFolderMenuOn(folderShown);
-    ListView_Utover_i_Startmapper->setEnabled(!state_.Aktiv_Startmappe.isEmpty() &&
-                                              !state_.OvelseFerdig());
+    setFolderMenuOn(!Edit_ovelse->text().isEmpty());
+    enableShowFolder();
+    ListView_Utover_i_Startmapper->setEnabled(!state_.Aktiv_Startmappe.isEmpty());
 }
 
 // What closing the panel restores, after "OK" and "Avbryt" alike.

@@ -1,6 +1,7 @@
 #include "store/meet_info.h"
 #include "store/meet_ops.h"
 #include "store/meet_tree.h"
+#include "store/name_check.h"
 #include "ui/main_window.h"
 #include "ui/meet_info_dialog.h"
 
@@ -35,13 +36,13 @@ void TForm_Krimfeld::Button_Nytt_StemneClick() {
     Button_Ny_Startmappe->hide();
 }
 
+// A refused name stays in the field for correcting.
 void TForm_Krimfeld::Button_OK_Nytt_stemneClick() {
-    const QString name = Edit_Nytt_stemne->text();
+    const QString name = trimmedName(Edit_Nytt_stemne->text());
+    if (isBlankName(name))
+        return;
     if (!createMeet(state_.Progkat, state_.Year, name, dialogs_)) {
-        closeNewMeetPanel();
-        // "OK" leaves the class and draw buttons hidden, whether the meet was made or not.
-        for (QWidget *w : {Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Eigen_klasse})
-            w->hide();
+        Edit_Nytt_stemne->setFocus();
         return;
     }
     showMeets(listMeets(state_.Progkat, state_.Year));
@@ -53,7 +54,7 @@ void TForm_Krimfeld::Button_OK_Nytt_stemneClick() {
     clearFolderView();
     const TMeetInfo defaults = defaultMeetInfo(name, state_.installation.KlubbNamn, clock_.today());
     Form_Info_Nytt_stemne->visNyttStemne(state_.meetFolder(), defaults, state_.installation,
-                                         QStringLiteral("Lukk"));
+                                         QStringLiteral("Lukk"), true);
     velgStemne(name);
 }
 

@@ -4,9 +4,9 @@
 #include "store/user_dialogs.h"
 #include "ui/athlete_items.h"
 #include "ui/athlete_list_view.h"
+#include "ui/elided_label.h"
 #include "ui/main_window.h"
 
-#include <QAction>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,7 +109,6 @@ void TForm_Krimfeld::ListBox_startmapperClick() {
         return;
     }
     const bool single = selected.size() == 1;
-    Button_Vis_startkortmappe->setEnabled(single);
     Edit_ovelse->setEnabled(single);
     const Result<FolderChoiceView> view = chooseFolder(state_, item->text(), single, clock_);
     if (!view.ok()) {
@@ -117,18 +116,26 @@ void TForm_Krimfeld::ListBox_startmapperClick() {
         dialogs_.error(view.status.message);
         return;
     }
-    Label_Filnamn_StKMa->setText(QDir::toNativeSeparators(state_.Aktiv_Startmappe));
+    Label_Filnamn_StKMa->setFullText(QDir::toNativeSeparators(state_.Aktiv_Startmappe));
     setFolderMenuOn(true);
     showFolderAthletes();
     Edit_ovelse->setText(state_.folder.header.oevelse);
     Edit_komentar->setText(state_.folder.header.oevelseinfo);
     applyFolderView(view.value);
+    enableShowFolder();
+}
+
+void TForm_Krimfeld::enableShowFolder() {
+    Button_Vis_startkortmappe->setEnabled(
+        canShowFolder(state_, ListBox_startmapper->selectedItems().size() == 1));
 }
 
 void TForm_Krimfeld::applyFolderView(const FolderChoiceView &view) {
     Button_Trekk_startrekkefolge->setEnabled(view.trekkEnabled);
     Button_Trekk_startrekkefolge->setVisible(view.trekkButtonVisible);
-    ListView_Utover_i_Startmapper->setEnabled(view.athleteListEnabled);
+    // A finished folder's athletes stay readable; the list takes no changes and says why.
+    ListView_Utover_i_Startmapper->setEnabled(true);
+    Label_Ovelse_ferdig->setVisible(!view.athleteListEnabled);
     Button_Eigen_klasse->setVisible(view.tilbakestillVisible);
     Button_Felles_klasse->setText(QStringLiteral("Sett felles klasse til ") + state_.FellesKlasse);
     Button_Felles_klasse->setVisible(view.fellesVisible);
@@ -165,9 +172,10 @@ void TForm_Krimfeld::showFolders(const QStringList &folders) {
 void TForm_Krimfeld::clearFolderView() {
     ListView_Utover_i_Startmapper->clear();
     ListView_Utover_i_Startmapper->setEnabled(false);
+    Label_Ovelse_ferdig->hide();
     Edit_ovelse->clear();
     Edit_komentar->clear();
-    Label_Filnamn_StKMa->clear();
+    Label_Filnamn_StKMa->setFullText({});
     Button_Vis_startkortmappe->setEnabled(false);
     setFolderMenuOn(false);
 }

@@ -18,12 +18,13 @@
 
 void TForm_Krimfeld::Oppstart() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const int width = qMin(screen.width(), 1280);
+    // Wide enough for the two athlete lists with every column, where the screen allows.
+    const int width = qMin(screen.width(), 1600);
     setGeometry(screen.left() + (screen.width() - width) / 2, screen.top(), width,
                 screen.height() - 30);
 
     setFolderColumns(ListView_Utover_i_Startmapper);
-    ListView_Deltaktar_arkiv->setHeaderLabels(registerHeaderLine().split(QLatin1Char(';')));
+    setRegisterColumns(ListView_Deltaktar_arkiv, registerHeaderLine().split(QLatin1Char(';')));
 
     const StartupOutcome outcome = ::Oppstart(state_, state_.Progkat, clock_);
     for (QLineEdit *filter : {Edit_Sok_Fornavn, Edit_Sok_Etternavn, Edit_Sok_Faar})

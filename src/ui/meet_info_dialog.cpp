@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,6 +31,9 @@ QDateEdit *datePicker(const char *name) {
     picker->setCalendarPopup(true);
     // A date is taken when it is complete, not at every digit typed.
     picker->setKeyboardTracking(false);
+    // Room for the whole date with its four-digit year beside the pop-up button.
+    picker->setMinimumWidth(picker->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) +
+                            picker->style()->pixelMetric(QStyle::PM_ScrollBarExtent) * 2);
     return picker;
 }
 
@@ -174,8 +178,9 @@ void TForm_Info_Nytt_stemne::buildWebRows(QGridLayout *grid, int &row) {
 
 void TForm_Info_Nytt_stemne::visNyttStemne(const QString &meetFolder, const TMeetInfo &given,
                                            const InstallSettings &installation,
-                                           const QString &closeCaption) {
+                                           const QString &closeCaption, bool chooseDates) {
     meetFolder_ = meetFolder;
+    chooseDates_ = chooseDates;
     const QString path = meetInfoPath(meetFolder);
     TMeetInfo info = given;
     if (QFileInfo::exists(path)) {
@@ -184,12 +189,13 @@ void TForm_Info_Nytt_stemne::visNyttStemne(const QString &meetFolder, const TMee
             dialogs_.error(stored.status.message);
         info = stored.value;
     }
-    vis(info, installation, false, closeCaption);
+    vis(info, installation, chooseDates, closeCaption);
 }
 
 void TForm_Info_Nytt_stemne::visStemne(const QString &meetFolder,
                                        const InstallSettings &installation) {
     meetFolder_ = meetFolder;
+    chooseDates_ = false;
     const Result<TMeetInfo> stored =
         readMeetInfo(meetInfoPath(meetFolder), installation.KlubbNamn, clock_);
     if (!stored.ok())
@@ -223,6 +229,7 @@ void TForm_Info_Nytt_stemne::vis(const TMeetInfo &info, const InstallSettings &i
         picker->setButtonSymbols(datesEditable ? QAbstractSpinBox::UpDownArrows
                                                : QAbstractSpinBox::NoButtons);
     }
+    limitDates(chooseDates_);
     showDates(info.firstDate, info.lastDate);
     Button_Lukk->setText(closeCaption);
     updateLukk();
@@ -252,9 +259,31 @@ TMeetInfo TForm_Info_Nytt_stemne::info() const {
     return info;
 }
 
+// A new meet of several days gets its day folders as it is confirmed.
 void TForm_Info_Nytt_stemne::done(int result) {
+    if (chooseDates_ && DateTimePicker_fra->date() != DateTimePicker_til->date()) {
+        const Status made =
+            makeDayFolders(meetFolder_, DateTimePicker_fra->date(), DateTimePicker_til->date());
+        if (!made.ok())
+            dialogs_.error(made.message);
+    }
+    chooseDates_ = false;
     LagreInfofil();
     QDialog::done(result);
+}
+
+// A meet typed in lies in the season folder of its year, so its dates stay in that year.
+void TForm_Info_Nytt_stemne::limitDates(bool toSeason) {
+    const int year = clock_.today().year();
+    for (QDateEdit *picker : {DateTimePicker_fra, DateTimePicker_til}) {
+        const QSignalBlocker blocker(picker);
+        if (toSeason) {
+            picker->setDateRange(QDate(year, 1, 1), QDate(year, 12, 31));
+        } else {
+            picker->clearMinimumDate();
+            picker->clearMaximumDate();
+        }
+    }
 }
 
 // Once the folders were reshaped for the dates, the dates alone say where they are.
@@ -269,11 +298,16 @@ void TForm_Info_Nytt_stemne::showDates(QDate first, QDate last) {
     const QSignalBlocker til(DateTimePicker_til);
     DateTimePicker_fra->setDate(first);
     DateTimePicker_til->setDate(last);
-    Label_Ukedag_fra->setText(weekdayName(first));
-    Label_Ukedag_til->setText(weekdayName(last));
+    showWeekdays();
     CheckBox_Eindagstemne->setChecked(first == last);
     shownFirst_ = first;
     shownLast_ = last;
+}
+
+// The weekdays of the dates the fields show, also while a message about a change is open.
+void TForm_Info_Nytt_stemne::showWeekdays() {
+    Label_Ukedag_fra->setText(weekdayName(DateTimePicker_fra->date()));
+    Label_Ukedag_til->setText(weekdayName(DateTimePicker_til->date()));
 }
 
 // The dates of line 3 of Rapport.ini as it stands before the change.
@@ -289,7 +323,16 @@ bool TForm_Info_Nytt_stemne::storedDates(QDate &first, QDate &last) {
     return true;
 }
 
+// A new meet has no folders to reshape: a first date after the last one takes
+// the last one along.
 void TForm_Info_Nytt_stemne::DateTimePicker_fraChange() {
+    showWeekdays();
+    if (chooseDates_) {
+        showDates(DateTimePicker_fra->date(),
+                  qMax(DateTimePicker_fra->date(), DateTimePicker_til->date()));
+        LagreInfofil();
+        return;
+    }
     QDate first, last;
     if (storedDates(first, last))
         showDates(changeFirstDate(meetFolder_, first, last, DateTimePicker_fra->date(),
@@ -297,6 +340,13 @@ void TForm_Info_Nytt_stemne::DateTimePicker_fraChange() {
 }
 
 void TForm_Info_Nytt_stemne::DateTimePicker_tilChange() {
+    showWeekdays();
+    if (chooseDates_) {
+        showDates(qMin(DateTimePicker_fra->date(), DateTimePicker_til->date()),
+                  DateTimePicker_til->date());
+        LagreInfofil();
+        return;
+    }
     QDate first, last;
     if (storedDates(first, last))
         showDates(changeLastDate(meetFolder_, first, last, DateTimePicker_fra->date(),

@@ -25,9 +25,12 @@ class TForm_Info_Nytt_stemne : public QDialog {
     TForm_Info_Nytt_stemne(const Clock &clock, UserDialogs &dialogs, QWidget *parent);
 
     // A meet just created or imported: the given name, place and dates (its
-    // Rapport.ini instead when it has one), the dates fixed. Shown modally.
+    // Rapport.ini instead when it has one). Shown modally. An imported meet keeps
+    // the file's dates; a meet typed in (`chooseDates`) gets its dates here, within
+    // the season of the given date, and its day folders when the dialog closes.
     void visNyttStemne(const QString &meetFolder, const TMeetInfo &given,
-                       const InstallSettings &installation, const QString &closeCaption);
+                       const InstallSettings &installation, const QString &closeCaption,
+                       bool chooseDates = false);
     // An existing meet from its Rapport.ini, both dates editable. Shown modally.
     void visStemne(const QString &meetFolder, const InstallSettings &installation);
 
@@ -45,6 +48,8 @@ class TForm_Info_Nytt_stemne : public QDialog {
              const QString &closeCaption);
     void showDates(QDate first, QDate last);
     void showDates(const DateChange &change);
+    void showWeekdays();
+    void limitDates(bool toSeason);
     void DateTimePicker_fraChange();
     void DateTimePicker_tilChange();
     bool storedDates(QDate &first, QDate &last);
@@ -58,6 +63,7 @@ class TForm_Info_Nytt_stemne : public QDialog {
     QString klubbNamn_;
     QDate shownFirst_, shownLast_; // the dates the fields held before a change
     bool dayFolders_ = false;      // line 3 as read: "/" even when both dates are the same
+    bool chooseDates_ = false;     // a new meet's dates, chosen before it has any folders
 
     QLineEdit *Edit_Stevnenavn = nullptr;
     QLineEdit *Edit_Sted = nullptr;

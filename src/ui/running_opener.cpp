@@ -4,18 +4,26 @@
 #include "store/user_dialogs.h"
 #include "ui/running_window.h"
 
-LopsmappeOpnar::LopsmappeOpnar(UserDialogs &dialogs, Random &random, QWidget *hovudvindauge)
+LopsmappeOpnar::LopsmappeOpnar(UserDialogs &dialogs, Random &random, const Clock &klokke,
+                               QWidget *hovudvindauge)
     : QObject(hovudvindauge), dialogs_(dialogs),
-      vindauge_(new TForm_StartkortMappe_Lop(dialogs, random, hovudvindauge)) {
+      vindauge_(new TForm_StartkortMappe_Lop(dialogs, random, klokke, hovudvindauge)) {
     setObjectName(QStringLiteral("LopsmappeOpnar"));
+}
+
+bool LopsmappeOpnar::skrivUtStartkort(const MainState &state) {
+    if (state.folder.header.StartKortType != LopsKort || state.Aktiv_Startmappe.isEmpty())
+        return false;
+    vindauge_->visMappe(state.folder, state.Aktiv_Startmappe, state.Aktiv_filnamn, state.meetInfo);
+    vindauge_->skrivUtStartkort();
+    return true;
 }
 
 bool LopsmappeOpnar::opne(MainState &state) {
     if (state.folder.header.StartKortType != LopsKort || state.Aktiv_Startmappe.isEmpty())
         return false;
     state.VindaugaLopOpna = true;
-    vindauge_->visMappe(state.folder, state.Aktiv_Startmappe, state.Aktiv_filnamn,
-                        state.meetInfo.outdoor, state.meetInfo.autoWebPublishing);
+    vindauge_->visMappe(state.folder, state.Aktiv_Startmappe, state.Aktiv_filnamn, state.meetInfo);
     vindauge_->exec();
     state.VindaugaLopOpna = false;
     state.folder = vindauge_->mappe();

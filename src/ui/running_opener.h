@@ -4,6 +4,7 @@
 
 struct MainState;
 class QWidget;
+class Clock;
 class Random;
 class UserDialogs;
 class TForm_StartkortMappe_Lop;
@@ -16,10 +17,14 @@ class LopsmappeOpnar : public QObject {
     Q_OBJECT
 
   public:
-    LopsmappeOpnar(UserDialogs &dialogs, Random &random, QWidget *hovudvindauge);
+    LopsmappeOpnar(UserDialogs &dialogs, Random &random, const Clock &klokke,
+                   QWidget *hovudvindauge);
 
     // False (nothing shown) when the chosen folder is not a running folder with lanes.
     bool opne(MainState &state);
+    // The start cards of the chosen running folder in the print preview,
+    // without showing the organiser; false for any other folder.
+    bool skrivUtStartkort(const MainState &state);
     TForm_StartkortMappe_Lop *vindauge() const { return vindauge_; }
 
   private:

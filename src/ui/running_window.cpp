@@ -48,9 +48,10 @@ QTreeWidget *lesListe(const char *namn) {
 } // namespace
 
 TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random &random,
-                                                   QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), motor_(dialogs, random, {}), Label_ovelse(new QLabel),
-      ComboBox_Heatoppsett(new QComboBox), SpinEdit_antal_i_heatet(new QSpinBox),
+                                                   const Clock &klokke, QWidget *parent)
+    : QDialog(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, random, {}),
+      Label_ovelse(new QLabel), ComboBox_Heatoppsett(new QComboBox),
+      SpinEdit_antal_i_heatet(new QSpinBox),
       Button_Seeding_av_heat(knapp(QStringLiteral("Seeding av heat"), "Button_Seeding_av_heat")),
       Button_Opprett_nytt_heat(knapp(QStringLiteral("Opprett heat"), "Button_Opprett_nytt_heat")),
       Button1(knapp(QStringLiteral("Skriv inn årsbeste"), "Button1")),
@@ -66,6 +67,18 @@ TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random 
       Button_Registrere_Runde_2(
           knapp(QStringLiteral("Registrer resultat finaleheat"), "Button_Registrere_Runde_2")),
       Button_Publiser_Runde_2(knapp(QStringLiteral("WEB - Publiser"), "Button_Publiser_Runde_2")),
+      Button_Skriv_ut_avkryssningsliste(
+          knapp(QStringLiteral("Skriv ut avkryssningsliste"), "Button_Skriv_ut_avkryssningsliste")),
+      Button_Skriv_ut_heatfordeling_runde_1(
+          knapp(QStringLiteral("Skriv ut heatfordeling"), "Button_Skriv_ut_heatfordeling_runde_1")),
+      Button_Skriv_ut_startkortlister(
+          knapp(QStringLiteral("Skriv ut startkort"), "Button_Skriv_ut_startkortlister")),
+      Button_Skriv_ut_forsksheat(
+          knapp(QStringLiteral("Skriv ut resultat"), "Button_Skriv_ut_forsksheat")),
+      Button_Skriv_ut_heatfordeling_runde_2(
+          knapp(QStringLiteral("Skriv ut finaleheat"), "Button_Skriv_ut_heatfordeling_runde_2")),
+      Button_Skriv_ut_finaleheat(
+          knapp(QStringLiteral("Skriv ut resultat"), "Button_Skriv_ut_finaleheat")),
       CheckBox1(new QCheckBox(QStringLiteral("Vis status"))), Ferdig(new QGroupBox),
       Label_status(new QLabel), StringGrid1(new QTableWidget),
       tidsinntasting_(new TForm_Registrere_resultat_Lop(dialogs, this)),
@@ -85,6 +98,7 @@ TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random 
     layout->addWidget(byggStatus(), 5);
     koplaLister();
     koplaRunder();
+    koplaUtskrifter();
 }
 
 TForm_StartkortMappe_Lop::~TForm_StartkortMappe_Lop() = default;
@@ -106,6 +120,7 @@ QWidget *TForm_StartkortMappe_Lop::byggOppsett() {
     l->addWidget(Button_Seeding_av_heat);
     l->addWidget(Button_Opprett_nytt_heat);
     l->addWidget(Button1);
+    l->addWidget(Button_Skriv_ut_avkryssningsliste);
     l->addStretch();
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     l->addWidget(CheckBox1);
@@ -143,6 +158,9 @@ QWidget *TForm_StartkortMappe_Lop::byggHeat() {
     hoegre->addWidget(ListView1, 1);
     auto *knappar = new QHBoxLayout;
     knappar->addWidget(Button_Registrere_Runde_1);
+    knappar->addWidget(Button_Skriv_ut_heatfordeling_runde_1);
+    knappar->addWidget(Button_Skriv_ut_startkortlister);
+    knappar->addWidget(Button_Skriv_ut_forsksheat);
     knappar->addWidget(Button_Publiser_Runde_1);
     knappar->addStretch();
     hoegre->addLayout(knappar);
@@ -172,6 +190,8 @@ QWidget *TForm_StartkortMappe_Lop::byggFinale() {
     l->addWidget(ListView2, 1);
     auto *knappar = new QHBoxLayout;
     knappar->addWidget(Button_Registrere_Runde_2);
+    knappar->addWidget(Button_Skriv_ut_heatfordeling_runde_2);
+    knappar->addWidget(Button_Skriv_ut_finaleheat);
     knappar->addWidget(Button_Publiser_Runde_2);
     knappar->addStretch();
     l->addLayout(knappar);
@@ -200,11 +220,10 @@ QWidget *TForm_StartkortMappe_Lop::byggStatus() {
 }
 
 void TForm_StartkortMappe_Lop::visMappe(const Folder &mappe, const QString &filnamn,
-                                        const QString &namn, bool utandors, bool web) {
+                                        const QString &namn, const TMeetInfo &stemne) {
     header_ = mappe.header;
     filnamn_ = filnamn;
-    utandors_ = utandors;
-    web_ = web;
+    stemne_ = stemne;
     setWindowTitle(namn);
     Label_ovelse->setText(header_.oevelse);
     Table tabell;
@@ -256,8 +275,8 @@ void TForm_StartkortMappe_Lop::visVal() {
     Panel2->setVisible(finale);
     Label_Regler->setText(QStringLiteral("Regler for uttak til finaleheat"));
     Button_Registrere_Runde_1->setText(motor_.registrerHeatTekst());
-    Button_Publiser_Runde_1->setVisible(web_);
-    Button_Publiser_Runde_2->setVisible(web_ && finale);
+    Button_Publiser_Runde_1->setVisible(stemne_.autoWebPublishing);
+    Button_Publiser_Runde_2->setVisible(stemne_.autoWebPublishing && finale);
 }
 
 void TForm_StartkortMappe_Lop::visFinale() {
@@ -300,6 +319,11 @@ void TForm_StartkortMappe_Lop::aktiverKontrollar() {
     ComboBox_Regler_Uttak2->setEnabled(motor_.regelPaa());
     Button_Opprett_Andre_runde->setEnabled(motor_.regelPaa());
     Button_Registrere_Runde_2->setEnabled(motor_.registrerFinalePaa());
+    Button_Skriv_ut_heatfordeling_runde_1->setEnabled(motor_.skrivUtHeatfordelingPaa());
+    Button_Skriv_ut_startkortlister->setEnabled(motor_.skrivUtHeatfordelingPaa());
+    Button_Skriv_ut_forsksheat->setEnabled(motor_.skrivUtResultatForsokPaa());
+    Button_Skriv_ut_heatfordeling_runde_2->setEnabled(motor_.registrerFinalePaa());
+    Button_Skriv_ut_finaleheat->setEnabled(motor_.skrivUtResultatFinalePaa());
     const bool dra = !motor_.Forsoksrunde_Ferdig();
     ListView->setDragEnabled(dra);
     ListView1->setDragEnabled(dra);

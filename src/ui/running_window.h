@@ -2,9 +2,15 @@
 
 #include "events/running/running_engine.h"
 #include "store/folder_file.h"
+#include "store/meet_info.h"
 
 #include <QDialog>
 
+namespace Utskrift {
+struct Document;
+struct Tittel;
+} // namespace Utskrift
+class Clock;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -27,17 +33,20 @@ class TForm_StartkortMappe_Lop : public QDialog {
     Q_OBJECT
 
   public:
-    TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random &random, QWidget *parent = nullptr);
+    TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random &random, const Clock &klokke,
+                             QWidget *parent = nullptr);
     ~TForm_StartkortMappe_Lop() override;
 
-    // Shows the folder `mappe` of file `filnamn` under the caption `namn`;
-    // `utandors`: the meet is held outdoors (wind is measured); `web`: the
-    // meet publishes on the web (the publishing buttons are shown).
-    void visMappe(const Folder &mappe, const QString &filnamn, const QString &namn, bool utandors,
-                  bool web);
+    // Shows the folder `mappe` of file `filnamn` under the caption `namn`, in
+    // the meet `stemne` (its name and place head the result lists; outdoors,
+    // wind is measured; with web publishing the publishing buttons are shown).
+    void visMappe(const Folder &mappe, const QString &filnamn, const QString &namn,
+                  const TMeetInfo &stemne);
     // The folder as it stands: the table in the athlete list, the settings in its header.
     Folder mappe() const;
     const RunningEngine &motor() const { return motor_; }
+    // The start cards of every heat in the print preview (also for the main window).
+    void skrivUtStartkort() { Button_Skriv_ut_startkortlisterClick(); }
 
   Q_SIGNALS:
     // A round's results were taken in (1 the first round, 2 the final) and
@@ -69,6 +78,16 @@ class TForm_StartkortMappe_Lop : public QDialog {
     void sleppPaaUtanHeat(const QString &kjelde);
     void leggValdeIHeat();
     void flyttBane(int steg);
+    // running_window_prints.cpp: the six prints, each in the print preview.
+    void koplaUtskrifter();
+    void Button_Skriv_ut_avkryssningslisteClick();
+    void Button_Skriv_ut_heatfordeling_runde_1Click();
+    void Button_Skriv_ut_heatfordeling_runde_2Click();
+    void Button_Skriv_ut_startkortlisterClick();
+    void Button_Skriv_ut_forsksheatClick();
+    void Button_Skriv_ut_finaleheatClick();
+    void forhandsvis(const Utskrift::Document &d, const QString &namn);
+    Utskrift::Tittel resultatTittel() const;
     // running_window_rounds.cpp: time entry, the final and season bests.
     void koplaRunder();
     void Button_Registrere_Runde_1Click();
@@ -77,11 +96,11 @@ class TForm_StartkortMappe_Lop : public QDialog {
     void Button1Click();
 
     UserDialogs &dialogs_;
+    const Clock &klokke_;
     RunningEngine motor_;
     FolderHeader header_;
     QString filnamn_;
-    bool utandors_ = true;
-    bool web_ = false;
+    TMeetInfo stemne_;
 
     QLabel *Label_ovelse;
     QComboBox *ComboBox_Heatoppsett;
@@ -101,6 +120,12 @@ class TForm_StartkortMappe_Lop : public QDialog {
     QTreeWidget *ListView2;
     QPushButton *Button_Registrere_Runde_2;
     QPushButton *Button_Publiser_Runde_2;
+    QPushButton *Button_Skriv_ut_avkryssningsliste;
+    QPushButton *Button_Skriv_ut_heatfordeling_runde_1;
+    QPushButton *Button_Skriv_ut_startkortlister;
+    QPushButton *Button_Skriv_ut_forsksheat;
+    QPushButton *Button_Skriv_ut_heatfordeling_runde_2;
+    QPushButton *Button_Skriv_ut_finaleheat;
     QCheckBox *CheckBox1;
     QGroupBox *Ferdig;
     QLabel *Label_status;

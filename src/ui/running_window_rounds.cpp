@@ -25,8 +25,9 @@ void TForm_StartkortMappe_Lop::Button_Registrere_Runde_1Click() {
     if (!heat.ok())
         return;
     const Table ut = tidsinntasting_->registrer(
-        heat.value, {windowTitle() + QStringLiteral(" - ") + motor_.valtHeat(), motor_.valtHeat(),
-                     header_.oevelse, motor_.Blanda_klasse(), motor_.Felles_Klasse(), utandors_});
+        heat.value,
+        {windowTitle() + QStringLiteral(" - ") + motor_.valtHeat(), motor_.valtHeat(),
+         header_.oevelse, motor_.Blanda_klasse(), motor_.Felles_Klasse(), stemne_.outdoor});
     motor_.registrerHeat(ut);
     oppdater();
     Q_EMIT rundeRegistrert(1);
@@ -39,7 +40,7 @@ void TForm_StartkortMappe_Lop::Button_Registrere_Runde_2Click() {
     const QString namn = QStringLiteral("Finale");
     const Table ut = tidsinntasting_->registrer(
         finale.value, {windowTitle() + QStringLiteral(" - ") + namn, namn, header_.oevelse,
-                       motor_.Blanda_klasse(), motor_.Felles_Klasse(), utandors_});
+                       motor_.Blanda_klasse(), motor_.Felles_Klasse(), stemne_.outdoor});
     motor_.registrerFinale(ut);
     oppdater();
     Q_EMIT rundeRegistrert(2);

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,7 +63,8 @@ void TForm_Sett_Hopphoyder::byggSteg(int s, QGridLayout *grid) {
     const QString nr = QString::number(s + 1);
     const int rad = s + 1;
     if (s > 0) {
-        r.aktiv = named(new QCheckBox, QStringLiteral("CheckBox_Steg") + nr);
+        r.aktiv = named(new QCheckBox(QStringLiteral("Ny oppflytting frå")),
+                        QStringLiteral("CheckBox_Steg") + nr);
         grid->addWidget(r.aktiv, rad, 0);
         connect(r.aktiv, &QCheckBox::toggled, this, [this, s](bool paa) {
             modell_.settAktiv(s, paa);
@@ -85,8 +87,13 @@ void TForm_Sett_Hopphoyder::byggSteg(int s, QGridLayout *grid) {
         return;
     r.tilTekst = new QLabel(QStringLiteral("Til"));
     r.til = named(new QLineEdit, QStringLiteral("Edit_Til") + nr);
-    r.til->setReadOnly(true);
+    r.til->setValidator(new QIntValidator(1, 999, r.til));
     r.til->setMaximumWidth(60);
+    // A typed end is taken like the spin button's ends, or the field shows the end again.
+    connect(r.til, &QLineEdit::editingFinished, this, [this, s] {
+        modell_.settSlutt(s, rader_[s].til->text().toInt());
+        Lag_hopp_hoeydeliste();
+    });
     r.tilSpin = named(new SpinButton, QStringLiteral("SpinButton_Til") + nr);
     grid->addWidget(r.tilTekst, rad, 5);
     grid->addWidget(r.til, rad, 6);

@@ -1,5 +1,7 @@
 #include "ui/split_dialog.h"
 
+#include "store/name_check.h"
+
 #include "ui/athlete_items.h"
 #include "ui/athlete_list_view.h"
 
@@ -134,7 +136,7 @@ void TForm_Splitt_mappe::Button_OpprettClick() {
 }
 
 void TForm_Splitt_mappe::Button_Mappenavn_OKClick() {
-    const QString name = Edit_Mappenavn->text();
+    const QString name = trimmedName(Edit_Mappenavn->text());
     if (!split_.addFolder(name, dialogs_))
         return;
     nameField_->hide();

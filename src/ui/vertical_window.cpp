@@ -13,9 +13,11 @@
 #include "ui/vis_hopphoyder_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,8 +34,8 @@ QCheckBox *ovelseBoks(QWidget *parent, const char *namn, const QString &tekst) {
 TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDialogs &dialogs,
                                                                          const Clock &klokke,
                                                                          QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), motor_(dialogs, klokke, {}), ark_(new VerticalSheet),
-      spin_(new SpinButton(ark_)),
+    : QDialog(parent), dialogs_(dialogs), motor_(dialogs, klokke, {}),
+      ark_(new CardSheetWidget(CardVariant::Vertical)), spin_(new SpinButton(ark_)),
       ovelse_hoyde(ovelseBoks(this, "ovelse_hoyde", QStringLiteral("Høyde"))),
       ovelse_hoydeUT(ovelseBoks(this, "ovelse_hoydeUT", QStringLiteral("Høyde uten tilløp"))),
       ovelse_stav(ovelseBoks(this, "ovelse_stav", QStringLiteral("Stav"))),
@@ -63,10 +65,11 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
         motor_.senkStarthoyde();
         teikn(Side::Behald);
     });
-    connect(ark_, &VerticalSheet::musTrykt, this,
+    connect(ark_, &CardSheetWidget::musTrykt, this,
             &TForm_StartkortMappe_Vertikale_hopp::FormMouseDown);
-    connect(ark_, &VerticalSheet::hjul, this, &TForm_StartkortMappe_Vertikale_hopp::FormMouseWheel);
-    connect(ark_, &VerticalSheet::storleikEndra, this, [this] { teikn(Side::Hoppar, true); });
+    connect(ark_, &CardSheetWidget::hjul, this,
+            &TForm_StartkortMappe_Vertikale_hopp::FormMouseWheel);
+    connect(ark_, &CardSheetWidget::storleikEndra, this, [this] { teikn(Side::Hoppar, true); });
 }
 
 TForm_StartkortMappe_Vertikale_hopp::~TForm_StartkortMappe_Vertikale_hopp() = default;
@@ -145,12 +148,15 @@ void TForm_StartkortMappe_Vertikale_hopp::teikn(Side side, bool heilt) {
             page = {page.StartKortFra - 1, page.StartKortTil - 1};
     }
     ark_->vis(view, heilt);
-    ark_->settNamnelinjer(motor_.hopparLinje(), motor_.gjerKlarLinje());
+    ark_->settNamnelinjer(melding_.isEmpty() ? motor_.hopparLinje() : melding_,
+                          motor_.gjerKlarLinje());
+    melding_.clear();
     if (modus == Modus::Endre_hoyde_modus)
         visSpin();
     else
         skjulSpin();
     oppdaterMenyar();
+    taFokus();
 }
 
 void TForm_StartkortMappe_Vertikale_hopp::oppdaterMenyar() {
@@ -178,6 +184,40 @@ void TForm_StartkortMappe_Vertikale_hopp::visSpin() {
 
 void TForm_StartkortMappe_Vertikale_hopp::skjulSpin() {
     spin_->hide();
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        taFokus();
+        bedOmHoyder();
+    });
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::taFokus() {
+    if (!isVisible())
+        return;
+    if (!isActiveWindow())
+        activateWindow();
+    if (QApplication::focusWidget() != ark_)
+        ark_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+int TForm_StartkortMappe_Vertikale_hopp::visDialog(QDialog *dialog) {
+    const int svar = dialog->exec();
+    taFokus();
+    return svar;
+}
+
+bool TForm_StartkortMappe_Vertikale_hopp::utanHoyder() const {
+    return motor_.tabell().rowCount() > 1 && !motor_.Alle_Opp_hoyder_satt();
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::bedOmHoyder() {
+    if (utanHoyder())
+        SetthopphoeyderClick();
 }
 
 // Closing saves the folder as it stands.

@@ -3,7 +3,7 @@
 #include "events/vertical/class_split.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_file.h"
-#include "ui/vertical_sheet.h"
+#include "ui/card_sheet_widget.h"
 
 #include <QDialog>
 
@@ -42,7 +42,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     Folder mappe() const;
     QString filnamn() const { return filnamn_; }
     const VerticalEngine &motor() const { return motor_; }
-    VerticalSheet *ark() const { return ark_; }
+    CardSheetWidget *ark() const { return ark_; }
 
     // Several folders kept open as tabs ("Åpne fleire mapper ...").
     bool opneFleireMapper() const { return opne_fleire_mapper_; }
@@ -53,6 +53,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void done(int r) override;
 
   private:
@@ -70,6 +71,13 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     void oppdaterMenyar();
     void skjulSpin();
     void visSpin();
+    // Keyboard focus on the sheet, the window active: after opening and after
+    // every dialog, so that keys and shortcuts work without a click first.
+    void taFokus();
+    int visDialog(QDialog *dialog);
+    // A folder whose athletes have no heights yet asks for them at once.
+    bool utanHoyder() const;
+    void bedOmHoyder();
     // vertical_window_input.cpp: keys, mouse and wheel.
     void FormKeyPress(QChar tast);
     void FormKeyDown(int tast);
@@ -99,8 +107,9 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     bool opne_fleire_mapper_ = false;
     QStringList nyeMapper_;
     int HogreklikkaPaa = 0; // row of the card last clicked
+    QString melding_;       // shown once in the jumper's line by the next drawing
 
-    VerticalSheet *ark_;
+    CardSheetWidget *ark_;
     SpinButton *spin_;
     QCheckBox *ovelse_hoyde;
     QCheckBox *ovelse_hoydeUT;

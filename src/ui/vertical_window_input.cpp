@@ -30,10 +30,21 @@ void TForm_StartkortMappe_Vertikale_hopp::keyPressEvent(QKeyEvent *event) {
 }
 
 // A character key: a mark in input, correction, secretariat or jump-off
-// mode, or the key help.
+// mode, or the key help; before the heights are set, "Sett hopphøyder".
 void TForm_StartkortMappe_Vertikale_hopp::FormKeyPress(QChar tast) {
+    if (utanHoyder()) {
+        SetthopphoeyderClick();
+        return;
+    }
     const Modus modus = motor_.modus();
+    const bool opna = !motor_.KonkuranseErFerdig();
+    const Table foer = motor_.tabell();
     const Tastesvar svar = motor_.tastetrykk(tast);
+    // A reopened competition that a key leaves as it was is finished again: say so.
+    melding_ = opna && motor_.KonkuranseErFerdig() && motor_.tabell() == foer
+                   ? QStringLiteral("Ingen endring: konkurransen er ferdig igjen. Vel "
+                                    "\"Rediger startmappe\" og slett siste riv for å rette.")
+                   : QString();
     if (modus == Modus::Redigeringsmodus)
         teikn(Side::Behald);
     else
@@ -137,7 +148,7 @@ void TForm_StartkortMappe_Vertikale_hopp::visNotat(int rad, QPoint punkt) {
     const int botn = mapToGlobal(QPoint(0, height())).y();
     infoTekst_->move(global.x() - infoTekst_->width(),
                      qMin(global.y(), botn - infoTekst_->height()));
-    if (infoTekst_->exec() != QDialog::Accepted)
+    if (visDialog(infoTekst_) != QDialog::Accepted)
         return;
     motor_.settNotat(rad, infoTekst_->tekst());
     teikn(Side::Behald);

@@ -95,7 +95,7 @@ void TForm_StartkortMappe_Vertikale_hopp::SetthopphoeyderClick() {
     if (!motor_.settHopphoyderPaa())
         return;
     settHopphoyder_->settModell(motor_.opneHoydeplan());
-    if (settHopphoyder_->exec() != QDialog::Accepted)
+    if (visDialog(settHopphoyder_) != QDialog::Accepted)
         return;
     motor_.brukHoydeplan(settHopphoyder_->modell());
     teikn(Side::Hoppar, true);
@@ -108,7 +108,7 @@ void TForm_StartkortMappe_Vertikale_hopp::Endrehopphyder1Click() {
     if (!motor_.endreHopphoydePaa())
         return;
     endreHopphoyde_->settGrenser(motor_.endreHoydeGrenser());
-    if (endreHopphoyde_->exec() != QDialog::Accepted)
+    if (visDialog(endreHopphoyde_) != QDialog::Accepted)
         return;
     motor_.endreHopphoyde(endreHopphoyde_->hoyde());
     teikn(Side::Hoppar);
@@ -116,14 +116,14 @@ void TForm_StartkortMappe_Vertikale_hopp::Endrehopphyder1Click() {
 
 void TForm_StartkortMappe_Vertikale_hopp::Hopphyder1Click() {
     visHopphoyder_->vis(motor_.Edit_Flytte_Opp(), motor_.hoyderDetErHoppaPaa());
-    visHopphoyder_->exec();
+    visDialog(visHopphoyder_);
 }
 
 void TForm_StartkortMappe_Vertikale_hopp::visHjelp(Tastesvar svar) {
     if (svar == Tastesvar::OmhoppHjelp)
-        omhoppHjelp_->exec();
+        visDialog(omhoppHjelp_);
     else
-        hjelp_->exec();
+        visDialog(hjelp_);
 }
 
 // One item per class while the folder holds more than one, between

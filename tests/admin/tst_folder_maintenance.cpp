@@ -65,6 +65,10 @@ class TstFolderMaintenance : public QObject {
                                << "Mappenavnet blei ikke endret";
         QTest::newRow("empty") << "" << int(ScriptedDialogs::Error)
                                << "Mappenavnet blei ikke endret";
+        QTest::newRow("blanks") << "   " << int(ScriptedDialogs::Error)
+                                << "Mappenavnet blei ikke endret";
+        QTest::newRow("taken once trimmed")
+            << " Spyd " << int(ScriptedDialogs::Error) << "Mappenavnet blei ikke endret";
     }
     void renameRefusals() {
         QFETCH(QString, name);

@@ -94,6 +94,9 @@ class TstNewFolder : public QObject {
         QTest::newRow("no name") << int(Vertikale) << "Stav"
                                  << ""
                                  << "" << false;
+        QTest::newRow("blank name") << int(Vertikale) << "Stav"
+                                    << ""
+                                    << "  \t" << false;
         QTest::newRow("horizontal") << int(Horisontale) << "Spyd"
                                     << ""
                                     << "A" << true;

@@ -70,9 +70,9 @@ class TstRegisterEdit : public QObject {
         QCOMPARE(
             addRegisterAthlete(f.work, {number, "Per", "Dal", "IL A", "2010", "G"}).status.message,
             message);
-        QCOMPARE(
-            editRegisterAthlete(f.work, 1, {number, "Ola", "Lie", "IL A", "2012", "G"}).message,
-            message);
+        QCOMPARE(editRegisterAthlete(f.work, 1, {number, "Ola", "Lie", "IL A", "2012", "G"})
+                     .status.message,
+                 message);
         QCOMPARE(f.file(), before);
         QCOMPARE(f.reg.StringGrid_Deltaktar_arkiv.rowCount(), 3);
     }

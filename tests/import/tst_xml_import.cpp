@@ -53,6 +53,7 @@ class TstXmlImport : public QObject {
     void foldersOfSeveralDays();
     void refusesUnsafeNames_data();
     void refusesUnsafeNames();
+    void namesAreTrimmed();
     void readsCp1252WithoutDeclaration();
     void refusesCutOffFile_data();
     void refusesCutOffFile();
@@ -335,6 +336,10 @@ void TstXmlImport::refusesUnsafeNames_data() {
                                         << "../../Kule";
     QTest::newRow("folder .") << "Stevne"
                               << ".";
+    QTest::newRow("meet of blanks") << "   "
+                                    << "Kule G13";
+    QTest::newRow("folder of blanks") << "Stevne"
+                                      << "  ";
 }
 
 void TstXmlImport::refusesUnsafeNames() {
@@ -630,6 +635,25 @@ void TstXmlImport::leavesEverythingOutsideTheMeetAlone() {
     QCOMPARE(
         QDir(progkat + "/2026").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList({".Lenke", "Lenke", "Resultatliste"}));
+}
+
+// Blanks around the names from the file do not reach the folder and file names.
+void TstXmlImport::namesAreTrimmed() {
+    QTemporaryDir dir;
+    Pameldingar p{" Stevne  ", "Her", QDate(2026, 5, 1), QDate(2026, 5, 1), newEntryTable()};
+    p.entries.insertRow(
+        1, {"", "Per", "Li", "Lyn", "2013", "G", "G13", "G-13", "Kule", " Kule G13 ", "2"});
+    ImportOppsett oppsett;
+    oppsett.progkat = dir.path();
+    KeepInfo keep;
+    ScriptedDialogs dialogs;
+    const ImportResultat result =
+        Opprett_stevne_fra_pameldingar(p, oppsett, keep, dialogs, FixedClock(QDate(2026, 5, 1)));
+    QCOMPARE(result.utfall, ImportUtfall::Oppretta);
+    QVERIFY(QFileInfo(dir.filePath("2026/Stevne")).isDir());
+    QVERIFY(!QFileInfo::exists(dir.filePath("2026/ Stevne  ")));
+    QVERIFY(QFileInfo::exists(dir.filePath("2026/Stevne/Kule G13.txt")));
+    QVERIFY(readBytes(dir.filePath("2026/Stevne/Rapport.ini")).startsWith("Stevne\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TstXmlImport)

@@ -164,6 +164,40 @@ class TstFolderFile : public QObject {
         QCOMPARE(back.athletes[0].Lister, written);
     }
 
+    // No field may split its line: ";" and line breaks are taken out of every
+    // field written, whichever way the text came.
+    void fieldsNeverSplitTheirLine_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("note") << 9 << "Hekk;68cm"
+                              << "Hekk68cm";
+        QTest::newRow("club") << 3 << "IL;Krim"
+                              << "ILKrim";
+        QTest::newRow("name with a line break") << 1 << "Ola\r\nPer"
+                                                << "OlaPer";
+        QTest::newRow("result") << 7 << ";DNS;"
+                                << "DNS";
+    }
+    void fieldsNeverSplitTheirLine() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, readBack);
+        QStringList fields{"1", "Ola", "Nordmann", "Krim", "2011", "G-15", "", "", "", "note"};
+        fields[field] = text;
+        Folder folder;
+        folder.header.StartKortType = LengdeKort;
+        folder.athletes << TDeltakar::fromFields(fields) << TDeltakar::fromFields({"2", "Kari"});
+        QTemporaryDir dir;
+        QVERIFY(Lagre_mappe(folder, dir.filePath("f.txt")).ok());
+        Folder back;
+        QVERIFY(Opne_mappe(back, dir.filePath("f.txt")).ok());
+        QCOMPARE(back.athletes.size(), 2);
+        QCOMPARE(back.athletes[0].fields().value(field), readBack);
+        QCOMPARE(back.athletes[0].Notering, field == 9 ? readBack : QString("note"));
+        QCOMPARE(back.athletes[1].Fornamn, QString("Kari"));
+    }
+
     void writesOneClassOrTheOthers() {
         Folder folder;
         QVERIFY(Opne_mappe(folder, fixture("folders/hoyde.txt")).ok());

@@ -93,6 +93,9 @@ class TstMeetOps : public QObject {
         QVERIFY(QFileInfo(tree.season + "/Stevne@Ørsta").isDir());
         QVERIFY(createMeet(tree.progkat.path(), 2026, "Nyttår", tree.dialogs));
         QVERIFY(QFileInfo(tree.progkat.filePath("2026/Nyttår")).isDir());
+        QVERIFY(createMeet(tree.progkat.path(), year, "  Haust  ", tree.dialogs));
+        QVERIFY(QFileInfo(tree.season + "/Haust").isDir());
+        QVERIFY(!QFileInfo::exists(tree.season + "/  Haust  "));
         QVERIFY(tree.dialogs.shown.isEmpty());
     }
 
@@ -108,6 +111,12 @@ class TstMeetOps : public QObject {
         QTest::newRow("parent") << ".."
                                 << "Stevnenavnet \"..\" kan ikke bestå bare av punktum og "
                                    "mellomrom.";
+        QTest::newRow("blanks") << "   "
+                                << "Kan ikke opprette nytt stevne";
+        QTest::newRow("tab and blank") << "\t "
+                                       << "Kan ikke opprette nytt stevne";
+        QTest::newRow("exists once trimmed") << "  Vår "
+                                             << "Kan ikke opprette nytt stevne";
     }
 
     void refusesToCreate() {
@@ -129,6 +138,8 @@ class TstMeetOps : public QObject {
         QVERIFY(renameMeet(tree.progkat.path(), year, "Vår@Bø", "Vår@Bø", tree.dialogs));
         QVERIFY(renameMeet(tree.progkat.path(), year, "Vår@Bø", "vår@bø", tree.dialogs));
         QVERIFY(QFileInfo::exists(tree.season + "/vår@bø/Rapport.ini"));
+        QVERIFY(renameMeet(tree.progkat.path(), year, "vår@bø", " Vår ", tree.dialogs));
+        QVERIFY(tree.meetExists());
         QVERIFY(tree.dialogs.shown.isEmpty());
     }
 
@@ -148,6 +159,11 @@ class TstMeetOps : public QObject {
                                 << ".." << int(Kind::Warning)
                                 << "Stevnenavnet \"..\" kan ikke bestå bare av punktum og "
                                    "mellomrom.";
+        QTest::newRow("blanks") << "Vår"
+                                << "   " << int(Kind::Error) << "Stevnenavnet kunne ikke endres";
+        QTest::newRow("taken once trimmed")
+            << "Vår"
+            << " Haust " << int(Kind::Error) << "Stevnenavnet kunne ikke endres";
     }
 
     void refusesToRename() {

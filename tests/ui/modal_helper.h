@@ -8,13 +8,17 @@
 
 // Modal dialogs and pop-up menus run their own event loop; a test answers them
 // from a timer. `naarVist` waits for the visible window with the given object
-// name and then hands it to `gjer`, which fills it in and closes it.
+// name (the topmost modal window, when it is modal) and then hands it to `gjer`,
+// which fills it in and closes it.
 inline void naarVist(const QString &namn, std::function<void(QWidget *)> gjer) {
     auto *timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, namn, gjer] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() != namn || !w->isVisible())
+                continue;
+            // A modal window is handled once no other modal window stands over it.
+            if (w->isModal() && QApplication::activeModalWidget() != w)
                 continue;
             timer->stop();
             timer->deleteLater();

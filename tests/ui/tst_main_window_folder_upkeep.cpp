@@ -86,8 +86,9 @@ class TstMainWindowFolderUpkeep : public QObject {
             items << (a->isSeparator() ? QString("-") : a->text());
         QCOMPARE(items,
                  QStringList({"Endre navn på startkortmappe ...", "-", "Vis startkortmappe ...",
-                              "-", "Legg inn kommentar...", "-", "Splitte opp startkortmappen ...",
-                              "Slette startkortmappe", "-", "Trekk startrekkefølge"}));
+                              "Skriv ut", "-", "Legg inn kommentar...", "-",
+                              "Splitte opp startkortmappen ...", "Slette startkortmappe", "-",
+                              "Trekk startrekkefølge"}));
         auto *list = w.control<QListWidget>("ListBox_startmapper");
         QCOMPARE(list->contextMenuPolicy(), Qt::NoContextMenu);
         w.click("ListBox_startmapper", "Kule");

@@ -261,7 +261,9 @@ class TstMainWindowFolders : public QObject {
         auto *list = f.control<QTreeWidget>("ListView_Utover_i_Startmapper");
         QCOMPARE(list->topLevelItemCount(), athletes.count('\n'));
         QCOMPARE(list->topLevelItem(0)->text(1), QString("Åse"));
-        QCOMPARE(list->isEnabled(), athleteList);
+        // A finished folder's list stays readable and says that it is finished.
+        QVERIFY(list->isEnabled());
+        QCOMPARE(f.control<QLabel>("Label_Ovelse_ferdig")->isVisible(), !athleteList);
         auto *draw = f.control<QPushButton>("Button_Trekk_startrekkefolge");
         QCOMPARE(draw->isVisible(), trekk);
         QCOMPARE(draw->isEnabled(), trekk);

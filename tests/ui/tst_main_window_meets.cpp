@@ -52,11 +52,8 @@ class TstMainWindowMeets : public QObject {
                 QCOMPARE(d->windowTitle(), QString("Info nytt stemne"));
                 auto *lukk = d->findChild<QPushButton *>("Button_Lukk");
                 QCOMPARE(lukk->text(), QString("Lukk"));
-                QVERIFY(d->findChild<QDateEdit *>("DateTimePicker_fra")->isReadOnly());
-                auto *til = d->findChild<QDateEdit *>("DateTimePicker_til");
-                QVERIFY(til->isReadOnly());
-                QTest::keyClick(til, Qt::Key_Up);
-                QCOMPARE(til->date(), QDate(2026, 6, 5));
+                QCOMPARE(d->findChild<QDateEdit *>("DateTimePicker_til")->date(),
+                         QDate(2026, 6, 5));
                 QCOMPARE(d->findChild<QLabel *>("Label_Ukedag_fra")->text(), QString("Fredag"));
                 QCOMPARE(d->findChild<QLineEdit *>("Edit_Stevnenavn")->text(),
                          QString("Vårstevne"));
@@ -103,12 +100,14 @@ class TstMainWindowMeets : public QObject {
             QStringList{"Stevnenavnet kan ikke inneholde følgende tegn: \\ / : * ? \" < > | @"});
         QCOMPARE(QDir(f.path("2026")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList{"Resultatliste"});
-        QVERIFY(f.control<QComboBox>("ComboBox_Stemner")->isVisible());
-        QVERIFY(f.control<QCheckBox>("CheckBox_Tidlegare_aar")->isVisible());
+        // The panel stays open with the name for correcting.
+        QCOMPARE(f.control<QLineEdit>("Edit_Nytt_stemne")->text(), QString("A/B"));
+        QVERIFY(f.control<QLineEdit>("Edit_Nytt_stemne")->isVisible());
+        QVERIFY(!f.control<QComboBox>("ComboBox_Stemner")->isVisible());
         QVERIFY(!f.control<QPushButton>("Button_Ny_Startmappe")->isVisible());
     }
 
-    void aMeetThatCannotBeMadeClosesThePanelWithoutTheClassButtons() {
+    void aMeetThatCannotBeMadeKeepsThePanelOpen() {
         MainWindowFixture f;
         f.makeMeet("Haust", "05.06.2026");
         writeBytes(f.path("2026/Haust/Kule.txt"),
@@ -125,9 +124,11 @@ class TstMainWindowMeets : public QObject {
         QTest::keyClicks(f.control<QLineEdit>("Edit_Nytt_stemne"), "Haust");
         f.control<QPushButton>("Button_OK_Nytt_stemne")->click();
         QCOMPARE(f.dialogs.texts(), QStringList{"Kan ikke opprette nytt stevne"});
+        QCOMPARE(f.control<QLineEdit>("Edit_Nytt_stemne")->text(), QString("Haust"));
+        QVERIFY(!f.control<QComboBox>("ComboBox_Stemner")->isVisible());
+        QVERIFY(!f.control<QPushButton>("Button_Eigen_klasse")->isVisible());
+        f.control<QPushButton>("Button_Avbryt_Nytt_stemne")->click();
         QVERIFY(f.control<QComboBox>("ComboBox_Stemner")->isVisible());
-        for (const char *name : buttons)
-            QVERIFY2(!f.control<QPushButton>(name)->isVisible(), name);
     }
 
     void cancellingANewMeetRestoresTheChosenMeet() {

@@ -22,8 +22,10 @@
 class TstVerticalCompetition : public QObject {
     Q_OBJECT
 
-    static void settHoyderGjennomDialogen(Styring &h) {
-        naarVist("Form_Sett_Hopphoyder", [](QWidget *d) {
+    // The window asks for the heights as it opens on a folder without them;
+    // `deretter` runs once they are set.
+    static void settHoyderGjennomDialogen(std::function<void()> deretter) {
+        naarVist("Form_Sett_Hopphoyder", [deretter](QWidget *d) {
             auto *plan = kontroll<QLabel>(d, "Label_Hopphoyder");
             // The youngest is 15: a boys' high jump starts at 140.
             QCOMPARE(plan->text(), QString("140,145,150,155 +5"));
@@ -39,19 +41,17 @@ class TstVerticalCompetition : public QObject {
             Q_EMIT steg2->activated(steg2->currentIndex());
             QCOMPARE(plan->text(), QString("120,125,130 +3"));
             kontroll<QPushButton>(d, "Button_OK")->click();
+            deretter();
         });
-        // Any click on the sheet before heights are set asks for them.
-        QTest::mouseClick(h.ark(), Qt::LeftButton, {}, QPoint(300, 50));
     }
 
     // Everything from the heights to the end of the jump-off.
     static void spelKonkurransen(Styring &h, ScriptedDialogs &dialogs) {
+        QCOMPARE(h.paaDisk().header.Oppflytting, QString("120,125,130 +3"));
         QCOMPARE(h.vindauge_->windowTitle(), QString("Høyde G-15"));
         QVERIFY(kontroll<QCheckBox>(h.vindauge_, "ovelse_hoyde")->isChecked());
         QVERIFY(!kontroll<QCheckBox>(h.vindauge_, "ovelse_stav")->isChecked());
 
-        settHoyderGjennomDialogen(h);
-        QCOMPARE(h.paaDisk().header.Oppflytting, QString("120,125,130 +3"));
         QCOMPARE(h.serier(), QStringList({"120()", "120()", "120()", "120()"}));
         QCOMPARE(kontroll<QLabel>(h.vindauge_, "Label_hoppar")->text(),
                  QString("Ola Nordmann hoppar"));
@@ -166,12 +166,14 @@ class TstVerticalCompetition : public QObject {
         f.chooseMeet("Vår");
         f.click("ListBox_startmapper", "Høyde G-15");
         bool spela = false;
-        naarVist("Form_StartkortMappe_Vertikale_hopp", [&](QWidget *w) {
-            Styring h{qobject_cast<TForm_StartkortMappe_Vertikale_hopp *>(w), fil};
-            QVERIFY(h.vindauge_->isModal());
-            spelKonkurransen(h, f.dialogs);
-            kontroll<QAction>(w, "Avslutt1")->trigger();
-            spela = true;
+        settHoyderGjennomDialogen([&] {
+            naarVist("Form_StartkortMappe_Vertikale_hopp", [&](QWidget *w) {
+                Styring h{qobject_cast<TForm_StartkortMappe_Vertikale_hopp *>(w), fil};
+                QVERIFY(h.vindauge_->isModal());
+                spelKonkurransen(h, f.dialogs);
+                kontroll<QAction>(w, "Avslutt1")->trigger();
+                spela = true;
+            });
         });
         auto *liste = f.control<QListWidget>("ListBox_startmapper");
         const QRect rad =

@@ -1,6 +1,7 @@
 #include "events/vertical/card_sheet_painter.h"
 #include "store/folder_grid.h"
 #include "tools/files.h"
+#include "ui/elided_label.h"
 #include "ui/modal_helper.h"
 #include "ui/spin_button.h"
 #include "ui/vertical_window_fixture.h"
@@ -303,6 +304,52 @@ class TstVerticalWindow : public QObject {
         QCOMPARE(h.vindauge.motor().tabell().cell(2, FieldColumn::Lister), QString("120(xx)"));
     }
 
+    // After "Rediger startmappe" a key that changes nothing finishes the
+    // competition again, and the jumper's line says why keys do nothing.
+    void aKeyThatChangesNothingAfterReopeningSaysSo() {
+        HoppVindauge h({{"Ola", "Nordmann", "G-15", "120(o)125(xxx)", "120"},
+                        {"Per", "Hansen", "G-15", "120(xxx)", "NM"}},
+                       Plan);
+        QVERIFY(h.opne());
+        auto *rediger = kontroll<QAction>(&h.vindauge, "Redigerstartmappe1");
+        rediger->trigger();
+        h.tast("o"); // the placings are written on the way
+        const QByteArray foer = readBytes(h.fil);
+        QVERIFY(foer.contains(";1;120;"));
+        rediger->trigger();
+        QVERIFY(!h.vindauge.motor().KonkuranseErFerdig());
+        h.tast("o");
+        QVERIFY(h.vindauge.motor().KonkuranseErFerdig());
+        QCOMPARE(readBytes(h.fil), foer);
+        auto *linje = kontroll<ElidedLabel>(&h.vindauge, "Label_hoppar");
+        QCOMPARE(linje->fullText(), QString("Ingen endring: konkurransen er ferdig igjen. Vel "
+                                            "\"Rediger startmappe\" og slett siste riv for å "
+                                            "rette."));
+        h.pil(Qt::Key_Right);
+        QCOMPARE(linje->fullText(), h.vindauge.motor().hopparLinje());
+    }
+
+    // Long names in the name lines end with "…" before the tabs and the status line.
+    void longNamesStopBeforeTheTabs() {
+        const QString lang = "Maximilian Alexander Christoffersen-Bakkevold";
+        HoppVindauge h({{lang, "Andersen-Haugland", "G-15", "120()"},
+                        {lang, "Kristiansen-Fjellheim", "G-15", "120()"}},
+                       Plan);
+        QVERIFY(h.opne({700, 500}));
+        auto *hoppar = kontroll<ElidedLabel>(&h.vindauge, "Label_hoppar");
+        auto *klar = kontroll<ElidedLabel>(&h.vindauge, "Label_gjer_seg_klar");
+        QCOMPARE(klar->fullText(), lang + " Kristiansen-Fjellheim gjer seg klar");
+        QVERIFY(klar->text().endsWith(QChar(0x2026)));
+        QCOMPARE(klar->toolTip(), klar->fullText());
+        const TAktivStartMappe &fane = h.vindauge.AktivStartMappe()[0];
+        QVERIFY(!fane.ledig());
+        QVERIFY2(klar->geometry().right() < fane.x1,
+                 qPrintable(QString("%1 %2").arg(klar->geometry().right()).arg(fane.x1)));
+        QVERIFY(hoppar->geometry().right() < klar->x());
+        const QLabel *status = kontroll<QLabel>(&h.vindauge, "Label_startkort");
+        QVERIFY(klar->geometry().right() < status->x());
+    }
+
     // One class into its own folder, then the tabs switch between the two.
     void aClassIntoItsOwnFolderAndTheTabs() {
         HoppVindauge h({{"Ola", "Nordmann", "G-15", "120()"},
@@ -342,23 +389,51 @@ class TstVerticalWindow : public QObject {
         QCOMPARE(h.vindauge.motor().SkalHoppeNr(), 2);
     }
 
-    // Before heights are set every click asks for them; "Avbryt" changes nothing.
-    void aClickBeforeHeightsAreSetAsksForThem() {
+    // Before heights are set the window asks for them as it opens, and again at
+    // every mark key and click; "Avbryt" changes nothing.
+    void beforeHeightsAreSetEveryInputAsksForThem() {
         HoppVindauge h({{"Kari", "Nordmann", "J-15"}}, {}, "Stav J-15", "Stav");
-        QVERIFY(h.opne());
         const QByteArray foer = readBytes(h.fil);
-        QString plan;
-        naarVist("Form_Sett_Hopphoyder", [&plan](QWidget *d) {
-            plan = kontroll<QLabel>(d, "Label_Hopphoyder")->text();
-            kontroll<QPushButton>(d, "Button_Avbryt")->click();
-        });
+        QStringList planar;
+        auto avbryt = [&planar] {
+            naarVist("Form_Sett_Hopphoyder", [&planar](QWidget *d) {
+                planar << kontroll<QLabel>(d, "Label_Hopphoyder")->text();
+                kontroll<QPushButton>(d, "Button_Avbryt")->click();
+            });
+        };
+        avbryt();
+        QVERIFY(h.opne());
+        QTRY_COMPARE(planar.size(), 1);
+        QCOMPARE(planar.first(), QString("225,230,235,240 +5")); // a girl of 15 in pole vault
+        for (const QString &tast : {"o", "x", "-"}) {
+            avbryt();
+            h.tast(tast);
+            QCOMPARE(planar.size(), 2 + int(QString("ox-").indexOf(tast)));
+        }
+        avbryt();
         h.klikkForsok(1, 1, 0);
-        QCOMPARE(plan, QString("225,230,235,240 +5")); // a girl of 15 in pole vault
+        QCOMPARE(planar.size(), 5);
         QCOMPARE(readBytes(h.fil), foer);
         QVERIFY(!h.vindauge.motor().Alle_Opp_hoyder_satt());
-        // Keys do nothing yet.
-        h.tast("o");
-        QCOMPARE(h.serier(), QStringList({""}));
+        QVERIFY(h.dialogs.shown.isEmpty());
+    }
+
+    // The window has the keyboard as it opens and after each dialog it shows, so
+    // that Ctrl+Z works without a click first.
+    void theWindowKeepsTheKeyboard() {
+        HoppVindauge h(venter(2), Plan);
+        h.vindauge.resize(1100, 760);
+        QVERIFY(h.vindauge.opneMappe(h.fil).ok());
+        h.vindauge.show();
+        QTRY_COMPARE(QApplication::focusWidget(), h.ark());
+        QTest::keyClick(QApplication::focusWidget(), 'o');
+        QCOMPARE(h.serier(), QStringList({"120(o)125()", "120()"}));
+        naarVist("Form_Vis_Hopphoyder", [](QWidget *d) { d->close(); });
+        kontroll<QAction>(&h.vindauge, "Hopphyder1")->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), &h.vindauge);
+        QCOMPARE(QApplication::focusWidget(), h.ark());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(h.serier(), QStringList({"120()", "120()"}));
     }
 
     // "Åpne fleire mapper ..." closes with the mark set, "Lukk" clears it.

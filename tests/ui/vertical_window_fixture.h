@@ -13,7 +13,7 @@ struct Styring {
     TForm_StartkortMappe_Vertikale_hopp *vindauge_;
     QString fil;
 
-    VerticalSheet *ark() const { return vindauge_->ark(); }
+    CardSheetWidget *ark() const { return vindauge_->ark(); }
     const CardSheet &layout() const { return vindauge_->ark()->ark(); }
     int kort(int rad) const { return vindauge_->ark()->view().page.cardOf(rad); }
 

@@ -13,6 +13,19 @@ void HorizontalEngine::lastInn(const Table &tabell, bool noterevind, const QStri
     noterevind_ = noterevind;
     oevelse_ = oevelse;
     utandors_ = utandors;
+    const int n = tabell_.rowCount() - 1;
+    int medResultat = 0, utanforFinalen = 0;
+    for (int r = 1; r <= n; ++r) {
+        const QString res = tabell_.cell(r, FieldColumn::Resultat);
+        medResultat += res.isEmpty() ? 0 : 1;
+        utanforFinalen += res.isEmpty() || res == QLatin1String("DNS") ? 0 : 1;
+    }
+    ferdig_ = n > 0 && medResultat == n;
+    // Athletes out with a result in a running competition were left out by
+    // the cut of the eight best.
+    finale_.reset();
+    if (!ferdig_ && utanforFinalen > 0)
+        finale_ = Finaleval{};
     aktiver();
 }
 
@@ -48,19 +61,6 @@ QString HorizontalEngine::merkeMaske() const {
 
 QString HorizontalEngine::vindMaske() const {
     return ::vindMaske(lagraVind(), MedvindDefault);
-}
-
-// Finished when every athlete has a result and somebody more than "DNS": a
-// folder where nobody turned up can still be taken back into use.
-bool HorizontalEngine::OvelseErFerdig() const {
-    bool nokonMott = false;
-    for (int r = 1; r < tabell_.rowCount(); ++r) {
-        const QString res = tabell_.cell(r, FieldColumn::Resultat);
-        if (res.isEmpty())
-            return false;
-        nokonMott = nokonMott || res != QLatin1String("DNS");
-    }
-    return nokonMott;
 }
 
 bool HorizontalEngine::Blanda_klasse() const {

@@ -2,11 +2,12 @@
 
 #include "events/field/attempt_order.h"
 #include "events/field/field_placing.h"
-#include "store/table.h"
 #include "store/status.h"
+#include "store/table.h"
 #include "store/user_dialogs.h"
 
 #include <functional>
+#include <optional>
 
 // What the pop-up menu of a horizontal card offers.
 enum class Kortmeny { Ingen, IkkjeMott, OpphevIkkjeMott };
@@ -26,7 +27,8 @@ class HorizontalEngine {
     void settLagrar(Lagrar lagrar) { lagrar_ = std::move(lagrar); }
 
     // A folder opened: its table, its wind flag, the event name and whether the
-    // meet is held outdoors; activates.
+    // meet is held outdoors; activates. The competition counts as finished when
+    // every athlete has a result (the folder's finished mark).
     void lastInn(const Table &tabell, bool noterevind, const QString &oevelse, bool utandors);
     // Options set by the event, the due attempt found from the table.
     void aktiver();
@@ -48,8 +50,9 @@ class HorizontalEngine {
     QString merkeMaske() const;
     QString vindMaske() const;
 
+    // The result list has been made; nothing can be entered.
+    bool OvelseErFerdig() const { return ferdig_; }
     // Derived from the table.
-    bool OvelseErFerdig() const;
     bool Blanda_klasse() const;
     // The final rounds are reached: the next attempt to begin is above 3.
     bool RadioButton_Finaleomganger() const;
@@ -113,6 +116,7 @@ class HorizontalEngine {
     void registrer(const QString &merke, const QString &vind);
     void etterRegistrering();
     void plasserUtanforFinalenPaaNytt();
+    bool klargjerFinalenPaaNytt();
     bool erRad(int rad) const { return rad >= 1 && rad < tabell_.rowCount(); }
     QString serie(int rad) const;
     QString sitertNamn(int rad) const;
@@ -129,4 +133,7 @@ class HorizontalEngine {
     bool noterevind_ = false;
     bool over10_ = false;
     bool sekretariat_ = false;
+    bool ferdig_ = false;
+    // The choice the final rounds were prepared with, while they are.
+    std::optional<Finaleval> finale_;
 };

@@ -5,6 +5,7 @@ bool HorizontalEngine::Klargjerforfinaleomganger1Click(const Finaleval &val) {
     if (!klargjerFinalePaa())
         return false;
     KlargjerFinale(tabell_, val);
+    finale_ = val;
     cursor_ = forsteMedFraa({1, 4});
     // The new order and the results of those left out are kept at once.
     LagreTilDisk();
@@ -16,6 +17,8 @@ bool HorizontalEngine::Finnplassering1Click() {
         !dialogs_.confirm(QStringLiteral("Vil du lage resultatliste og avslutte konkuransen?")))
         return false;
     LagResultatliste(tabell_);
+    ferdig_ = true;
+    finale_.reset();
     etterRegistrering();
     return true;
 }
@@ -24,6 +27,8 @@ bool HorizontalEngine::Redigerresultatliste1Click() {
     if (!redigerResultatlistePaa())
         return false;
     NullstillResultat(tabell_);
+    ferdig_ = false;
+    finale_.reset();
     cursor_ = ForsteForsok(tabell_);
     LagreTilDisk();
     return true;

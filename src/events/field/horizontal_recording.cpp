@@ -24,11 +24,44 @@ void HorizontalEngine::registrer(const QString &merke, const QString &vind) {
     const int rad = cursor_.SkalHoppeNummer;
     tabell_.setCell(rad, FieldColumn::Lister,
                     medForsok(serie(rad), cursor_.Omgangnummer, merke, vind));
-    // A corrected mark of an athlete left out of the final changes his result.
-    if (!tabell_.cell(rad, FieldColumn::Resultat).isEmpty())
-        plasserUtanforFinalenPaaNytt();
-    cursor_ = NesteForsok(tabell_, cursor_, sekretariat_);
+    if (klargjerFinalenPaaNytt()) {
+        cursor_ = forsteMedFraa({1, 4});
+    } else {
+        // A corrected mark of an athlete left out of the final changes his result.
+        if (!tabell_.cell(rad, FieldColumn::Resultat).isEmpty())
+            plasserUtanforFinalenPaaNytt();
+        cursor_ = NesteForsok(tabell_, cursor_, sekretariat_);
+    }
     etterRegistrering();
+}
+
+namespace {
+
+QStringList finalistar(const Table &t) {
+    QStringList startnr;
+    for (int r = 1; r < t.rowCount(); ++r)
+        if (ErMed(t, r))
+            startnr << t.cell(r, FieldColumn::Stnr);
+    startnr.sort();
+    return startnr;
+}
+
+} // namespace
+
+// A correction made after the final rounds were prepared and before any
+// final attempt, that changes who is among the best, makes the cut again.
+bool HorizontalEngine::klargjerFinalenPaaNytt() {
+    if (!finale_)
+        return false;
+    for (int r = 1; r < tabell_.rowCount(); ++r)
+        if (HarMerkeFraForsok(serie(r), 4))
+            return false;
+    Table ny = tabell_;
+    KlargjerFinale(ny, *finale_);
+    if (finalistar(ny) == finalistar(tabell_))
+        return false;
+    tabell_ = ny;
+    return true;
 }
 
 void HorizontalEngine::etterRegistrering() {

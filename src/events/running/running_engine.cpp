@@ -297,6 +297,16 @@ Result<QList<int>> RunningEngine::finalebaner() {
     return vist(BanerIFinalen(tabell_, oppsett_.AntalBanar));
 }
 
+void RunningEngine::Sorter_heatrekkefolge() {
+    ::Sorter_heatrekkefolge(tabell_);
+    LagreTilDisk();
+}
+
+void RunningEngine::Sorter_finalerekkefolge() {
+    ::Sorter_finalerekkefolge(tabell_);
+    LagreTilDisk();
+}
+
 Status RunningEngine::LagreTilDisk() {
     const Status status = lagrar_ ? lagrar_(tabell_, oppsett_) : Status::success();
     if (!status.ok())

@@ -112,6 +112,11 @@ class RunningEngine {
     // The lanes of the final (entry k: the row in lane k+1).
     Result<QList<int>> finalebaner();
 
+    // The table put in heat order or final order for a print of results; the
+    // new order is kept and saved.
+    void Sorter_heatrekkefolge();
+    void Sorter_finalerekkefolge();
+
     // Writes the folder; a failure is shown and returned.
     Status LagreTilDisk();
 

@@ -50,6 +50,13 @@ QString statusText(const CardPage &page, int athletes) {
         .arg(athletes);
 }
 
+QString pageLabelText(const CardPage &page, int athletes, int perPage) {
+    const int per = std::max(1, perPage);
+    return QStringLiteral("Side %1/%2")
+        .arg(page.StartKortFra / per + 1)
+        .arg(std::max(0, athletes - 1) / per + 1);
+}
+
 StatusLinePlace statusLinePlace(int windowWidth, int windowHeight, int labelHeight) {
     return {windowHeight - 60 - labelHeight, windowWidth - 90};
 }

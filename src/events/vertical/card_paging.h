@@ -34,6 +34,8 @@ CardPage wheelUp(const CardPage &page, int perPage);
 
 // The status line, for example "1 - 7 av 23".
 QString statusText(const CardPage &page, int athletes);
+// The page label of the simple running card, for example "Side 2/4".
+QString pageLabelText(const CardPage &page, int athletes, int perPage);
 
 // Where the status line goes in a window of the given size: its top 60 pixels
 // plus its own height above the bottom, its left 90 pixels from the right edge.

@@ -118,8 +118,11 @@ CardSheet SettStartKort(CardVariant variant, int clientWidth, int clientHeight,
     sheet.variant = variant;
     const bool vertical = variant == CardVariant::Vertical;
     sheet.Startkort = vertical ? verticalLayout(clientWidth) : horizontalLayout(clientWidth);
-    const TStartkort &k = sheet.Startkort;
-    const int room = clientHeight - (vertical ? nameLineHeight : 0) - k.TMarg - k.BMarg;
+    if (variant == CardVariant::SimpleRunning)
+        setMargins(sheet.Startkort, 2, 0);
+    TStartkort &k = sheet.Startkort;
+    const int room = clientHeight - (variant == CardVariant::Horizontal ? 0 : nameLineHeight) -
+                     k.TMarg - k.BMarg;
     sheet.StartkortPerSide =
         k.Startkort.width > 0 ? cardsPerPage(room, k.Startkort.hight + k.Avstand) : 0;
     return sheet;

@@ -61,7 +61,9 @@ struct TStartkort {
     bool operator==(const TStartkort &) const = default;
 };
 
-enum class CardVariant { Vertical, Horizontal };
+// The vertical jumps; the horizontal jumps and throws; the simple running
+// card, laid out as the horizontal card with a top margin of 2.
+enum class CardVariant { Vertical, Horizontal, SimpleRunning };
 
 // The layout of a window's sheet: the card record and how many cards fit.
 struct CardSheet {
@@ -86,8 +88,9 @@ struct CardSheet {
 };
 
 // Lays the sheet out for a client area of the given size. `nameLineHeight` is
-// the height of the vertical window's name-line label (not used by the
-// horizontal window). A window too low for one card gets no card place.
+// the height kept free below the cards: the vertical window's name-line label
+// or the simple running card's page label (the horizontal window keeps none). A window too low for
+// one card gets no card place.
 CardSheet SettStartKort(CardVariant variant, int clientWidth, int clientHeight,
                         int nameLineHeight = 0);
 

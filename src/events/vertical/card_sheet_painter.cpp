@@ -135,7 +135,10 @@ void CardSheetPainter::drawOutline(int k) {
     const TFelt card = sheet_.card(k);
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing);
-    p_.setPen(QPen(vertical() ? QColor(0, 0, 255) : QColor(0, 128, 0), 2));
+    const QColor pen = vertical()                                     ? QColor(0, 0, 255)
+                       : sheet_.variant == CardVariant::SimpleRunning ? QColor(128, 128, 128)
+                                                                      : QColor(0, 128, 0);
+    p_.setPen(QPen(pen, 2));
     p_.setBrush(fill());
     p_.drawRoundedRect(QRectF(card.left + 1, card.top + 1, card.width - 2, card.hight - 2), 5, 5);
     p_.restore();
@@ -218,7 +221,8 @@ void CardSheetPainter::drawHorizontalList(int k) {
     const TFelt list = sheet_.onCard(k, sheet_.Startkort.FListe.Ramme);
     const int pitch = attemptPitch(sheet_);
     const QFont tiny = cardFont(6, false);
-    const QString word = attemptWord(look_.ovelse);
+    const QString word = sheet_.variant == CardVariant::SimpleRunning ? QStringLiteral(". løp")
+                                                                      : attemptWord(look_.ovelse);
     for (int i = 0; i < 6; ++i) {
         drawBox(p_, resultBox(sheet_, k, i, look_.Noterevind), fill());
         if (look_.Noterevind) {
@@ -235,12 +239,24 @@ void CardSheetPainter::drawHorizontalList(int k) {
 
 void CardSheetPainter::fillHorizontalSeries(int k) {
     const QList<AttemptGroup> attempts = sixAttempts(cell(k, FieldColumn::Lister));
-    for (int i = 0; i < 6; ++i) {
-        writeInBox(p_, resultBox(sheet_, k, i, look_.Noterevind),
-                   {attempts[i].before, cardFont(12, true)}, 2);
-        if (look_.Noterevind)
-            writeInBox(p_, windBox(sheet_, k, i), {attempts[i].inside, cardFont(8, true)}, 2);
-    }
+    for (int i = 0; i < 6; ++i)
+        writeAttempt(k, i, attempts[i]);
+}
+
+void CardSheetPainter::writeAttempt(int k, int i, const AttemptGroup &attempt) {
+    writeInBox(p_, resultBox(sheet_, k, i, look_.Noterevind), {attempt.before, cardFont(12, true)},
+               2);
+    if (look_.Noterevind)
+        writeInBox(p_, windBox(sheet_, k, i), {attempt.inside, cardFont(8, true)}, 2);
+}
+
+void CardSheetPainter::drawAttempt(int k, int i) {
+    if (vertical() || !sheet_.onPage(k) || i < 0 || i > 5)
+        return;
+    p_.fillRect(interior(resultBox(sheet_, k, i, look_.Noterevind)), fill());
+    if (look_.Noterevind)
+        p_.fillRect(interior(windBox(sheet_, k, i)), fill());
+    writeAttempt(k, i, sixAttempts(cell(k, FieldColumn::Lister))[i]);
 }
 
 void CardSheetPainter::fillAttemptBox(int k, int group, int attempt, const QColor &colour) {

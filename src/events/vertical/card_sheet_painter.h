@@ -1,8 +1,9 @@
 #pragma once
 
-#include "store/table.h"
 #include "events/vertical/card_paging.h"
 #include "events/vertical/card_sheet.h"
+#include "store/attempt_groups.h"
+#include "store/table.h"
 
 #include <QColor>
 #include <QRect>
@@ -72,6 +73,10 @@ class CardSheetPainter {
     void drawCursor(int row, int group, int attempt);
     void eraseCursor(int row, int group, int attempt);
 
+    // Horizontal cards: attempt i (0 to 5) of card k drawn again, its result
+    // box (and wind box) cleared and the stored mark (and wind) written.
+    void drawAttempt(int k, int i);
+
   private:
     bool vertical() const { return sheet_.variant == CardVariant::Vertical; }
     QColor fill() const;
@@ -85,6 +90,7 @@ class CardSheetPainter {
     void drawHorizontalList(int k);
     void fillVerticalSeries(int k);
     void fillHorizontalSeries(int k);
+    void writeAttempt(int k, int i, const AttemptGroup &attempt);
 
     QPainter &p_;
     const CardSheet sheet_;

@@ -24,6 +24,7 @@ void HoydeplanDialog::settStandard(int starthoyde) {
         h += steg[i];
         stages_[i] = {i == 0, steg[i], h};
     }
+    rettSlutt();
 }
 
 bool HoydeplanDialog::Les_inn_hopphoeyder_fra_fil(const QString &tekst) {
@@ -47,6 +48,7 @@ bool HoydeplanDialog::Les_inn_hopphoeyder_fra_fil(const QString &tekst) {
     stages_[antal] = {true, plan.sluttSteg, open + plan.sluttSteg};
     for (int k = antal + 1; k < AntalSteg; ++k)
         stages_[k].aktiv = false;
+    rettSlutt();
     return true;
 }
 
@@ -90,6 +92,15 @@ bool HoydeplanDialog::flyttSlutt(int steg, bool opp) {
     return true;
 }
 
+bool HoydeplanDialog::settSlutt(int steg, int til) {
+    const int s = stages_[steg].steg;
+    const int antal = (til - fra(steg) + s / 2) / s;
+    if (til <= fra(steg) || antal < 1)
+        return false;
+    flyttSeinareSlutt(steg - 1, fra(steg) + antal * s - stages_[steg].til);
+    return true;
+}
+
 void HoydeplanDialog::velgSteg(int steg, int nyttSteg) {
     Steg &st = stages_[steg];
     const int antal = (st.til - fra(steg)) / st.steg;
@@ -97,6 +108,7 @@ void HoydeplanDialog::velgSteg(int steg, int nyttSteg) {
     st.steg = nyttSteg;
     flyttSeinareSlutt(steg - 1, nyttTil - st.til);
     byggStegval(steg + 1);
+    rettSlutt();
 }
 
 bool HoydeplanDialog::settAktiv(int steg, bool paa) {
@@ -105,18 +117,33 @@ bool HoydeplanDialog::settAktiv(int steg, bool paa) {
     if (!paa) {
         for (int s = steg; s < AntalSteg; ++s)
             stages_[s].aktiv = false;
+        rettSlutt();
         return true;
     }
     if (!aktiv(steg - 1) || stegval(steg).isEmpty())
         return false;
     stages_[steg].aktiv = true;
     byggStegval(steg);
+    rettSlutt();
     return true;
 }
 
 void HoydeplanDialog::flyttSeinareSlutt(int etter, int endring) {
     for (int s = etter + 1; s < AntalSteg; ++s)
         stages_[s].til += endring;
+    rettSlutt();
+}
+
+// Each stage starts where the one before ends. A stage with an end keeps its
+// number of steps, at least one, so its end lies above its start; an open or
+// unused stage ends one step above its start, so that switching the next stage
+// on gives this one a real end.
+void HoydeplanDialog::rettSlutt() {
+    for (int s = 0; s < AntalSteg; ++s) {
+        Steg &st = stages_[s];
+        const int antal = aktiv(s) && harSlutt(s) ? qMax(1, (st.til - fra(s)) / st.steg) : 1;
+        st.til = fra(s) + antal * st.steg;
+    }
 }
 
 void HoydeplanDialog::byggStegval(int fraSteg) {

@@ -39,6 +39,10 @@ class HoydeplanDialog {
     // Spin button of a stage end (stages 0..2): one step up or down, the later
     // ends moving along; false when down would reach the stage's start.
     bool flyttSlutt(int steg, bool opp);
+    // A typed stage end (stages 0..2), taken as the nearest end the spin button
+    // reaches (the start + a whole number of steps); the later ends move along.
+    // False, and nothing changed, when that end would not lie above the start.
+    bool settSlutt(int steg, int til);
     // Another step for a stage: it keeps its number of steps.
     void velgSteg(int steg, int nyttSteg);
     // Check box of stages 1..3; false when the stage cannot be switched on.
@@ -51,6 +55,7 @@ class HoydeplanDialog {
         int til = 0;
     };
     void flyttSeinareSlutt(int etter, int endring);
+    void rettSlutt();
     void byggStegval(int fraSteg);
 
     int start_ = 0;

@@ -37,14 +37,14 @@ PagePainter::PagePainter(QPainter &painter, const Document &document, double dot
     : p_(painter), document_(document), pages_(layOut(document)), dotsPerMm_(dotsPerInch / 25.4),
       dotsPerInch_(dotsPerInch) {}
 
-const QFont &PagePainter::font(const Font &spec) {
-    if (haveFont_ && spec == lastSpec_)
+const QFont &PagePainter::font(const Font &wanted) {
+    if (haveFont_ && wanted == lastWanted_)
         return lastFont_;
-    lastFont_ = QFont(familyName(spec.family));
-    lastFont_.setPixelSize(qMax(1, qRound(spec.points * dotsPerInch_ / 72.0)));
-    lastFont_.setBold(spec.bold);
-    lastFont_.setItalic(spec.italic);
-    lastSpec_ = spec;
+    lastFont_ = QFont(familyName(wanted.family));
+    lastFont_.setPixelSize(qMax(1, qRound(wanted.points * dotsPerInch_ / 72.0)));
+    lastFont_.setBold(wanted.bold);
+    lastFont_.setItalic(wanted.italic);
+    lastWanted_ = wanted;
     haveFont_ = true;
     return lastFont_;
 }

@@ -26,7 +26,7 @@ class PagePainter {
   private:
     void paintBand(const Band &band, double top, int page);
     void paintBox(const Box &box, double left, double top, int page);
-    const QFont &font(const Font &spec);
+    const QFont &font(const Font &wanted);
     double dots(double mm) const { return mm * dotsPerMm_; }
 
     QPainter &p_;
@@ -34,7 +34,7 @@ class PagePainter {
     const QList<PageOfBands> pages_;
     const double dotsPerMm_;
     const double dotsPerInch_;
-    Font lastSpec_; // the font made last, kept for the boxes that follow
+    Font lastWanted_; // the font made last, kept for the boxes that follow
     QFont lastFont_;
     bool haveFont_ = false;
 };

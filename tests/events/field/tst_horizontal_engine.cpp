@@ -257,6 +257,65 @@ class TstHorizontalEngine : public QObject {
         QCOMPARE(f.motor.kortmeny(2), Kortmeny::OpphevIkkjeMott);
     }
 
+    // "Lag resultatliste" when nobody started finishes the competition like
+    // any other: only "Rediger resultatliste" is offered then.
+    void aResultListWhenNobodyStarted() {
+        Felt f({"", ""});
+        f.motor.avbrytKonkuransen(1);
+        f.motor.avbrytKonkuransen(2);
+        QVERIFY(f.motor.Finnplassering1Click());
+        QVERIFY(f.motor.OvelseErFerdig());
+        QVERIFY(f.motor.redigerResultatlistePaa());
+        QVERIFY(!f.motor.lagResultatlistePaa());
+        QVERIFY(!f.motor.klargjerFinalePaa());
+        QCOMPARE(f.motor.kortmeny(1), Kortmeny::Ingen);
+        QCOMPARE(resultat(f.lagraTabell), QStringList({"DNS", "DNS"}));
+        // Reopened, "DNS" can be lifted again.
+        QVERIFY(f.motor.Redigerresultatliste1Click());
+        QCOMPARE(f.motor.kortmeny(1), Kortmeny::OpphevIkkjeMott);
+        // A folder whose athletes all have a result opens finished.
+        Felt g({"x()" + QString("()").repeated(5)});
+        QVERIFY(!g.motor.OvelseErFerdig());
+        Table t = g.motor.tabell();
+        t.setCell(1, FieldColumn::Resultat, "DNS");
+        g.motor.lastInn(t, false, "Kule", true);
+        QVERIFY(g.motor.OvelseErFerdig());
+    }
+
+    // A correction after the cut, before any final attempt, that brings an
+    // athlete among the eight best makes the cut again; one that does not
+    // only places those left out again. After the first final attempt the
+    // cut stays.
+    void aCorrectionThatChangesTheCut() {
+        QStringList serier;
+        for (int i = 10; i >= 1; --i)
+            serier << QString::number(i) + ",00()x()x()()()()";
+        Felt f(serier);
+        QVERIFY(f.motor.Klargjerforfinaleomganger1Click(Finaleval{}));
+        QCOMPARE(startnr(f.motor.tabell()).mid(8), QStringList({"9", "10"}));
+        QCOMPARE(f.motor.Til_finalen(), 8);
+        // Athlete 10 (row 10) jumped 2,50 in his second attempt: still ninth.
+        QVERIFY(f.motor.klikkForsok(10, 2));
+        f.motor.Register_hopp_Gaa_Til_Neste("2,50", "");
+        QCOMPARE(startnr(f.motor.tabell()).mid(8), QStringList({"10", "9"}));
+        QCOMPARE(f.motor.Til_finalen(), 8);
+        // Then 9,50 in his third: he is in the final, athlete 8 (3,00) is out.
+        QVERIFY(f.motor.klikkForsok(9, 3));
+        f.motor.Register_hopp_Gaa_Til_Neste("9,50", "");
+        QCOMPARE(startnr(f.motor.tabell()),
+                 QStringList({"7", "6", "5", "4", "3", "2", "10", "1", "8", "9"}));
+        QCOMPARE(resultat(f.motor.tabell()).mid(7), QStringList({"", "3,00", "2,00"}));
+        QCOMPARE(plasser(f.motor.tabell()).mid(8), QStringList({"9", "10"}));
+        QCOMPARE(f.due(), QList<int>({1, 4}));
+        QCOMPARE(f.lagraTabell, f.motor.tabell());
+        // A final attempt, then a correction: the cut stays.
+        f.runde({"x"});
+        QVERIFY(f.motor.klikkForsok(10, 1));
+        f.motor.Register_hopp_Gaa_Til_Neste("9,90", "");
+        QCOMPARE(startnr(f.motor.tabell()).mid(8), QStringList({"9", "8"}));
+        QCOMPARE(resultat(f.motor.tabell()).mid(8), QStringList({"9,90", "3,00"}));
+    }
+
     void windOptionIsSavedWithTheFolder() {
         Felt f({""}, "Lengde");
         QVERIFY(f.motor.vindSynleg());

@@ -1,0 +1,212 @@
+#include "ui/horizontal_window.h"
+
+#include "events/field/field_saver.h"
+#include "events/vertical/card_sheet_painter.h"
+#include "store/folder_grid.h"
+#include "store/implements.h"
+#include "ui/entry_mask.h"
+#include "ui/finaleomganger_dialog.h"
+#include "ui/info_tekst_dialog.h"
+#include "ui/key_help_dialogs.h"
+#include "ui/startnummer_sok_dialog.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// An entry field drawn over an attempt box, on the info colour.
+QLineEdit *innfelt(QWidget *parent, const char *namn, int punkt) {
+    auto *felt = new QLineEdit(parent);
+    felt->setObjectName(QString::fromLatin1(namn));
+    felt->setFrame(false);
+    felt->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qRound(punkt * 96 / 72.0));
+    font.setBold(true);
+    felt->setFont(font);
+    felt->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe1; }"));
+    felt->hide();
+    return felt;
+}
+
+QRect rektangel(const TFelt &f) {
+    return {f.left, f.top, f.width, f.hight};
+}
+
+} // namespace
+
+TForm_StartkortMappe_hopp_og_kast::TForm_StartkortMappe_hopp_og_kast(UserDialogs &dialogs,
+                                                                     QWidget *parent)
+    : QDialog(parent), dialogs_(dialogs), motor_(dialogs, {}),
+      ark_(new CardSheetWidget(CardVariant::Horizontal)), Edit1(innfelt(ark_, "Edit1", 12)),
+      Edit2(innfelt(ark_, "Edit2", 8)), finaleomganger_(new TForm_Finaleomganger(this)),
+      infoTekst_(new TForm_Info_tekst(this)), sok_(new TForm_Sok_startnummer(this)),
+      hjelp_(new TForm_Brukarinformasjon_hopp_og_kast(this)) {
+    setObjectName(QStringLiteral("Form_StartkortMappe_hopp_og_kast"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    resize(1040, 760);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(new QMenuBar(this));
+    layout->addWidget(ark_);
+    byggMenyar();
+    Edit1->installEventFilter(this);
+    Edit2->installEventFilter(this);
+    setFocusProxy(Edit1);
+    connect(Edit1, &QLineEdit::textEdited, this, [this] {
+        // The mark is complete: on to the wind.
+        if (Edit2->isVisible() && Edit1->text().section(u',', 1).trimmed().size() >= 2)
+            Edit2->setFocus();
+    });
+    connect(ark_, &CardSheetWidget::musTrykt, this,
+            &TForm_StartkortMappe_hopp_og_kast::FormMouseDown);
+    connect(ark_, &CardSheetWidget::hjul, this, &TForm_StartkortMappe_hopp_og_kast::FormMouseWheel);
+    connect(ark_, &CardSheetWidget::storleikEndra, this, [this] { teikn(Side::DenSomSkalHoppe); });
+}
+
+TForm_StartkortMappe_hopp_og_kast::~TForm_StartkortMappe_hopp_og_kast() = default;
+
+void TForm_StartkortMappe_hopp_og_kast::visMappe(const Folder &mappe, const QString &filnamn,
+                                                 const QString &namn, bool utandors) {
+    header_ = mappe.header;
+    filnamn_ = filnamn;
+    setWindowTitle(namn);
+    Table tabell(FieldColumn::Count);
+    Overfor_Deltakarliste_til_Startmappeliste(tabell, mappe.athletes);
+    motor_.settLagrar(lagreHorisontalMappe(header_, filnamn_));
+    motor_.lastInn(tabell, header_.Noterevind, header_.oevelse, utandors);
+    aktiver();
+}
+
+Status TForm_StartkortMappe_hopp_og_kast::opneMappe(const QString &filnamn, bool utandors) {
+    Folder mappe;
+    const Status status = Opne_mappe(mappe, filnamn);
+    if (status.ok())
+        visMappe(mappe, filnamn, QFileInfo(filnamn).completeBaseName(), utandors);
+    return status;
+}
+
+Folder TForm_StartkortMappe_hopp_og_kast::mappe() const {
+    Folder mappe{header_, Overfor_Startmappeliste_til_Deltakarliste(motor_.tabell())};
+    mappe.header.StartKortType = LengdeKort;
+    mappe.header.Noterevind = motor_.Noterevind();
+    return mappe;
+}
+
+void TForm_StartkortMappe_hopp_og_kast::settUtskrift(std::function<void(Utskrift)> skrivUt) {
+    skrivUt_ = std::move(skrivUt);
+    oppdaterMenyar();
+}
+
+void TForm_StartkortMappe_hopp_og_kast::settPubliser(std::function<void()> publiser) {
+    publiser_ = std::move(publiser);
+    motor_.settPubliser(publiser_);
+    oppdaterMenyar();
+}
+
+// The sheet shows the page of the athlete due, with the entry fields on his
+// attempt box, empty and ready for the first mark.
+void TForm_StartkortMappe_hopp_og_kast::aktiver() {
+    const QString oevelse = header_.oevelse;
+    ark_->settOvelse(oevelse);
+    ark_->settHendingstekst(
+        [oevelse](const QString &klasse) { return FinnOvelse(klasse, oevelse); });
+    teikn(Side::DenSomSkalHoppe);
+    Edit1->setFocus();
+}
+
+// Shows the engine's state: the page holding the due athlete when he is not
+// shown, the cards, the entry fields on his attempt box and the menu items.
+void TForm_StartkortMappe_hopp_og_kast::teikn(Side side) {
+    SheetView view{motor_.tabell(),    ark_->view().page, inputCardColour(), 0, 1, 0,
+                   motor_.vindNotert()};
+    const int antal = motor_.tabell().rowCount() - 1;
+    if (side == Side::DenSomSkalHoppe)
+        view.page = pageOfDueAthlete(antal, ark_->ark().StartkortPerSide, motor_.SkalHoppeNummer());
+    else if (side == Side::Folg)
+        view.page = sideForDenSomSkalHoppe(view.page);
+    ark_->vis(view, side == Side::DenSomSkalHoppe);
+    lastFelt();
+    oppdaterMenyar();
+}
+
+// The page as it is while the due athlete is on it; otherwise the next pages
+// when he is below it, the previous pages when above it.
+CardPage TForm_StartkortMappe_hopp_og_kast::sideForDenSomSkalHoppe(const CardPage &side) const {
+    const int antal = motor_.tabell().rowCount() - 1;
+    const int perSide = ark_->ark().StartkortPerSide;
+    const int rad = motor_.SkalHoppeNummer();
+    if (perSide < 1 || side.StartKortTil > antal || side.StartKortTil < side.StartKortFra ||
+        (side.StartKortTil - side.StartKortFra + 1 > perSide))
+        return pageOfDueAthlete(antal, perSide, rad);
+    CardPage ny = side;
+    while (rad > ny.StartKortTil && ny.StartKortTil < antal)
+        ny = nextPage(ny, antal, perSide);
+    while (rad < ny.StartKortFra && ny.StartKortFra > 1)
+        ny = previousPage(ny, perSide);
+    return ny;
+}
+
+// The entry fields hold the stored mark and wind of the due attempt, with
+// the masks that fit them, and stand on its box.
+void TForm_StartkortMappe_hopp_og_kast::lastFelt() {
+    redig_modus = false;
+    Edit1->setInputMask(qtInputMask(motor_.merkeMaske()));
+    Edit1->setText(motor_.lagraMerke());
+    Edit2->setInputMask(qtInputMask(motor_.vindMaske()));
+    Edit2->setText(motor_.lagraVind());
+    Edit1->setCursorPosition(0);
+    Edit2->setCursorPosition(0);
+    plasserFelt();
+}
+
+void TForm_StartkortMappe_hopp_og_kast::plasserFelt() {
+    const int k = ark_->view().page.cardOf(motor_.SkalHoppeNummer());
+    const bool tilgode = motor_.harForsokTilgode();
+    const EntryFields felt = Flytt_intasting_til_den_som_skal_hoppe(
+        ark_->ark(), motor_.Omgangnummer(), k, motor_.vindNotert(), !tilgode,
+        motor_.tabell().rowCount() - 1);
+    const bool vindFokus = Edit2->hasFocus();
+    Edit1->setGeometry(rektangel(felt.mark));
+    Edit1->setVisible(felt.markShown);
+    Edit2->setGeometry(rektangel(felt.wind));
+    Edit2->setVisible(felt.windShown);
+    if (!felt.markShown)
+        ark_->setFocus();
+    else if (!(vindFokus && felt.windShown))
+        Edit1->setFocus();
+}
+
+void TForm_StartkortMappe_hopp_og_kast::oppdaterMenyar() {
+    const bool ferdig = motor_.OvelseErFerdig();
+    const bool utovarar = motor_.tabell().rowCount() > 1;
+    Klargjerforfinaleomganger1->setEnabled(motor_.klargjerFinalePaa());
+    Finnplassering1->setEnabled(motor_.lagResultatlistePaa() && utovarar);
+    Redigerresultatliste1->setEnabled(motor_.redigerResultatlistePaa());
+    Noterevind1->setVisible(motor_.vindSynleg());
+    Noterevind1->setEnabled(!ferdig);
+    Noterevind1->setChecked(motor_.vindNotert());
+    Medvind1->setVisible(motor_.vindNotert());
+    Medvind1->setChecked(motor_.MedvindDefault);
+    Sekretariat1->setChecked(motor_.sekretariatModus());
+    Over10meter1->setVisible(motor_.over10Synleg());
+    Over10meter1->setEnabled(!ferdig);
+    Over10meter1->setChecked(motor_.Over10meter());
+    Publiser1->setVisible(bool(publiser_));
+    AutoPubliser1->setVisible(bool(publiser_));
+    AutoPubliser1->setChecked(motor_.AutoPubliser);
+    Skrivut1->menuAction()->setVisible(bool(skrivUt_));
+    Skrivut1->setEnabled(utovarar);
+}
+
+// Closing saves the folder as it stands.
+void TForm_StartkortMappe_hopp_og_kast::done(int r) {
+    if (!filnamn_.isEmpty())
+        motor_.LagreTilDisk();
+    QDialog::done(r);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "events/vertical/card_hit.h"
+#include "store/folder_file.h"
+#include "store/folder_grid.h"
+#include "tools/fakes.h"
+#include "ui/horizontal_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Drives a horizontal-jump or throw window through its entry fields and reads
+// its folder file back.
+struct Sektor {
+    TForm_StartkortMappe_hopp_og_kast *vindauge_ = nullptr;
+    QString fil;
+
+    CardSheetWidget *ark() const { return vindauge_->ark(); }
+    const CardSheet &layout() const { return ark()->ark(); }
+    const HorizontalEngine &motor() const { return vindauge_->motor(); }
+    int kort(int rad) const { return ark()->view().page.cardOf(rad); }
+    QLineEdit *merke() const { return vindauge_->findChild<QLineEdit *>("Edit1"); }
+    QLineEdit *vind() const { return vindauge_->findChild<QLineEdit *>("Edit2"); }
+    QList<int> due() const { return {motor().SkalHoppeNummer(), motor().Omgangnummer()}; }
+
+    // Keys go to the field that has the focus in the active window (the
+    // offscreen platform does not give the activation back after a dialog).
+    QWidget *fokus() const {
+        QApplication::setActiveWindow(vindauge_);
+        QWidget *w = QApplication::focusWidget();
+        return w ? w : vindauge_;
+    }
+    void tast(const QString &tastar) {
+        for (QChar c : tastar)
+            QTest::keyClick(fokus(), c.toLatin1());
+    }
+    void tast(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(fokus(), k, mod);
+    }
+    // A mark typed and stored with Enter.
+    void merk(const QString &tastar) {
+        tast(tastar);
+        tast(Qt::Key_Return);
+    }
+    void klikk(const TFelt &felt, Qt::MouseButton knapp = Qt::LeftButton) {
+        QTest::mouseClick(ark(), knapp, {},
+                          QPoint(felt.left + felt.width / 2, felt.top + felt.hight / 2));
+    }
+    void klikkForsok(int rad, int nr) {
+        klikk(resultBox(layout(), kort(rad), nr - 1, motor().vindNotert()));
+    }
+
+    Folder paaDisk() const {
+        Folder mappe;
+        if (!Opne_mappe(mappe, fil).ok())
+            qFatal("cannot read the folder");
+        return mappe;
+    }
+    QStringList kolonne(QString TDeltakar::*felt) const {
+        QStringList s;
+        for (const TDeltakar &a : paaDisk().athletes)
+            s << a.*felt;
+        return s;
+    }
+    QStringList serier() const { return kolonne(&TDeltakar::Lister); }
+    QStringList resultat() const { return kolonne(&TDeltakar::Resultat); }
+    QStringList plasser() const { return kolonne(&TDeltakar::Plassering); }
+    QStringList startnr() const { return kolonne(&TDeltakar::Starnr); }
+    // The file holds exactly the window's table.
+    bool fila_er_tabellen() const {
+        return paaDisk().athletes == Overfor_Startmappeliste_til_Deltakarliste(motor().tabell());
+    }
+};
+
+// A horizontal folder of athletes given as {first name, last name, class,
+// series, result}; start numbers 1, 2, …, born 2011, club "IL Krim".
+inline Folder lengdemappe(const QList<QStringList> &utovarar, const QString &ovelse,
+                          bool noterevind = false) {
+    Folder mappe;
+    mappe.header = {ovelse, {}, LengdeKort, {}, noterevind, 0, 6, 0};
+    for (const QStringList &u : utovarar) {
+        TDeltakar a;
+        a.Starnr = QString::number(mappe.athletes.size() + 1);
+        a.Fornamn = u.value(0);
+        a.Etternamn = u.value(1);
+        a.Klasse = u.value(2);
+        a.Lister = u.value(3);
+        a.Resultat = u.value(4);
+        a.FAar = QStringLiteral("2011");
+        a.Klubb = QStringLiteral("IL Krim");
+        mappe.athletes << a;
+    }
+    return mappe;
+}
+
+// `antal` athletes of class G-15 named Utøvar1 Hoppar, … with the given series.
+inline QList<QStringList> hopparar(int antal, const QStringList &serier = {}) {
+    QList<QStringList> u;
+    for (int i = 0; i < antal; ++i)
+        u << QStringList{QStringLiteral("Utøvar%1").arg(i + 1), QStringLiteral("Hoppar"),
+                         QStringLiteral("G-15"), serier.value(i)};
+    return u;
+}
+
+// That folder on disk and the window showing it, with scripted message boxes.
+struct LengdeVindauge : Sektor {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    TForm_StartkortMappe_hopp_og_kast vindauge{dialogs};
+
+    LengdeVindauge(const QList<QStringList> &utovarar, const QString &ovelse = "Lengde",
+                   bool noterevind = false, const QString &namn = "Lengde G-15") {
+        vindauge_ = &vindauge;
+        fil = dir.filePath(namn + QStringLiteral(".txt"));
+        if (!Lagre_mappe(lengdemappe(utovarar, ovelse, noterevind), fil).ok())
+            qFatal("cannot write the folder");
+    }
+
+    // Opens the folder and shows the window, active, at a fixed size.
+    bool opne(QSize storleik = {1040, 760}, bool utandors = true) {
+        vindauge.resize(storleik);
+        if (!vindauge.opneMappe(fil, utandors).ok())
+            return false;
+        vindauge.show();
+        QApplication::setActiveWindow(&vindauge);
+        return QTest::qWaitForWindowActive(&vindauge);
+    }
+};
