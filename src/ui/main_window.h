@@ -29,6 +29,7 @@ class TForm_Info_Nytt_stemne;
 class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
 class EventWindows;
+class ProgramPublisher;
 class TImportPanel;
 struct FolderChoiceView;
 struct NewFolderChoice;
@@ -52,6 +53,7 @@ class TForm_Krimfeld : public QMainWindow {
     void Oppdater_klasse_i_alle_mapper();
 
   protected:
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
@@ -242,4 +244,5 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Splitte_opp_startkortmappen = nullptr;
     QAction *Trekk_startrekkefolge = nullptr;
     std::unique_ptr<EventWindows> eventWindows_;
+    ProgramPublisher *publisering_ = nullptr;
 };
