@@ -232,10 +232,13 @@ void TForm_StartkortMappe_TestLop::oppdaterMenyar() {
 bool TForm_StartkortMappe_TestLop::eventFilter(QObject *objekt, QEvent *hending) {
     if (objekt != Edit1)
         return QDialog::eventFilter(objekt, hending);
+    const QEvent::Type type = hending->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return false;
     auto *k = static_cast<QKeyEvent *>(hending);
-    if (hending->type() == QEvent::ShortcutOverride)
+    if (type == QEvent::ShortcutOverride)
         return (k->modifiers() & Qt::ControlModifier) || k->key() == Qt::Key_Insert;
-    return hending->type() == QEvent::KeyPress && tast(k);
+    return tast(k);
 }
 
 // Enter stores, Esc loads the field again, Delete empties it, Up and Down
