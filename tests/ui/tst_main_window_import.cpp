@@ -370,10 +370,9 @@ void TstMainWindowImport::badFilesChangeNothing() {
     const QByteArray kule = readBytes(f.path("2026/Vårstevnet/Kule G14.txt"));
     openImport(f);
     velFil("OpenDialog_Pamelding", file);
-    if (kind == QLatin1String("existing.xml")) {
-        QString asked;
+    QString asked; // lives until the dialog, shown during the click, is answered
+    if (kind == QLatin1String("existing.xml"))
         svarUkjendt("RadioButton_Ukjendt_Lop", "3000 meter", &asked);
-    }
     f.control<QPushButton>("Button_Sok_i_Xml")->click();
     QVERIFY2(!f.dialogs.shown.isEmpty() && f.dialogs.texts().last().contains(message),
              qPrintable(f.dialogs.texts().join(u'|')));
