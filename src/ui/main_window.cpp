@@ -11,6 +11,7 @@
 #include "ui/meet_name_dialog.h"
 #include "ui/meet_prints.h"
 #include "ui/renumber_dialog.h"
+#include "ui/sharing_panel.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -85,6 +86,7 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectAthleteLists();
     connectFolderMaintenance();
     connectEventWindows();
+    connectSharing();
     (new TMeetPrints(this, state_, dialogs_, clock_))
         ->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste,
                 Button_Skriv_ut_deltakerliste);
@@ -136,8 +138,8 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
         button("Legg til utevere/ Importer utøver/ Eksportere utøvere", "Button_Legg_til_utover");
     Button_Felles_klasse = button("Sett felles klasse til ", "Button_Felles_klasse");
     Button_Eigen_klasse = button("Tilbakestill alle til sin klasse", "Button_Eigen_klasse");
-    Button_Koble_til_som_administrator =
-        button("Logge på Krimfeld - nett", "Button_Koble_til_som_administrator");
+    Panel_Deling = new TSharingPanel(state_, dialogs_, clock_, random_, this);
+    Button_Koble_til_som_administrator = Panel_Deling->Button_Koble_til_som_administrator;
 
     auto *upper = indented(new QVBoxLayout);
     auto *year = new QHBoxLayout;
@@ -165,7 +167,7 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
              Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
              Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
              Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
-             Button_Koble_til_som_administrator})
+             Button_Koble_til_som_administrator, Panel_Deling})
         lower->addWidget(w);
     // Shown and hidden buttons keep their room, and the labels one line each, empty or
     // not: a click lands where the user aimed.

@@ -30,6 +30,7 @@ class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
 class EventWindows;
 class TImportPanel;
+class TSharingPanel;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -53,6 +54,7 @@ class TForm_Krimfeld : public QMainWindow {
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
   private:
     // Controls (main_window.cpp)
@@ -118,6 +120,13 @@ class TForm_Krimfeld : public QMainWindow {
     void connectEventWindows();
     void Vis_startkortmappeClick();
     void takeFolderBack();
+
+    // Sharing a meet with other stations (main_window_sharing.cpp)
+    void connectSharing();
+    void visDeling();
+    void delingKlientStemne(const QString &kopi);
+    void delingAttende();
+    void delingMapperEndra();
 
     // The meet list's pop-up menu (main_window_meet_menu.cpp)
     void Endre_stevnenavnClick();
@@ -242,4 +251,5 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Splitte_opp_startkortmappen = nullptr;
     QAction *Trekk_startrekkefolge = nullptr;
     std::unique_ptr<EventWindows> eventWindows_;
+    TSharingPanel *Panel_Deling = nullptr;
 };

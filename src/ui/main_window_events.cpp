@@ -3,6 +3,7 @@
 #include "ui/event_windows.h"
 #include "ui/main_window.h"
 #include "ui/running_opener.h"
+#include "ui/sharing_panel.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -50,6 +51,7 @@ void TForm_Krimfeld::Vis_startkortmappeClick() {
 // showed last goes back into the athlete list and is saved, and the folder
 // list is read again, since the window may have made new folders.
 void TForm_Krimfeld::takeFolderBack() {
+    Panel_Deling->mappeLukka();
     const Status lagra = Lagre_mappe(state_.folder, state_.Aktiv_Startmappe);
     if (!lagra.ok())
         dialogs_.error(lagra.message);

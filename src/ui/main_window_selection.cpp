@@ -6,6 +6,7 @@
 #include "ui/athlete_list_view.h"
 #include "ui/elided_label.h"
 #include "ui/main_window.h"
+#include "ui/sharing_panel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,8 +50,13 @@ void TForm_Krimfeld::ComboBox_velg_aarChange() {
 }
 
 void TForm_Krimfeld::ComboBox_StemnerChange() {
-    if (ComboBox_Stemner->currentIndex() >= 0)
-        velgStemne(ComboBox_Stemner->currentText());
+    if (ComboBox_Stemner->currentIndex() < 0)
+        return;
+    if (!Panel_Deling->forlatStemne(ComboBox_Stemner->currentText())) {
+        ComboBox_Stemner->setCurrentText(state_.meet);
+        return;
+    }
+    velgStemne(ComboBox_Stemner->currentText());
 }
 
 void TForm_Krimfeld::velgStemne(const QString &meet) {
@@ -82,6 +88,7 @@ void TForm_Krimfeld::velgStemne(const QString &meet) {
     // Web publishing needs the remote file service, which this station has no access to.
     if (state_.meetInfo.autoWebPublishing)
         dialogs_.error(QStringLiteral("Du har ikkje nettilgang."));
+    visDeling();
 }
 
 void TForm_Krimfeld::ListBox_DatoClick() {
@@ -97,6 +104,7 @@ void TForm_Krimfeld::ListBox_DatoClick() {
     Button_Trekk_startrekkefolge->hide();
     Button_Felles_klasse->hide();
     Button_Eigen_klasse->hide();
+    visDeling();
 }
 
 void TForm_Krimfeld::ListBox_startmapperClick() {
@@ -116,6 +124,7 @@ void TForm_Krimfeld::ListBox_startmapperClick() {
         dialogs_.error(view.status.message);
         return;
     }
+    Panel_Deling->sjekkSkrivetilgang();
     Label_Filnamn_StKMa->setFullText(QDir::toNativeSeparators(state_.Aktiv_Startmappe));
     setFolderMenuOn(true);
     showFolderAthletes();

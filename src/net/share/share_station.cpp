@@ -1,28 +1,22 @@
 #include "net/share/share_station.h"
 
+#include "net/remote_files.h"
 #include "store/meet_tree.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
 
-namespace {
-
-// The host's name in letters, digits and "-" only, and a random part, so that two
-// programs on one machine are two stations.
-QString stationId() {
+QString ShareStation::nyStasjonsId() {
     QString host = QSysInfo::machineHostName();
     host.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("-"));
     return host.left(24) + u'-' +
            QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');
 }
 
-} // namespace
-
 ShareStation::ShareStation(RemoteFiles &remote, const QString &klubbNamn, const QString &progkat,
-                           int year, const Clock &clock)
-    : remote(remote), paths(klubbNamn), progkat(progkat), year(year), clock(clock),
-      id(stationId()) {}
+                           int year, const Clock &clock, const QString &id)
+    : remote(remote), paths(klubbNamn), progkat(progkat), year(year), clock(clock), id(id) {}
 
 bool ShareStation::avbrote() const {
     return cancel && cancel->load();
@@ -48,6 +42,13 @@ Status ShareStation::feil(const Status &status) const {
 Status ShareStation::gjer(const QString &tekst, const std::function<Status()> &call) {
     const Status started = steg(tekst);
     return started.ok() ? feil(call()) : started;
+}
+
+Status ShareStation::nett(const QString &utanNett) {
+    const Status started = steg(QStringLiteral("Koplar til nettet"));
+    if (started.ok() && !remote.NettilgangOK())
+        return Status::failure(utanNett);
+    return started;
 }
 
 QString ShareStation::sesong() const {

@@ -24,8 +24,13 @@ struct LockTiming {
 // by the user before it starts; a failed step names itself in its message.
 class ShareStation {
   public:
+    // `id` names the station in its locks: one for the life of the program, so that a
+    // lock it left when the network failed is its own to break.
     ShareStation(RemoteFiles &remote, const QString &klubbNamn, const QString &progkat, int year,
-                 const Clock &clock);
+                 const Clock &clock, const QString &id = nyStasjonsId());
+
+    // The host's name and a random part: two programs on one machine are two stations.
+    static QString nyStasjonsId();
 
     RemoteFiles &remote;
     const SharePaths paths;
@@ -44,6 +49,8 @@ class ShareStation {
     // Runs one remote call as the step `tekst`.
     Status gjer(const QString &tekst, const std::function<Status()> &call);
     bool avbrote() const;
+    // The first step of most work: fails with `utanNett` when the account cannot be reached.
+    Status nett(const QString &utanNett);
 
     QString sesong() const;                          // Progkat/year
     QString lokaltStemne(const QString &meet) const; // Progkat/year/meet
