@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 // Bounds on every request to the FTP account, so that a dead network never holds the
 // program (which has only one thread) for long.
 struct CurlLimits {
@@ -12,4 +14,7 @@ struct CurlLimits {
     // Certificate file to trust for TLS instead of the system's authorities; empty for
     // the system's. Certificates are always checked.
     QString caCertificates;
+    // When set and true, the request under way is given up within about a second; lets a
+    // worker thread stop without waiting out the limits above.
+    const std::atomic<bool> *cancel = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -12,10 +13,10 @@ namespace {
 // Deeper folder trees than this are not emptied (a guard against a looping listing).
 constexpr int deepestFolder = 32;
 
-Status outcome(CURLcode code, const QString &what) {
+Status outcome(const FtpSession &session, CURLcode code, const QString &what) {
     if (code == CURLE_OK)
         return Status::success();
-    return Status::failure(what + QStringLiteral(": ") + FtpSession::reason(code) + u'.');
+    return Status::failure(what + QStringLiteral(": ") + session.reason(code) + u'.');
 }
 
 QString quoted(const QString &text) {
@@ -40,20 +41,37 @@ Status uploadFile(FtpSession &session, const QString &local, const QString &remo
     if (!source.open(QIODevice::ReadOnly))
         return Status::failure(QStringLiteral("Kunne ikkje lese fila %1.").arg(quoted(local)));
     return outcome(
-        session.upload(remote, source),
+        session, session.upload(remote, source),
         QStringLiteral("Kunne ikkje laste opp %1 til %2").arg(quoted(local), quoted(remote)));
 }
 
 // Downloads into a temporary file that replaces the local file only when it is whole.
-CURLcode downloadFile(FtpSession &session, const QString &remote, QSaveFile &target) {
-    const CURLcode code = session.download(remote, target);
-    if (code != CURLE_OK)
+// Where the server gives no size at all, a download shorter than the local file it would
+// replace cannot be told from a broken one and is not taken.
+Status downloadFile(FtpSession &session, const QString &remote, QSaveFile &target, CURLcode &code) {
+    const QString what = QStringLiteral("Kunne ikkje laste ned %1 til %2")
+                             .arg(quoted(remote), quoted(target.fileName()));
+    bool sizeChecked = false;
+    code = session.download(remote, target, &sizeChecked);
+    if (code != CURLE_OK) {
         target.cancelWriting();
-    return code == CURLE_OK && !target.commit() ? CURLE_WRITE_ERROR : code;
+        return outcome(session, code, what);
+    }
+    const QFileInfo old(target.fileName());
+    if (!sizeChecked && old.exists() && target.size() < old.size()) {
+        target.cancelWriting();
+        return Status::failure(what + QStringLiteral(": FTP-tenaren oppgir ikkje storleiken, og "
+                                                     "fila som kom var kortare enn den lokale; "
+                                                     "den lokale fila er ikkje bytt ut."));
+    }
+    return target.commit()
+               ? Status::success()
+               : Status::failure(
+                     QStringLiteral("Kunne ikkje skrive fila %1.").arg(quoted(target.fileName())));
 }
 
-// Deletes everything below the folder: what cannot be deleted as a file is taken to be a
-// folder, emptied and removed.
+// Deletes everything below the folder: what cannot be deleted as a file but can be
+// entered is a folder, emptied and removed.
 CURLcode emptyFolder(FtpSession &session, const QString &folder, int depth) {
     QStringList names;
     CURLcode code = session.list(folder, names);
@@ -63,8 +81,13 @@ CURLcode emptyFolder(FtpSession &session, const QString &folder, int depth) {
         if (!plainName(name))
             continue;
         const QString path = folder + u'/' + name;
-        if (session.commands({QStringLiteral("DELE ") + path}) == CURLE_OK)
+        const QString deletion = QStringLiteral("DELE ") + path;
+        if (session.commands({deletion}) == CURLE_OK)
             continue;
+        if (session.enterFolder(path) != CURLE_OK) { // a file the server would not delete
+            code = session.commands({deletion});
+            break;
+        }
         code = depth < deepestFolder ? emptyFolder(session, path, depth + 1) : CURLE_QUOTE_ERROR;
         if (code == CURLE_OK)
             code = session.commands({QStringLiteral("RMD ") + path});
@@ -103,11 +126,16 @@ Status CurlRemoteFiles::OpprettWEBMappe(const QString &Mappe) {
         steps << QStringLiteral("*MKD ") + path;
         path += u'/';
     }
-    CURLcode code = session.commands(steps);
-    if (code == CURLE_OK)
-        code = session.enterFolder(Mappe);
-    return outcome(code,
-                   QStringLiteral("Kunne ikkje opprette mappa %1 på nettet").arg(quoted(Mappe)));
+    const QString what =
+        QStringLiteral("Kunne ikkje opprette mappa %1 på nettet").arg(quoted(Mappe));
+    const CURLcode code = session.commands(steps);
+    if (code != CURLE_OK)
+        return outcome(session, code, what);
+    if (session.enterFolder(Mappe) != CURLE_OK) // every MKD was let fail: the last one tells why
+        return Status::failure(
+            what + QStringLiteral(": FTP-tenaren nekta å opprette henne, eller kontoen manglar "
+                                  "løyve."));
+    return Status::success();
 }
 
 Status CurlRemoteFiles::LastOppFil(const QString &FraFil, const QString &TilFil) {
@@ -120,9 +148,8 @@ Status CurlRemoteFiles::LastNedFil(const QString &FraFil, const QString &TilFil)
     if (!target.open(QIODevice::WriteOnly))
         return Status::failure(QStringLiteral("Kunne ikkje skrive fila %1.").arg(quoted(TilFil)));
     FtpSession session(account, limits);
-    return outcome(
-        downloadFile(session, FraFil, target),
-        QStringLiteral("Kunne ikkje laste ned %1 til %2").arg(quoted(FraFil), quoted(TilFil)));
+    CURLcode code = CURLE_OK;
+    return downloadFile(session, FraFil, target, code);
 }
 
 Status CurlRemoteFiles::LastOppAlleFiler(const QString &WEB_Mappe, const QString &PC_Mappe) {
@@ -131,7 +158,7 @@ Status CurlRemoteFiles::LastOppAlleFiler(const QString &WEB_Mappe, const QString
         return Status::failure(QStringLiteral("Fann ikkje mappa %1.").arg(quoted(PC_Mappe)));
     FtpSession session(account, limits);
     const Status entered =
-        outcome(session.enterFolder(WEB_Mappe),
+        outcome(session, session.enterFolder(WEB_Mappe),
                 QStringLiteral("Fann ikkje mappa %1 på nettet").arg(quoted(WEB_Mappe)));
     if (!entered.ok())
         return entered;
@@ -150,7 +177,7 @@ Status CurlRemoteFiles::LastNedAlleFiler(const QString &WEB_Mappe, const QString
     FtpSession session(account, limits);
     QStringList names;
     const Status listed =
-        outcome(session.list(WEB_Mappe, names),
+        outcome(session, session.list(WEB_Mappe, names),
                 QStringLiteral("Fann ikkje mappa %1 på nettet").arg(quoted(WEB_Mappe)));
     if (!listed.ok())
         return listed;
@@ -162,18 +189,19 @@ Status CurlRemoteFiles::LastNedAlleFiler(const QString &WEB_Mappe, const QString
             return Status::failure(
                 QStringLiteral("Kunne ikkje skrive fila %1.").arg(quoted(target.fileName())));
         const QString remote = WEB_Mappe + u'/' + name;
-        const CURLcode code = downloadFile(session, remote, target);
+        CURLcode code = CURLE_OK;
+        const Status got = downloadFile(session, remote, target, code);
         if (code == CURLE_REMOTE_FILE_NOT_FOUND) // a folder, or a file gone since the listing
             continue;
-        if (code != CURLE_OK)
-            return outcome(code, QStringLiteral("Kunne ikkje laste ned %1").arg(quoted(remote)));
+        if (!got.ok())
+            return got;
     }
     return Status::success();
 }
 
 Status CurlRemoteFiles::Slett_fil(const QString &Filnamn) {
     FtpSession session(account, limits);
-    return outcome(session.commands({QStringLiteral("DELE ") + Filnamn}),
+    return outcome(session, session.commands({QStringLiteral("DELE ") + Filnamn}),
                    QStringLiteral("Kunne ikkje slette %1 på nettet").arg(quoted(Filnamn)));
 }
 
@@ -189,26 +217,26 @@ Status CurlRemoteFiles::Slett_Dir(const QString &MappeTre, const QString &Mappe)
     CURLcode code = emptyFolder(session, MappeTre, 0);
     if (code == CURLE_OK)
         code = session.commands({QStringLiteral("RMD ") + parentOf(MappeTre) + Mappe});
-    return outcome(code,
+    return outcome(session, code,
                    QStringLiteral("Kunne ikkje slette mappa %1 på nettet").arg(quoted(MappeTre)));
 }
 
 Status CurlRemoteFiles::LagMappe(const QString &Mappe) {
     FtpSession session(account, limits);
-    return outcome(session.commands({QStringLiteral("MKD ") + Mappe}),
+    return outcome(session, session.commands({QStringLiteral("MKD ") + Mappe}),
                    QStringLiteral("Kunne ikkje opprette mappa %1 på nettet").arg(quoted(Mappe)));
 }
 
 Status CurlRemoteFiles::FjernTomMappe(const QString &Mappe) {
     FtpSession session(account, limits);
-    return outcome(session.commands({QStringLiteral("RMD ") + Mappe}),
+    return outcome(session, session.commands({QStringLiteral("RMD ") + Mappe}),
                    QStringLiteral("Kunne ikkje fjerne mappa %1 på nettet").arg(quoted(Mappe)));
 }
 
 Result<QStringList> CurlRemoteFiles::MappeInnhald(const QString &Mappe) {
     FtpSession session(account, limits);
     Result<QStringList> names;
-    names.status = outcome(session.list(Mappe, names.value),
+    names.status = outcome(session, session.list(Mappe, names.value),
                            QStringLiteral("Fann ikkje mappa %1 på nettet").arg(quoted(Mappe)));
     return names;
 }

@@ -11,11 +11,15 @@ class QIODevice;
 // One connection to the FTP account for the life of the object: the first request
 // connects and logs in, later requests reuse the connection. Requests run on the calling
 // thread, in passive mode, bounded by the limits. With TLS on, the control and data
-// connections are both encrypted (explicit FTPS) and the server's certificate is checked.
-// A path or command holding a control character is refused before anything is sent, so
-// a name can never smuggle in a command of its own.
+// connections are both encrypted (explicit FTPS, TLS 1.2) and the server's certificate
+// is checked. A path or command holding a control character is refused before anything
+// is sent, so a name can never smuggle in a command of its own. Names are sent as UTF-8;
+// a server that offers UTF8 in its feature list is told so at log-in.
 class FtpSession {
   public:
+    // Suffix of the temporary name an upload is sent under before it is renamed.
+    static const QString temporarySuffix;
+
     FtpSession(const InstallSettings &account, const CurlLimits &limits);
     ~FtpSession();
     FtpSession(const FtpSession &) = delete;
@@ -28,20 +32,33 @@ class FtpSession {
     // that begins with "*" may fail without failing the request. The commands must not
     // change the folder, since the connection is reused.
     CURLcode commands(const QStringList &lines);
-    // Sends the source under a temporary name beside the file, then renames it onto the
-    // file, so a broken transfer never leaves a torn file behind.
+    // Sends the source under a temporary name beside the file, checks that the server
+    // holds all of it, then renames it onto the file. The file itself is never written
+    // directly, so a broken transfer or a refused rename leaves the old file whole.
     CURLcode upload(const QString &remoteFile, QIODevice &source);
-    CURLcode download(const QString &remoteFile, QIODevice &target);
-    // The names (files and folders) in the folder, without "." and "..".
+    // Receives the file. A transfer that ends short of the size the server gives (by
+    // SIZE or in its listing) fails; `sizeChecked` tells whether any size was known.
+    CURLcode download(const QString &remoteFile, QIODevice &target, bool *sizeChecked = nullptr);
+    // The names (files and folders) in the folder, without "." and ".." and without
+    // temporary uploads left behind by broken transfers.
     CURLcode list(const QString &folder, QStringList &names);
+    // The size of a remote file, or -1 when the server gives none.
+    CURLcode size(const QString &remoteFile, qint64 &bytes);
 
-    // A short Norwegian text for a failure; it never holds the account's secrets.
-    static QString reason(CURLcode code);
+    // A short Norwegian text for the failure of the last request; it names the server's
+    // reply where that tells the cause, and never holds the account's secrets.
+    QString reason(CURLcode code) const;
 
   private:
     struct Request;
+    enum class Step { Other, SizeCheck, Rename }; // where an upload or download failed
     CURLcode run(const Request &request);
+    CURLcode announceUtf8();
+    qint64 listedSize(const QString &remoteFile);
 
     CURL *curl;
-    QString server; // "ftp://host:port", empty when the host cannot be used
+    QString server;     // "ftp://host:port", empty when the host cannot be used
+    long lastReply = 0; // the server's last reply code
+    Step failedStep = Step::Other;
+    bool announced = false;
 };

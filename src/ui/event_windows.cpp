@@ -1,6 +1,7 @@
 #include "ui/event_windows.h"
 
 #include "admin/main_state.h"
+#include "net/web_publishing.h"
 #include "ui/horizontal_window.h"
 #include "ui/running_opener.h"
 #include "ui/screen_fit.h"
@@ -8,8 +9,9 @@
 #include "ui/vertical_window.h"
 
 EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, Random &random,
-                           QWidget *parent)
-    : vertikal_(new TForm_StartkortMappe_Vertikale_hopp(dialogs, clock, parent)),
+                           std::function<WebSite()> nettstad, QWidget *parent)
+    : nettstad_(std::move(nettstad)),
+      vertikal_(new TForm_StartkortMappe_Vertikale_hopp(dialogs, clock, parent)),
       horisontal_(new TForm_StartkortMappe_hopp_og_kast(dialogs, parent)),
       lop_(new LopsmappeOpnar(dialogs, random, clock, parent)),
       testLop_(new TForm_StartkortMappe_TestLop(dialogs, parent)) {}
@@ -36,6 +38,7 @@ bool EventWindows::vis(MainState &state) {
 void EventWindows::visHoydemappe(MainState &state) {
     state.VindaugaVertikaleHoppOpna = true;
     vertikal_->settOpneFleireMapper(state.opne_fleire_mapper);
+    vertikal_->settWeb(nettstad_(), state.folder.header.oevelseinfo);
     vertikal_->visMappe(state.folder, state.Aktiv_Startmappe, state.Aktiv_filnamn);
     vertikal_->exec();
     state.opne_fleire_mapper = vertikal_->opneFleireMapper();

@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/program_publisher.h"
 
 #include "store/catalogue.h"
 #include "store/name_check.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -91,6 +93,14 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
         ->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste,
                 Button_Skriv_ut_deltakerliste);
     Oppstart();
+    publisering_ = new ProgramPublisher(state_, dialogs_, this);
+    Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.LoggetPaaOK, this));
+}
+
+void TForm_Krimfeld::closeEvent(QCloseEvent *event) {
+    Panel_Deling->FormClose();
+    publisering_->avslutt();
+    QMainWindow::closeEvent(event);
 }
 
 TForm_Krimfeld::~TForm_Krimfeld() = default;

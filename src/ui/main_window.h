@@ -29,6 +29,7 @@ class TForm_Info_Nytt_stemne;
 class TForm_Endre_stevnenavn;
 class TForm_Tildele_startnummer;
 class EventWindows;
+class ProgramPublisher;
 class TImportPanel;
 class TSharingPanel;
 struct FolderChoiceView;
@@ -53,8 +54,8 @@ class TForm_Krimfeld : public QMainWindow {
     void Oppdater_klasse_i_alle_mapper();
 
   protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     // Controls (main_window.cpp)
@@ -251,5 +252,6 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Splitte_opp_startkortmappen = nullptr;
     QAction *Trekk_startrekkefolge = nullptr;
     std::unique_ptr<EventWindows> eventWindows_;
+    ProgramPublisher *publisering_ = nullptr;
     TSharingPanel *Panel_Deling = nullptr;
 };

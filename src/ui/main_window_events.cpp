@@ -2,6 +2,7 @@
 #include "store/meet_tree.h"
 #include "ui/event_windows.h"
 #include "ui/main_window.h"
+#include "ui/program_publisher.h"
 #include "ui/running_opener.h"
 #include "ui/sharing_panel.h"
 
@@ -15,7 +16,8 @@
 // The event windows are made once; the folder list's pop-up menu gets
 // "Vis startkortmappe ..." after its first separator, in a group of its own.
 void TForm_Krimfeld::connectEventWindows() {
-    eventWindows_ = std::make_unique<EventWindows>(dialogs_, clock_, random_, this);
+    eventWindows_ = std::make_unique<EventWindows>(
+        dialogs_, clock_, random_, [this] { return publisering_->nettstad(); }, this);
     connect(Button_Vis_startkortmappe, &QPushButton::clicked, this,
             &TForm_Krimfeld::Vis_startkortmappeClick);
     auto *vis = new QAction(QStringLiteral("Vis startkortmappe ..."), PopupMenu_Startmapper);

@@ -80,8 +80,3 @@ void TForm_Krimfeld::delingMapperEndra() {
         list->setCurrentItem(found.first()); // runs the choice of the day or folder
     }
 }
-
-void TForm_Krimfeld::closeEvent(QCloseEvent *event) {
-    Panel_Deling->FormClose();
-    QMainWindow::closeEvent(event);
-}

@@ -140,10 +140,9 @@ QWidget *TForm_Info_Nytt_stemne::buildDateRow() {
 }
 
 // The web options are kept with the meet; switching web display on needs the
-// log-on to the club's web account, so the box only shows the stored choice here.
+// log-on to the club's web account.
 void TForm_Info_Nytt_stemne::buildWebRows(QGridLayout *grid, int &row) {
     CheckBox_WEB_visning = named(new QCheckBox, "CheckBox_WEB_visning");
-    CheckBox_WEB_visning->setEnabled(false);
     Edit_WEB_adresse = named(new QLineEdit, "Edit_WEB_adresse");
     Edit_WEB_adresse->hide();
     Label_WEB_adresse = named(new QLabel, "Label_WEB_adresse");
@@ -172,8 +171,58 @@ void TForm_Info_Nytt_stemne::buildWebRows(QGridLayout *grid, int &row) {
     grid->addWidget(CheckBox_WEB_modus, row, 0);
     grid->addWidget(Label_WEB_modus, row++, 1);
     grid->addWidget(Edit_WEB_adresse, row++, 1);
+    grid->addWidget(Button_Slett_heimeside, row++, 1);
     connect(Edit_WEB_Stevnenavn, &QLineEdit::textChanged, this,
             &TForm_Info_Nytt_stemne::updateLukk);
+    connect(CheckBox_WEB_visning, &QCheckBox::clicked, this,
+            &TForm_Info_Nytt_stemne::CheckBox_WEB_visningMouseUp);
+    connect(Button_Slett_heimeside, &QPushButton::clicked, this,
+            &TForm_Info_Nytt_stemne::Button_Slett_heimesideClick);
+}
+
+// Switching web display on: the first time for a meet only after the log-on; web mode
+// then stays set. The clicked box has already toggled.
+void TForm_Info_Nytt_stemne::CheckBox_WEB_visningMouseUp() {
+    if (!WEB_modus_aktivert) {
+        if (!CheckBox_WEB_modus->isChecked()) {
+            const bool loggetPaa =
+                CheckBox_WEB_visning->isChecked() && web_.loggPaa && web_.loggPaa();
+            CheckBox_WEB_visning->setChecked(loggetPaa);
+        }
+        if (CheckBox_WEB_visning->isChecked() || CheckBox_WEB_modus->isChecked()) {
+            Edit_WEB_Stevnenavn->setText(Edit_Stevnenavn->text());
+            Edit_WEB_arrangoer->setText(Edit_Arrangor->text());
+            CheckBox_WEB_modus->setChecked(CheckBox_WEB_visning->isChecked());
+            WEB_modus_endrett = CheckBox_WEB_visning->isChecked();
+        }
+    }
+    LagreInfofil();
+    visWebTilstand();
+}
+
+void TForm_Info_Nytt_stemne::visWebTilstand() {
+    Label_WEB_modus->setVisible(CheckBox_WEB_modus->isChecked());
+    Button_Slett_heimeside->setVisible(CheckBox_WEB_modus->isChecked() && web_.loggetPaa &&
+                                       web_.loggetPaa());
+    updateLukk();
+}
+
+// "Slett heimesiden til stevnet": the meet leaves the site, and its web options are cleared.
+void TForm_Info_Nytt_stemne::Button_Slett_heimesideClick() {
+    const QString S = Edit_WEB_Stevnenavn->text();
+    if (!dialogs_.confirm(
+            QStringLiteral("Er du sikker på at du vil slette \"%1\" frå heimesida!?").arg(S)))
+        return;
+    if (web_.slettHeimeside)
+        web_.slettHeimeside(info());
+    CheckBox_WEB_visning->setChecked(false);
+    Edit_WEB_arrangoer->clear();
+    Edit_WEB_Stevnenavn->clear();
+    CheckBox_WEB_modus->setChecked(false);
+    WEB_modus_aktivert = false;
+    WEB_modus_endrett = false;
+    LagreInfofil();
+    visWebTilstand();
 }
 
 void TForm_Info_Nytt_stemne::visNyttStemne(const QString &meetFolder, const TMeetInfo &given,
@@ -222,7 +271,9 @@ void TForm_Info_Nytt_stemne::vis(const TMeetInfo &info, const InstallSettings &i
     Edit_WEB_Stevnenavn->setText(info.webMeetName);
     Edit_WEB_Stevnenavn->setReadOnly(info.webMode);
     CheckBox_WEB_modus->setChecked(info.webMode);
-    Label_WEB_modus->setVisible(info.webMode);
+    WEB_modus_aktivert = info.webMode;
+    WEB_modus_endrett = false;
+    visWebTilstand();
     for (QDateEdit *picker : {DateTimePicker_fra, DateTimePicker_til}) {
         picker->setReadOnly(!datesEditable);
         picker->setButtonSymbols(datesEditable ? QAbstractSpinBox::UpDownArrows
@@ -257,7 +308,8 @@ TMeetInfo TForm_Info_Nytt_stemne::info() const {
     return info;
 }
 
-// A new meet of several days gets its day folders as it is confirmed.
+// A new meet of several days gets its day folders as it is confirmed; closing writes
+// the file and, with web display on, has the meet's part of the web tree made.
 void TForm_Info_Nytt_stemne::done(int result) {
     if (chooseDates_ && DateTimePicker_fra->date() != DateTimePicker_til->date()) {
         const Status made =
@@ -267,6 +319,8 @@ void TForm_Info_Nytt_stemne::done(int result) {
     }
     chooseDates_ = false;
     LagreInfofil();
+    if (CheckBox_WEB_visning->isChecked() && web_.klargjer)
+        web_.klargjer(info());
     QDialog::done(result);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QDateEdit;
 class QGridLayout;
@@ -22,6 +24,19 @@ class TForm_Info_Nytt_stemne : public QDialog {
     Q_OBJECT
 
   public:
+    // What the web options need from the rest of the program.
+    struct WebHooks {
+        // True when the station is logged on as administrator, after the log-on window
+        // where it was not.
+        std::function<bool()> loggPaa;
+        std::function<bool()> loggetPaa; // without asking
+        // Prepares the meet's part of the web tree (the network work runs elsewhere).
+        std::function<void(const TMeetInfo &)> klargjer;
+        // Removes the meet's pages from the site.
+        std::function<void(const TMeetInfo &)> slettHeimeside;
+    };
+    void settWebHooks(WebHooks hooks) { web_ = std::move(hooks); }
+
     TForm_Info_Nytt_stemne(const Clock &clock, UserDialogs &dialogs, QWidget *parent);
 
     // A meet just created or imported: the given name, place and dates (its
@@ -56,6 +71,9 @@ class TForm_Info_Nytt_stemne : public QDialog {
     SaveDates saveDates() const;
     void updateLukk();
     void LagreInfofil();
+    void CheckBox_WEB_visningMouseUp();
+    void Button_Slett_heimesideClick();
+    void visWebTilstand();
 
     const Clock &clock_;
     UserDialogs &dialogs_;
@@ -87,4 +105,8 @@ class TForm_Info_Nytt_stemne : public QDialog {
     QLabel *Label_WEB_modus = nullptr;
     QPushButton *Button_Slett_heimeside = nullptr;
     QPushButton *Button_Lukk = nullptr;
+
+    WebHooks web_;
+    bool WEB_modus_aktivert = false; // web mode was set when the window opened
+    bool WEB_modus_endrett = false;  // web mode set while the window is open
 };

@@ -85,7 +85,9 @@ Status kjorDeling(QWidget *parent, const ShareContext &context, const QString &t
     std::atomic<bool> cancel = false;
     Status result;
     QThread *worker = QThread::create([&] {
-        CurlRemoteFiles remote(context.account, *context.dialogs);
+        CurlLimits limits;
+        limits.cancel = &cancel; // a transfer under way stops within about a second
+        CurlRemoteFiles remote(context.account, *context.dialogs, limits);
         ShareStation station(remote, context.account.KlubbNamn, context.progkat, context.year,
                              *context.clock, context.stationId);
         station.cancel = &cancel;

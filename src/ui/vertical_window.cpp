@@ -3,8 +3,11 @@
 #include "events/vertical/card_sheet_painter.h"
 #include "events/vertical/folder_saver.h"
 #include "events/vertical/open_folders.h"
+#include "net/event_pages.h"
+#include "net/web_publishing.h"
 #include "store/folder_grid.h"
 #include "ui/endre_hopphoyde_dialog.h"
+#include "ui/event_publishing.h"
 #include "ui/field_print_menu.h"
 #include "ui/info_tekst_dialog.h"
 #include "ui/key_help_dialogs.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,7 +38,7 @@ QCheckBox *ovelseBoks(QWidget *parent, const char *namn, const QString &tekst) {
 TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDialogs &dialogs,
                                                                          const Clock &klokke,
                                                                          QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), motor_(dialogs, klokke, {}),
+    : QDialog(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, klokke, {}),
       ark_(new CardSheetWidget(CardVariant::Vertical)), spin_(new SpinButton(ark_)),
       ovelse_hoyde(ovelseBoks(this, "ovelse_hoyde", QStringLiteral("Høyde"))),
       ovelse_hoydeUT(ovelseBoks(this, "ovelse_hoydeUT", QStringLiteral("Høyde uten tilløp"))),
@@ -43,16 +47,21 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
       visHopphoyder_(new TForm_Vis_Hopphoyder(this)),
       endreHopphoyde_(new TForm_Endre_Hopphoyde(this)), infoTekst_(new TForm_Info_tekst(this)),
       hjelp_(new TForm_Brukarinformasjon(this)),
-      omhoppHjelp_(new TForm_Brukarinformasjon_omhopp(this)) {
+      omhoppHjelp_(new TForm_Brukarinformasjon_omhopp(this)), StatusBar1(new QLabel(this)),
+      web_(std::make_unique<WebSite>()) {
     setObjectName(QStringLiteral("Form_StartkortMappe_Vertikale_hopp"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(1100, 760);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(new QMenuBar(this));
-    layout->addWidget(ark_);
+    layout->addWidget(ark_, 1);
+    layout->addWidget(StatusBar1);
     byggMenyar();
     TFeltutskrifter::leggInnVertikal(this, dialogs, klokke);
+    publisering_ = new EventPublishing(findChild<QMenu *>(QStringLiteral("Fil1")),
+                                       findChild<QMenu *>(QStringLiteral("Innstillinger1")),
+                                       StatusBar1, dialogs, klokke, [this] { return nettside(); });
     ark_->settFaner(&faner_);
     ark_->setFocus();
     spin_->setObjectName(QStringLiteral("SpinButton_Starthoyde"));
@@ -100,7 +109,14 @@ void TForm_StartkortMappe_Vertikale_hopp::lastInn(const Folder &mappe, const QSt
     ovelse_stav->setChecked(header_.oevelse == QStringLiteral("Stav"));
     Table tabell(FieldColumn::Count);
     Overfor_Deltakarliste_til_Startmappeliste(tabell, mappe.athletes);
-    motor_.settLagrar(lagreTilMappe(header_, filnamn_));
+    publisering_->settSide(*web_, namn, header_.oevelse);
+    motor_.settLagrar(
+        [lagre = lagreTilMappe(header_, filnamn_), this](const Table &t, const QString &opp) {
+            const Status lagra = lagre(t, opp); // the mark is on disk before its page is made
+            if (lagra.ok())
+                publisering_->etterLagring();
+            return lagra;
+        });
     motor_.lastInn(tabell, header_.Oppflytting, hoppoevelse());
     aktiver();
 }
@@ -186,6 +202,18 @@ void TForm_StartkortMappe_Vertikale_hopp::skjulSpin() {
     spin_->hide();
 }
 
+void TForm_StartkortMappe_Vertikale_hopp::settWeb(const WebSite &site, const QString &kommentar) {
+    *web_ = site;
+    kommentar_ = kommentar;
+}
+
+// The folder's web page as the table stands.
+QStringList TForm_StartkortMappe_Vertikale_hopp::nettside() const {
+    EventPage page{windowTitle(), header_.oevelse, kommentar_,
+                   web_->meet.folderListHeader(web_->day), motor_.KonkuranseErFerdig()};
+    return verticalJumpPage(page, motor_.tabell(), klokke_);
+}
+
 void TForm_StartkortMappe_Vertikale_hopp::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     QTimer::singleShot(0, this, [this] {
@@ -220,9 +248,10 @@ void TForm_StartkortMappe_Vertikale_hopp::bedOmHoyder() {
         SetthopphoeyderClick();
 }
 
-// Closing saves the folder as it stands.
+// Closing saves the folder as it stands, and waits a moment for its page.
 void TForm_StartkortMappe_Vertikale_hopp::done(int r) {
     if (!filnamn_.isEmpty())
         motor_.LagreTilDisk();
+    publisering_->ventVedLukking();
     QDialog::done(r);
 }

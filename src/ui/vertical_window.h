@@ -7,8 +7,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
+class QLabel;
+class EventPublishing;
+struct WebSite;
 class QMenu;
 class SpinButton;
 class TForm_Brukarinformasjon;
@@ -37,6 +42,10 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     void visMappe(const Folder &mappe, const QString &filnamn, const QString &namn);
     // Reads the folder file and shows it under its file name.
     Status opneMappe(const QString &filnamn);
+    // The web site of the chosen meet and day and the folder's comment, for the folder's
+    // page; set before the folder is shown.
+    void settWeb(const WebSite &site, const QString &kommentar);
+    EventPublishing *publisering() const { return publisering_; }
 
     // The folder as it stands: the table in the athlete list, the plan in the header.
     Folder mappe() const;
@@ -99,7 +108,10 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     void byttFane(int nr);
     void MyShow(const QString &klasse);
 
+    QStringList nettside() const;
+
     UserDialogs &dialogs_;
+    const Clock &klokke_;
     VerticalEngine motor_;
     FolderHeader header_;
     QString filnamn_;
@@ -132,4 +144,8 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     TForm_Info_tekst *infoTekst_;
     TForm_Brukarinformasjon *hjelp_;
     TForm_Brukarinformasjon_omhopp *omhoppHjelp_;
+    QLabel *StatusBar1;
+    EventPublishing *publisering_;
+    std::unique_ptr<WebSite> web_;
+    QString kommentar_;
 };

@@ -31,6 +31,8 @@ class FtpTestServer {
     }
 
     ~FtpTestServer() {
+        if (process.state() == QProcess::NotRunning)
+            return;
         process.terminate();
         if (!process.waitForFinished(3000))
             process.kill();
@@ -38,10 +40,19 @@ class FtpTestServer {
     }
 
     // Starts the FTP server and waits (at most 15 s) until it listens. The user's rights
-    // are pyftpdlib's permission letters.
+    // are pyftpdlib's permission letters. `tweak` is Python run once the handler class is
+    // chosen: it may replace `handler` by a subclass that misbehaves on purpose. A port of 0
+    // takes a free one; another port lets a stopped server come back where it was.
     bool start(const QString &root, const QString &certificate = {},
-               const QString &rights = QStringLiteral("elradfmwMT")) {
-        return run(ftpServer, {root, certificate, rights});
+               const QString &rights = QStringLiteral("elradfmwMT"), const QString &tweak = {},
+               quint16 onPort = 0) {
+        return run(ftpServer, {root, certificate, rights, tweak, QString::number(onPort)});
+    }
+
+    // Stops the server (as a pulled cable or a crashed host would look to the client).
+    void stop() {
+        process.kill();
+        process.waitForFinished(3000);
     }
 
     // Listens on a loopback port and never says a word, like a server on a dead line.
@@ -80,9 +91,10 @@ if sys.argv[2]:
     handler.certfile = sys.argv[2]
     handler.tls_control_required = True
     handler.tls_data_required = True
+exec(sys.argv[4])
 handler.authorizer = authorizer
 handler.auth_failed_timeout = 0  # answer a wrong password at once
-server = FTPServer(('127.0.0.1', 0), handler)
+server = FTPServer(('127.0.0.1', int(sys.argv[5])), handler)
 print(server.address[1], flush=True)
 server.serve_forever()
 )";

@@ -87,15 +87,17 @@ class TstRemoteFiles : public QObject {
         QCOMPARE(QDir(onServer("byte")).entryList(QDir::Files), QStringList{"L.txt"});
     }
 
-    void uploadReplacesTheFileWhereTheServerRefusesRenaming() {
+    void refusedRenameFailsAndKeepsTheOldFileWhole() {
         QTemporaryDir noRenameRoot;
         FtpTestServer noRename;
         QVERIFY(noRename.start(noRenameRoot.path(), {}, "elradmw"));
         CurlRemoteFiles files(account(noRename.port), dialogs);
         writeBytes(noRenameRoot.filePath("L.txt"), "gammal;0;0\r\n");
         writeBytes(local.filePath("L.txt"), "ny;1;1\r\n");
-        QVERIFY(files.LastOppFil(local.filePath("L.txt"), "/L.txt").ok());
-        QCOMPARE(readBytes(noRenameRoot.filePath("L.txt")), QByteArray("ny;1;1\r\n"));
+        const Status sent = files.LastOppFil(local.filePath("L.txt"), "/L.txt");
+        QVERIFY(!sent.ok());
+        QVERIFY2(sent.message.contains("rette namnet"), qPrintable(sent.message));
+        QCOMPARE(readBytes(noRenameRoot.filePath("L.txt")), QByteArray("gammal;0;0\r\n"));
         QCOMPARE(QDir(noRenameRoot.path()).entryList(QDir::Files), QStringList{"L.txt"});
     }
 

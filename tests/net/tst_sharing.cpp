@@ -280,6 +280,54 @@ class TstSharing : public QObject {
         QVERIFY(serverLines(QStringLiteral("1234.txt")).contains("Kule G-14;0;0"));
     }
 
+    // The server stops in the middle of a synchronisation: the step is named, nothing
+    // here changes, and once the server is back the next synchronisation does it all.
+    void theServerStopsDuringSynchronisation() {
+        const QString meet = QStringLiteral("Vårstemne");
+        QTemporaryDir area;
+        auto first = std::make_unique<FtpTestServer>();
+        QVERIFY(first->start(area.path()));
+        TestStation admin(first->port), client(first->port);
+        const QString folder = copyFixtureMeet(admin.progkat.path(), meet);
+        const QString code = share(admin, meet);
+        QVERIFY(hentStartmappe(client.station, code, meet, QStringLiteral("Høyde G-14")).ok());
+        const QString high = client.copy(meet) + "/Høyde G-14.txt";
+        const QString jumper = firstStartNumber(high);
+        record(high, jumper, "163");
+        QVERIFY(
+            avsluttStartmapper(client.station, code, meet, {QStringLiteral("Høyde G-14")}).ok());
+        QMap<QString, QByteArray> before;
+        for (const QString &name : QDir(folder).entryList(QDir::Files))
+            before[name] = readBytes(folder + "/" + name);
+        const QString list = area.filePath("Krimfeld/" + testKlubb + "/" + code + ".txt");
+        const QByteArray listBefore = readBytes(list);
+
+        admin.station.onStep = [&](const QString &step) {
+            if (step == QStringLiteral("Hentar startmappa Høyde G-14"))
+                first->stop();
+        };
+        Status failed;
+        syncLog(admin, code, meet, &failed);
+        QVERIFY2(failed.message.startsWith(
+                     QStringLiteral("Feil under steget «Hentar startmappa Høyde G-14»:\n")),
+                 qPrintable(failed.message));
+        for (const QString &name : before.keys())
+            QCOMPARE(readBytes(folder + "/" + name), before[name]);
+        QCOMPARE(readBytes(list), listBefore);
+
+        // Back again where it was: the same station synchronises once more.
+        const quint16 port = first->port;
+        first.reset();
+        FtpTestServer again;
+        QVERIFY(again.start(area.path(), {}, QStringLiteral("elradfmwMT"), {}, port));
+        admin.station.onStep = {};
+        QStringList log = syncLog(admin, code, meet);
+        QVERIFY(log.contains("Høyde G-14;0;1 <-------- Høyde G-14 Redigert"));
+        QCOMPARE(resultOf(folder + "/Høyde G-14.txt", jumper), QStringLiteral("163"));
+        QVERIFY(readTextLines(list).value.contains("Høyde G-14;0;0"));
+        QVERIFY(!QFile::exists(area.filePath("Krimfeld/" + testKlubb + "/" + code + ".laas")));
+    }
+
     // A meet of several days keeps its day folders on the server and in the client's copy.
     void aThreeDayMeet() {
         const QString meet = QStringLiteral("Trestemne");

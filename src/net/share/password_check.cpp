@@ -64,3 +64,11 @@ bool passordStemmer(const QString &lagra, const QString &skrive) {
     // Digests of equal length, so the comparison tells nothing of the stored length.
     return constantTimeEqual(sha256(lagra), sha256(skrive));
 }
+
+bool kontoenStemmer(const QStringList &info, const QString &brukarnamn, const QString &passord) {
+    if (info.size() < 2)
+        return false;
+    const bool namn = constantTimeEqual(brukarnamn.toUtf8(), info[0].toUtf8());
+    const bool passordOK = passordStemmer(info[1], passord);
+    return namn && passordOK;
+}

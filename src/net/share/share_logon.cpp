@@ -12,10 +12,8 @@ Paalogging sjekkAdministrator(ShareStation &station, const QString &brukarnamn,
         lesFil(station, station.paths.info(), QStringLiteral("kontoen til klubben"));
     if (!info.ok() || info.value.size() < 2)
         return Paalogging::IkkjeNett;
-    // Both checks run, so the time taken does not tell which one failed.
-    const bool namn = constantTimeEqual(brukarnamn.toUtf8(), info.value[0].toUtf8());
-    const bool passordOK = passordStemmer(info.value[1], passord);
-    return namn && passordOK ? Paalogging::OK : Paalogging::FeilNamnEllerPassord;
+    return kontoenStemmer(info.value, brukarnamn, passord) ? Paalogging::OK
+                                                           : Paalogging::FeilNamnEllerPassord;
 }
 
 Klientkopling kobleTilSomKlient(ShareStation &station, const QString &kode) {

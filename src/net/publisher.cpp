@@ -1,0 +1,158 @@
+#include "net/publisher.h"
+
+#include <QFileInfo>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <chrono>
+
+QString publishStatusText(const PublishState &state) {
+    if (state.waiting > 0 && !state.lastError.isEmpty())
+        return QStringLiteral("Ventar på nett (%1 %2)")
+            .arg(state.waiting)
+            .arg(state.waiting == 1 ? QStringLiteral("side") : QStringLiteral("sider"));
+    if (state.waiting > 0)
+        return QStringLiteral("Publiserer (%1 %2 ventar)")
+            .arg(state.waiting)
+            .arg(state.waiting == 1 ? QStringLiteral("side") : QStringLiteral("sider"));
+    if (state.lastPublished.isValid())
+        return QStringLiteral("Publisert ") +
+               state.lastPublished.toString(QStringLiteral("HH:mm:ss"));
+    return {};
+}
+
+Publisher::Publisher(Connect connect, RetryPauses pauses, QObject *parent)
+    : QObject(parent), connect_(std::move(connect)), pauses_(pauses), worker_([this] { work(); }) {}
+
+Publisher::~Publisher() {
+    stop(0);
+}
+
+void Publisher::publish(const PageUpload &page) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_)
+            return;
+        if (!newest_.contains(page.remoteFile))
+            order_.push_back(page.remoteFile);
+        newest_.insert(page.remoteFile, page);
+        state_.waiting = int(pendingLocked().size());
+    }
+    wake_.notify_all();
+    Q_EMIT changed();
+}
+
+PublishState Publisher::state() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+QStringList Publisher::pendingLocked() const {
+    QStringList pending(order_.begin(), order_.end());
+    if (!inFlight_.isEmpty() && !pending.contains(inFlight_))
+        pending.prepend(inFlight_);
+    return pending;
+}
+
+QStringList Publisher::waitForPending(int ms) {
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, std::chrono::milliseconds(ms),
+                   [this] { return order_.empty() && inFlight_.isEmpty(); });
+    return pendingLocked();
+}
+
+QStringList Publisher::stop(int ms) {
+    QStringList left = waitForPending(ms);
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        left = pendingLocked();
+    }
+    cancel_ = true;
+    wake_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+    return left;
+}
+
+// Tells the thread the publisher lives in that the state changed.
+void Publisher::report() {
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT changed(); }, Qt::QueuedConnection);
+}
+
+void Publisher::work() {
+    std::unique_ptr<RemoteFiles> remote; // made at the first page: the settings may come later
+    int failures = 0;
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (order_.empty()) {
+            wake_.wait(lock, [this] { return stopping_ || !order_.empty(); });
+            continue;
+        }
+        inFlight_ = order_.front();
+        order_.pop_front();
+        PageUpload page = newest_.take(inFlight_);
+        lock.unlock();
+        if (!remote)
+            remote = connect_(&cancel_);
+        const Status sent = send(*remote, page);
+        lock.lock();
+        const bool newer = newest_.contains(inFlight_);
+        if (!sent.ok() && !newer) { // keep it: it is still the newest version
+            order_.push_front(inFlight_);
+            newest_.insert(inFlight_, page);
+        }
+        inFlight_.clear();
+        state_.waiting = int(pendingLocked().size());
+        if (sent.ok()) {
+            failures = 0;
+            state_.lastPublished = QTime::currentTime();
+            state_.lastError.clear();
+        } else {
+            ++failures;
+            state_.lastError = sent.message;
+        }
+        report();
+        wake_.notify_all();
+        if (!sent.ok()) {
+            const int pause =
+                std::min(pauses_.longestMs, pauses_.firstMs << std::min(failures - 1, 16));
+            wake_.wait_for(lock, std::chrono::milliseconds(pause), [this] { return stopping_; });
+        }
+    }
+}
+
+// Lists the page in its folder's list page when it is new, then uploads it. A server
+// that cannot be asked is never taken to lack a file: the step fails and is retried.
+Status Publisher::send(RemoteFiles &remote, PageUpload &page) {
+    if (page.task)
+        return page.task(remote);
+    if (listed_.contains(page.remoteFile))
+        page.listing = PageUpload::Listing::Never;
+    bool listIt = page.listing == PageUpload::Listing::Now;
+    if (page.listing == PageUpload::Listing::IfNewOnServer &&
+        !remote.FilenEksisterer(page.remoteFile)) {
+        if (!remote.NettilgangOK())
+            return Status::failure(QStringLiteral("Fekk ikkje kontakt med FTP-tenaren."));
+        listIt = true;
+    }
+    if (listIt) {
+        if (remote.FilenEksisterer(page.remoteIndex)) {
+            const Status got = remote.LastNedFil(page.remoteIndex, page.localIndex);
+            if (!got.ok())
+                return got;
+        } else if (!remote.NettilgangOK()) {
+            return Status::failure(QStringLiteral("Fekk ikkje kontakt med FTP-tenaren."));
+        }
+        const Status listed =
+            Opprett_Index_html_mappe_fil(page.localIndex, page.header, page.entry);
+        if (!listed.ok())
+            return listed;
+        const Status index = remote.LastOppFil(page.localIndex, page.remoteIndex);
+        if (!index.ok())
+            return index;
+        listed_.insert(page.remoteFile); // listed once, even when the page itself fails now
+    }
+    return remote.LastOppFil(page.localFile, page.remoteFile);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "net/web_publishing.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QWidget;
+class Clock;
+class UserDialogs;
+
+// "Publiser" (Ctrl+P) and "Auto publiser" of an event window, and its publishing status
+// line. The window's page is written locally and handed to the program's publisher; the
+// window never waits for the network except for a few seconds when it closes.
+class EventPublishing : public QObject {
+    Q_OBJECT
+
+  public:
+    // The lines of the window's page as the folder stands now.
+    using Page = std::function<QStringList()>;
+
+    // Adds "Publiser" to `fil` (before its last item) and "Auto publiser" to `innstillingar`.
+    EventPublishing(QMenu *fil, QMenu *innstillingar, QLabel *statusLine, UserDialogs &dialogs,
+                    const Clock &clock, Page page);
+
+    // The site and page of the folder the window shows; the items are shown only while
+    // the meet's web display is on.
+    void settSide(const WebSite &site, const QString &pageName, const QString &event);
+    // After a mark is saved: the page is published when "Auto publiser" is on.
+    void etterLagring();
+    // "Publiser": tests the network (off the window's thread), then publishes the page.
+    void Publiser1Click();
+    // Waits a few seconds for this window's page; says so when it is still waiting.
+    void ventVedLukking();
+
+    QAction *publiser() const { return Publiser1_; }
+    QAction *autoPubliser() const { return Autopubliser1_; }
+
+  Q_SIGNALS:
+    // The network test of "Publiser" is done.
+    void nettestFerdig(bool ok);
+
+  private:
+    void publiser_();
+    void visTilstand();
+
+    UserDialogs &dialogs_;
+    const Clock &clock_;
+    Page page_;
+    WebSite site_;
+    QString pageName_;
+    QString event_;
+    QString remoteFile_;
+    bool queued_ = false;
+    QMetaObject::Connection publisherSignal_;
+    QAction *Publiser1_;
+    QAction *Autopubliser1_;
+    QLabel *statusLine_;
+};
