@@ -94,7 +94,7 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
                 Button_Skriv_ut_deltakerliste);
     Oppstart();
     publisering_ = new ProgramPublisher(state_, dialogs_, this);
-    Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.LoggetPaaOK, this));
+    Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.deling.LoggetPaaOK, this));
 }
 
 void TForm_Krimfeld::closeEvent(QCloseEvent *event) {

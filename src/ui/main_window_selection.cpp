@@ -88,7 +88,7 @@ void TForm_Krimfeld::velgStemne(const QString &meet) {
     // Web publishing needs the remote file service, which this station has no access to.
     if (state_.meetInfo.autoWebPublishing)
         dialogs_.error(QStringLiteral("Du har ikkje nettilgang."));
-    visDeling();
+    Panel_Deling->oppdater();
 }
 
 void TForm_Krimfeld::ListBox_DatoClick() {
@@ -104,7 +104,7 @@ void TForm_Krimfeld::ListBox_DatoClick() {
     Button_Trekk_startrekkefolge->hide();
     Button_Felles_klasse->hide();
     Button_Eigen_klasse->hide();
-    visDeling();
+    Panel_Deling->oppdater();
 }
 
 void TForm_Krimfeld::ListBox_startmapperClick() {

@@ -132,26 +132,34 @@ void TSharingPanel::sjekkPaalogging() {
     SharingState &d = state_.deling;
     if (Form_Log_paa_nett->administratorValt()) {
         d.Klient_Krimfeld = false;
-        Paalogging outcome = Paalogging::IkkjeNett;
+        Kontosjekk outcome = Kontosjekk::IkkjeNett;
         const QString user = Form_Log_paa_nett->brukarnamn(),
                       password = Form_Log_paa_nett->passord();
-        kjor(QStringLiteral("Logg på"), [&](ShareStation &station) {
+        const Status ran = kjor(QStringLiteral("Logg på"), [&](ShareStation &station) {
             outcome = sjekkAdministrator(station, user, password);
-            return Status::success();
+            return station.steg(QStringLiteral("Ferdig")); // fails when cancelled
         });
-        d.LoggetPaaOK = outcome == Paalogging::OK;
+        if (!ran.ok()) {
+            Form_Log_paa_nett->provIgjen();
+            return;
+        }
+        d.LoggetPaaOK = outcome == Kontosjekk::OK;
         d.SynkOK = false;
-        if (outcome == Paalogging::FeilNamnEllerPassord)
+        if (outcome == Kontosjekk::FeilNamnEllerPassord)
             dialogs_.warning(QStringLiteral("Feilt brukarnamn eller passord!"));
-        else if (outcome == Paalogging::IkkjeNett)
+        else if (outcome == Kontosjekk::IkkjeNett)
             dialogs_.error(utanNett);
     } else {
         const QString code = Form_Log_paa_nett->koblingskode();
         Klientkopling found;
-        kjor(QStringLiteral("Koble til"), [&](ShareStation &station) {
+        const Status ran = kjor(QStringLiteral("Koble til"), [&](ShareStation &station) {
             found = kobleTilSomKlient(station, code);
-            return Status::success();
+            return station.steg(QStringLiteral("Ferdig")); // fails when cancelled
         });
+        if (!ran.ok()) {
+            Form_Log_paa_nett->provIgjen();
+            return;
+        }
         if (found.utfall == Kopling::IngenDelteStemne) {
             Form_Log_paa_nett->reject();
             return;
@@ -392,7 +400,6 @@ void TSharingPanel::Button_Koble_fra_nettClick() {
     if (d.Klient_Krimfeld) {
         loggAvKlient();
         d.Klient_Krimfeld = false;
-        d.Klient_nettopp_avsluttet = true;
         Q_EMIT stasjonAttende();
     } else if (d.SynkOK) {
         if (!dialogs_.confirm(QStringLiteral("Vil du avslutte synkronisering?")))

@@ -115,7 +115,7 @@ class TstSharing : public QObject {
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("outcome");
-        const int ok = int(Paalogging::OK), wrong = int(Paalogging::FeilNamnEllerPassord);
+        const int ok = int(Kontosjekk::OK), wrong = int(Kontosjekk::FeilNamnEllerPassord);
         const QString hashed =
             pythonPbkdf2(QStringLiteral("Høgt-hopp 9"), QStringLiteral("Ns7aQ1"), 1000);
         QVERIFY(hashed.startsWith(QStringLiteral("pbkdf2_sha256$1000$")));
@@ -155,7 +155,7 @@ class TstSharing : public QObject {
 
     void logOnWithoutAccountFileOrNetwork() {
         TestStation station(server->port);
-        QCOMPARE(sjekkAdministrator(station.station, "admin", "Passord1"), Paalogging::IkkjeNett);
+        QCOMPARE(sjekkAdministrator(station.station, "admin", "Passord1"), Kontosjekk::IkkjeNett);
         QCOMPARE(kobleTilSomKlient(station.station, "1234").utfall, Kopling::IngenDelteStemne);
         TestStation offline(1); // nothing listens there
         QCOMPARE(kobleTilSomKlient(offline.station, "1234").utfall, Kopling::IkkjeNett);

@@ -6,14 +6,14 @@
 #include "net/share/share_files.h"
 #include "net/share/share_station.h"
 
-Paalogging sjekkAdministrator(ShareStation &station, const QString &brukarnamn,
+Kontosjekk sjekkAdministrator(ShareStation &station, const QString &brukarnamn,
                               const QString &passord) {
     const Result<QStringList> info =
         lesFil(station, station.paths.info(), QStringLiteral("kontoen til klubben"));
     if (!info.ok() || info.value.size() < 2)
-        return Paalogging::IkkjeNett;
-    return kontoenStemmer(info.value, brukarnamn, passord) ? Paalogging::OK
-                                                           : Paalogging::FeilNamnEllerPassord;
+        return Kontosjekk::IkkjeNett;
+    return kontoenStemmer(info.value, brukarnamn, passord) ? Kontosjekk::OK
+                                                           : Kontosjekk::FeilNamnEllerPassord;
 }
 
 Klientkopling kobleTilSomKlient(ShareStation &station, const QString &kode) {

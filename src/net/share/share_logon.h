@@ -6,12 +6,12 @@ class ShareStation;
 
 // Log-on of a station to the club's shared meets.
 
-enum class Paalogging { OK, FeilNamnEllerPassord, IkkjeNett };
+enum class Kontosjekk { OK, FeilNamnEllerPassord, IkkjeNett };
 
 // The administrator's check: the user name against line 1 of the club's info.txt, the
 // password against line 2 (see passordStemmer). The file is read into a private
 // temporary folder and removed at once; the password is never shown or written anywhere.
-Paalogging sjekkAdministrator(ShareStation &station, const QString &brukarnamn,
+Kontosjekk sjekkAdministrator(ShareStation &station, const QString &brukarnamn,
                               const QString &passord);
 
 enum class Kopling { OK, FeilKode, IngenDelteStemne, IkkjeNett };

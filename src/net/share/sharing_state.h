@@ -12,7 +12,6 @@ struct SharingState {
     bool Klient_Krimfeld = false; // works as a client of the meet Klient_SynkStemne
     QString Klient_Koblingskode;
     QString Klient_SynkStemne;
-    bool Klient_nettopp_avsluttet = false; // the client connection has just ended
 
     bool administrator() const { return LoggetPaaOK; }
     bool administrerer() const { return LoggetPaaOK && SynkOK; }
