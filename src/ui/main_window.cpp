@@ -13,6 +13,7 @@
 #include "ui/meet_prints.h"
 #include "ui/renumber_dialog.h"
 #include "ui/sharing_panel.h"
+#include "ui/usb_transfer.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -89,6 +90,11 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectFolderMaintenance();
     connectEventWindows();
     connectSharing();
+    Usb_overforing = new TUsbOverforing(this, state_, dialogs_, [this] { lesMapperPaaNytt(); });
+    Usb_overforing->brukPaalogging([this] {
+        return Paalogging{state_.deling.LoggetPaaOK, state_.deling.Klient_Krimfeld};
+    });
+    Usb_overforing->kople(PopupMenu_Startmapper, Button_USB_auto_oppdatering);
     (new TMeetPrints(this, state_, dialogs_, clock_))
         ->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste,
                 Button_Skriv_ut_deltakerliste);
@@ -150,6 +156,8 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     Button_Eigen_klasse = button("Tilbakestill alle til sin klasse", "Button_Eigen_klasse");
     Panel_Deling = new TSharingPanel(state_, dialogs_, clock_, random_, this);
     Button_Koble_til_som_administrator = Panel_Deling->Button_Koble_til_som_administrator;
+    Button_USB_auto_oppdatering =
+        button("Last ned startmapper frå USB", "Button_USB_auto_oppdatering");
 
     auto *upper = indented(new QVBoxLayout);
     auto *year = new QHBoxLayout;
@@ -177,7 +185,7 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
              Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
              Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
              Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
-             Button_Koble_til_som_administrator, Panel_Deling})
+             Button_Koble_til_som_administrator, Button_USB_auto_oppdatering, Panel_Deling})
         lower->addWidget(w);
     // Shown and hidden buttons keep their room, and the labels one line each, empty or
     // not: a click lands where the user aimed.

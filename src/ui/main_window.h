@@ -32,6 +32,7 @@ class EventWindows;
 class ProgramPublisher;
 class TImportPanel;
 class TSharingPanel;
+class TUsbOverforing;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -128,6 +129,8 @@ class TForm_Krimfeld : public QMainWindow {
     void delingKlientStemne(const QString &kopi);
     void delingAttende();
     void delingMapperEndra();
+    // Folders fetched from the USB backup area are listed (main_window_selection.cpp).
+    void lesMapperPaaNytt();
 
     // The meet list's pop-up menu (main_window_meet_menu.cpp)
     void Endre_stevnenavnClick();
@@ -225,6 +228,7 @@ class TForm_Krimfeld : public QMainWindow {
     QPushButton *Button_Felles_klasse = nullptr;
     QPushButton *Button_Eigen_klasse = nullptr;
     QPushButton *Button_Koble_til_som_administrator = nullptr;
+    QPushButton *Button_USB_auto_oppdatering = nullptr;
     QLineEdit *Edit_Sok_Fornavn = nullptr;
     QLineEdit *Edit_Sok_Etternavn = nullptr;
     QComboBox *ComboBox_Sok_Klubb = nullptr;
@@ -254,4 +258,5 @@ class TForm_Krimfeld : public QMainWindow {
     std::unique_ptr<EventWindows> eventWindows_;
     ProgramPublisher *publisering_ = nullptr;
     TSharingPanel *Panel_Deling = nullptr;
+    TUsbOverforing *Usb_overforing = nullptr;
 };

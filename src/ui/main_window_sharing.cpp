@@ -4,6 +4,7 @@
 #include "store/meet_tree.h"
 #include "ui/main_window.h"
 #include "ui/sharing_panel.h"
+#include "ui/usb_transfer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,6 +44,7 @@ void TForm_Krimfeld::visDeling() {
     for (const char *name : {"Slette_startkortmappe", "Endre_navn_paa_startkortmappe",
                              "Trekk_startrekkefolge", "Splitte_opp_startkortmappen"})
         PopupMenu_Startmapper->findChild<QAction *>(QString::fromLatin1(name))->setVisible(!client);
+    Usb_overforing->oppdater();
     if (client) {
         Button_Trekk_startrekkefolge->hide();
         Button_Felles_klasse->hide();
