@@ -89,12 +89,12 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectAthleteLists();
     connectFolderMaintenance();
     connectEventWindows();
-    connectSharing();
     Usb_overforing = new TUsbOverforing(this, state_, dialogs_, [this] { lesMapperPaaNytt(); });
     Usb_overforing->brukPaalogging([this] {
         return Paalogging{state_.deling.LoggetPaaOK, state_.deling.Klient_Krimfeld};
     });
     Usb_overforing->kople(PopupMenu_Startmapper, Button_USB_auto_oppdatering);
+    connectSharing();
     (new TMeetPrints(this, state_, dialogs_, clock_))
         ->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste,
                 Button_Skriv_ut_deltakerliste);
