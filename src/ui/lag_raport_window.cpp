@@ -7,6 +7,7 @@
 #include "store/meet_tree.h"
 #include "store/user_dialogs.h"
 #include "ui/print_preview.h"
+#include "ui/screen_fit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -147,7 +148,7 @@ void TForm_LagRaport::visStemne(const QString &meetFolder, const QString &dag,
     rapport_ = liste.value.rapport.StringGrid_Rapport;
     lesFakta(liste.value.fakta, liste.value.info.webMode);
     resize(760, 420);
-    plasserPaaSkjermen(*this);
+    plasserPaaSkjerm(this);
     activateWindow();
     Button_Skriv_ut->setFocus();
     exec();
