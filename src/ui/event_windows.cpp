@@ -2,6 +2,7 @@
 
 #include "admin/main_state.h"
 #include "net/web_publishing.h"
+#include "ui/field_print_menu.h"
 #include "ui/horizontal_window.h"
 #include "ui/running_opener.h"
 #include "ui/screen_fit.h"
@@ -14,7 +15,9 @@ EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, Random &ran
       vertikal_(new TForm_StartkortMappe_Vertikale_hopp(dialogs, clock, parent)),
       horisontal_(new TForm_StartkortMappe_hopp_og_kast(dialogs, clock, parent)),
       lop_(new LopsmappeOpnar(dialogs, random, clock, parent)),
-      testLop_(new TForm_StartkortMappe_TestLop(dialogs, parent)) {}
+      testLop_(new TForm_StartkortMappe_TestLop(dialogs, parent)) {
+    TFeltutskrifter::koplaHorisontal(horisontal_, dialogs, clock, [this] { return nySesong_; });
+}
 
 bool EventWindows::vis(MainState &state) {
     switch (state.folder.header.StartKortType) {
@@ -51,6 +54,7 @@ void EventWindows::visLengdemappe(MainState &state) {
     state.opne_fleire_mapper = false;
     state.VindaugaHorisontaleHoppOpna = true;
     horisontal_->settWeb(nettstad_());
+    nySesong_ = state.nySesong;
     horisontal_->visMappe(state.folder, state.Aktiv_Startmappe, state.Aktiv_filnamn,
                           state.meetInfo.outdoor);
     plasserPaaSkjerm(horisontal_, {1040, 760});

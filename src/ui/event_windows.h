@@ -38,4 +38,5 @@ class EventWindows {
     TForm_StartkortMappe_hopp_og_kast *horisontal_;
     LopsmappeOpnar *lop_;
     TForm_StartkortMappe_TestLop *testLop_;
+    bool nySesong_ = false; // the season option of the folder shown last
 };

@@ -7,6 +7,7 @@
 #include "store/clock.h"
 #include "store/meet_info.h"
 #include "store/meet_tree.h"
+#include "ui/horizontal_window.h"
 #include "ui/print_preview.h"
 #include "ui/vertical_window.h"
 
@@ -40,6 +41,18 @@ Feltutskrift vertikalKjelde(const TForm_StartkortMappe_Vertikale_hopp &v) {
     f.kryss = vertikaleKryss(kryssa("ovelse_hoyde")  ? VertikalOvelse::Hoyde
                              : kryssa("ovelse_stav") ? VertikalOvelse::Stav
                                                      : VertikalOvelse::HoydeUtenTillop);
+    return f;
+}
+
+Feltutskrift horisontalKjelde(const TForm_StartkortMappe_hopp_og_kast &h, bool nySesong) {
+    Feltutskrift f;
+    f.vertikal = false;
+    f.tabell = h.motor().tabell();
+    f.header = h.mappe().header;
+    f.mappenamn = h.windowTitle();
+    f.filnamn = h.filnamn();
+    f.kryss = horisontaleKryss(f.header.oevelse);
+    f.nySesong = nySesong;
     return f;
 }
 
@@ -77,6 +90,28 @@ void TFeltutskrifter::leggInnVertikal(QWidget *vindauge, UserDialogs &dialogs,
     auto *utskrifter =
         new TFeltutskrifter(vindauge, dialogs, klokke, [v] { return vertikalKjelde(*v); });
     utskrifter->leggInn(QStringLiteral("Fil1"));
+}
+
+void TFeltutskrifter::koplaHorisontal(TForm_StartkortMappe_hopp_og_kast *vindauge,
+                                      UserDialogs &dialogs, const Clock &klokke,
+                                      std::function<bool()> nySesong) {
+    auto *u = new TFeltutskrifter(vindauge, dialogs, klokke, [vindauge, nySesong] {
+        return horisontalKjelde(*vindauge, nySesong());
+    });
+    using Kva = TForm_StartkortMappe_hopp_og_kast::Utskrift;
+    vindauge->settUtskrift([u](Kva kva) {
+        switch (kva) {
+        case Kva::Startkort:
+            u->forhandsvis(u->startkort(), QStringLiteral("Startkort"));
+            break;
+        case Kva::Startmappe:
+            u->forhandsvis(u->startliste(), QStringLiteral("Startmappe"));
+            break;
+        case Kva::Resultatliste:
+            u->forhandsvis(u->resultatliste(), QStringLiteral("Resultatliste"));
+            break;
+        }
+    });
 }
 
 Utskrift::Document TFeltutskrifter::startkort() const {

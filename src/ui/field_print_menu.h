@@ -10,6 +10,7 @@
 
 class QWidget;
 class Clock;
+class TForm_StartkortMappe_hopp_og_kast;
 class UserDialogs;
 
 // What a field-event window prints from: its table, the folder's header, its
@@ -37,6 +38,10 @@ class TFeltutskrifter : public QObject {
     void leggInn(const QString &filmeny);
     // The vertical-jump window's menu, fed from its table and event boxes.
     static void leggInnVertikal(QWidget *vindauge, UserDialogs &dialogs, const Clock &klokke);
+    // The horizontal window's "Skriv ut ..." items, fed from its table and
+    // folder; `nySesong` tells whether the season option is ticked.
+    static void koplaHorisontal(TForm_StartkortMappe_hopp_og_kast *vindauge, UserDialogs &dialogs,
+                                const Clock &klokke, std::function<bool()> nySesong);
 
     Utskrift::Document startkort() const;
     Utskrift::Document startliste() const;

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include <tuple>
+
 namespace {
 
 QAction *handling(QMenu *meny, const QString &tekst, const char *namn,
@@ -35,12 +37,12 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
         handling(fil, QStringLiteral("Publiser"), "Publiser1", QKeySequence(Qt::CTRL | Qt::Key_P));
     Skrivut1 = fil->addMenu(QStringLiteral("Skriv ut ..."));
     Skrivut1->setObjectName(QStringLiteral("Skrivut1"));
-    const std::pair<const char *, Utskrift> utskrifter[] = {
-        {"Startkort...", Utskrift::Startkort},
-        {"Startmappe ...", Utskrift::Startmappe},
-        {"Resultatliste ...", Utskrift::Resultatliste}};
-    for (const auto &[tekst, kva] : utskrifter)
-        connect(Skrivut1->addAction(QString::fromUtf8(tekst)), &QAction::triggered, this,
+    const std::tuple<const char *, const char *, Utskrift> utskrifter[] = {
+        {"Startkort...", "SkrivutStartkort", Utskrift::Startkort},
+        {"Startmappe ...", "Startliste1", Utskrift::Startmappe},
+        {"Resultatliste ...", "Resultatliste1", Utskrift::Resultatliste}};
+    for (const auto &[tekst, namn, kva] : utskrifter)
+        connect(handling(Skrivut1, QString::fromUtf8(tekst), namn), &QAction::triggered, this,
                 [this, kva = kva] {
                     if (skrivUt_)
                         skrivUt_(kva);

@@ -1,14 +1,18 @@
 #include "events/field/field_series.h"
 #include "tools/files.h"
+#include "tools/meet_copy.h"
+#include "tools/pdf.h"
 #include "ui/horizontal_window_fixture.h"
 #include "ui/main_window_fixture.h"
 #include "ui/modal_helper.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QWheelEvent>
 
 namespace {
@@ -79,6 +83,26 @@ void opne(MainWindowFixture &f, const QString &mappe, std::function<void(QWidget
     QVERIFY(vist);
 }
 
+// Saves the document shown in the print preview as PDF, taking the file name
+// the save dialog suggests; returns that name.
+QString lagreForhandsvisningSomPdf(QWidget *forhandsvisning) {
+    QString sti;
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, &sti] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        sti = dialog->selectedFiles().value(0);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    timer->start();
+    kontroll<QAction>(forhandsvisning, "Action_LagreSomPdf")->trigger();
+    return sti;
+}
+
 } // namespace
 
 // Horizontal folders opened from the main window and typed to their end.
@@ -86,6 +110,50 @@ class TstHorizontalCompetition : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    // Each item of "Fil" > "Skriv ut ..." previews its document, which is saved
+    // as PDF beside the folder and read back.
+    void printsTheFolder_data() {
+        QTest::addColumn<QString>("handling");
+        QTest::addColumn<QString>("fil");
+        QTest::addColumn<QStringList>("tekstar");
+        QTest::newRow("start cards")
+            << "SkrivutStartkort"
+            << "Lengde G-15 Startkort.pdf" << QStringList{"LENGDE +X",
+                                                          "Olav Ås +- +Bærum IL",
+                                                          "Pål Sæther +- +Tønsberg FIK",
+                                                          "5,23",
+                                                          "\\+1,2",
+                                                          "4,90"};
+        QTest::newRow("start list") << "Startliste1"
+                                    << "Lengde G-15 Startmappe.pdf"
+                                    << QStringList{"Lengde G-15", "Olav Ås \\(11\\) +- +Bærum IL",
+                                                   "Pål Sæther \\(11\\) +- +Tønsberg FIK"};
+        QTest::newRow("result list") << "Resultatliste1"
+                                     << "Lengde G-15 Resultatliste.pdf"
+                                     << QStringList{"Vårstemne på Ås", "Resultatliste",
+                                                    "1 +Olav Ås \\(11\\) +Bærum IL +5,23",
+                                                    "2 +Pål Sæther \\(11\\) +Tønsberg FIK +4,98"};
+    }
+    void printsTheFolder() {
+        QFETCH(QString, handling);
+        QFETCH(QString, fil);
+        QFETCH(QStringList, tekstar);
+        MainWindowFixture f;
+        copyFixtureMeet(f.progkat.path(), QStringLiteral("Vårstemne"));
+        f.open();
+        f.chooseMeet(QStringLiteral("Vårstemne"));
+        QString pdf;
+        opne(f, "Lengde G-15", [&](QWidget *w) {
+            QVERIFY(kontroll<QMenu>(w, "Skrivut1")->menuAction()->isVisible());
+            naarVist("Forhandsvisning", [&](QWidget *p) { pdf = lagreForhandsvisningSomPdf(p); });
+            kontroll<QAction>(w, qPrintable(handling))->trigger();
+        });
+        QCOMPARE(pdf, f.path("2026/Vårstemne/" + fil));
+        const QString tekst = pdfText(pdf);
+        for (const QString &t : tekstar)
+            QVERIFY2(tekst.contains(QRegularExpression(t)), qPrintable(t + "\n" + tekst));
+    }
+
     // Long jump with wind, ten athletes: the cut to a final of eight, a
     // correction that changes who is in it, and two athletes on the same best
     // mark whose second best decides.
