@@ -4,20 +4,24 @@
 
 #include <QFileInfo>
 
+#include <QSet>
+
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
-auto identity(const QStringList &row) {
-    return std::make_tuple(row.value(ColFornavn), row.value(ColEtternavn), row.value(ColKlubb));
+QString identity(const QStringList &row) {
+    return QStringList{row.value(ColFornavn), row.value(ColEtternavn), row.value(ColKlubb)}.join(
+        u';');
 }
 
-bool holdsAthlete(const Table &athletes, const QStringList &row) {
+// The athletes of a table by first name, last name and club.
+QSet<QString> identities(const Table &athletes) {
+    QSet<QString> known;
+    known.reserve(athletes.rowCount());
     for (int r = 1; r < athletes.rowCount(); ++r)
-        if (identity(athletes.row(r)) == identity(row))
-            return true;
-    return false;
+        known.insert(identity(athletes.row(r)));
+    return known;
 }
 
 // The athlete lines of a register file, without creating it when it is missing.
@@ -53,11 +57,12 @@ Status exportToDatabase(RegisterWork &meet, const QString &databasePath) {
     if (!database.ok())
         return database.status;
     const Table &own = meet.register_.StringGrid_Deltaktar_arkiv;
+    const QSet<QString> known = identities(own);
     QList<QStringList> all;
     for (int r = 1; r < own.rowCount(); ++r)
         all << own.row(r);
     for (const QStringList &row : database.value)
-        if (!holdsAthlete(own, row))
+        if (!known.contains(identity(row)))
             all << row;
     std::stable_sort(all.begin(), all.end(), [](const QStringList &a, const QStringList &b) {
         return a[ColKlubb] < b[ColKlubb];
@@ -82,11 +87,18 @@ Result<int> importAthletes(RegisterWork &meet, const QString &sourcePath) {
     if (!source.ok())
         return {0, source.status};
     Table athletes = meet.register_.StringGrid_Deltaktar_arkiv;
+    QSet<QString> known = identities(athletes);
     int number = meet.register_.Siste_startnr;
     int added = 0;
     for (QStringList row : source.value) {
-        if (holdsAthlete(athletes, row))
+        if (known.contains(identity(row)))
             continue;
+        if (number >= maxStartNumber)
+            return {0,
+                    Status::failure(QStringLiteral("Det er ikkje fleire startnummer ledige etter "
+                                                   "%1. Ingen utøvarar vart lagde til.")
+                                        .arg(maxStartNumber))};
+        known.insert(identity(row));
         row[ColStnr] = QString::number(++number);
         athletes.insertRow(athletes.rowCount(), row);
         ++added;

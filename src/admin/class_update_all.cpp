@@ -5,13 +5,7 @@
 #include "store/meet_tree.h"
 
 QStringList Oppdater_klasse_i_alle_mapper(const MainState &state, const Clock &clock) {
-    const Table &reg = state.register_.StringGrid_Deltaktar_arkiv;
-    const KjonnOppslag kjonn = [&reg](const QString &startNumber) {
-        for (int row = 1; row < reg.rowCount(); ++row)
-            if (reg.cell(row, ColStnr) == startNumber)
-                return reg.cell(row, ColKjonn);
-        return QString();
-    };
+    const KjonnOppslag kjonn = kjonnFraRegister(state.register_.StringGrid_Deltaktar_arkiv);
     QStringList problems;
     for (const QString &path : allFolderFilePaths(state.meetFolder(), state.meetInfo)) {
         const Status status = Oppdater_klasse(path, kjonn, clock, state.nySesong);

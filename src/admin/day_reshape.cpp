@@ -159,6 +159,14 @@ DateChange finish(Reshape &reshape, QDate first, QDate last, QDate storedFirst, 
     return {first, last, true};
 }
 
+// A meet longer than maxMeetDays is refused before any folder is touched.
+bool tooLong(QDate first, QDate last, UserDialogs &dialogs) {
+    const QString refusal = meetLengthRefusal(first, last);
+    if (!refusal.isEmpty())
+        dialogs.warning(refusal);
+    return !refusal.isEmpty();
+}
+
 } // namespace
 
 DateChange changeFirstDate(const QString &meetFolder, QDate storedFirst, QDate storedLast,
@@ -169,6 +177,8 @@ DateChange changeFirstDate(const QString &meetFolder, QDate storedFirst, QDate s
                                            "fradato er difor endret til ") +
                             meetDateText(til));
     }
+    if (tooLong(fra, til, dialogs))
+        return {storedFirst, storedLast, false};
     Reshape reshape(meetFolder);
     QDate first = fra;
     if (fra >= storedFirst) {
@@ -200,6 +210,8 @@ DateChange changeLastDate(const QString &meetFolder, QDate storedFirst, QDate st
                                            "\"Tildato\" er difor endret til ") +
                             meetDateText(fra));
     }
+    if (tooLong(fra, til, dialogs))
+        return {storedFirst, storedLast, false};
     Reshape reshape(meetFolder);
     QDate last = til;
     if (til > storedLast && !corrected) {

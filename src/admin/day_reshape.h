@@ -32,6 +32,9 @@ struct DateChange {
 // Writes the meet information with the new dates once the folders match them.
 using SaveDates = std::function<Status(QDate first, QDate last)>;
 
+// A meet of more than maxMeetDays days is refused with a warning and leaves the
+// stored dates and the folders as they were.
+
 // A new first date `fra` while the last date field holds `til`. `storedFirst` and
 // `storedLast` are the dates the meet information file held before the change.
 DateChange changeFirstDate(const QString &meetFolder, QDate storedFirst, QDate storedLast,

@@ -24,6 +24,11 @@ std::optional<QString> renameFolder(const QString &path, const QString &typed,
                                        "tegn: \\ / : * ? \" < > |"));
         return std::nullopt;
     }
+    const QString refusal = nameRefusal(newName, NameKind::Folder);
+    if (!refusal.isEmpty()) {
+        dialogs.warning(refusal);
+        return std::nullopt;
+    }
     const QFileInfo old(path);
     if (old.fileName() == newName + QStringLiteral(".txt"))
         return path;

@@ -33,6 +33,11 @@ bool FolderSplit::addFolder(const QString &typed, UserDialogs &dialogs) {
     const QString name = trimmedName(typed);
     if (isBlankName(name) || !isValidName(name))
         return false;
+    const QString refusal = nameRefusal(name, NameKind::Folder);
+    if (!refusal.isEmpty()) {
+        dialogs.warning(refusal);
+        return false;
+    }
     if (newFolders_.contains(name, Qt::CaseInsensitive) ||
         QFileInfo::exists(folderFilePath(directory_, name))) {
         dialogs.information(QStringLiteral("Mappa \"%1\" eksisterer alt!").arg(name));

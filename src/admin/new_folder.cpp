@@ -93,6 +93,11 @@ NewFolderOutcome createStartFolder(const QString &directory, const NewFolderChoi
                                        "tegn: \\ / : * ? \" < > | @"));
         return NewFolderOutcome::InvalidName;
     }
+    const QString refusal = nameRefusal(choice.name, NameKind::Folder);
+    if (!refusal.isEmpty()) {
+        dialogs.warning(refusal);
+        return NewFolderOutcome::InvalidName;
+    }
     const QString path = folderFilePath(directory, choice.name);
     if (QFileInfo::exists(path)) {
         dialogs.warning(QStringLiteral("Mappa \"") + choice.name +

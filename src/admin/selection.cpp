@@ -6,7 +6,9 @@
 #include "store/class_choices.h"
 #include "store/classes.h"
 #include "store/day_names.h"
+#include "store/file_transaction.h"
 #include "store/meet_tree.h"
+#include "store/save_leftovers.h"
 
 #include <QDir>
 
@@ -57,6 +59,10 @@ MeetChoice chooseMeet(MainState &state, const QString &meet, const Clock &clock)
     state.day.clear();
     state.opne_fleire_mapper = false;
     clearFolderChoice(state);
+    removeMeetSaveLeftovers(state.meetFolder());
+    const Status completed = completeFileTransaction(state.meetFolder());
+    if (!completed.ok())
+        choice.problems << completed.message;
     const Result<TMeetInfo> info =
         readMeetInfo(meetInfoPath(state.meetFolder()), state.installation.KlubbNamn, clock);
     state.meetInfo = info.value;

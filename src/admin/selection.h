@@ -17,8 +17,10 @@ struct MeetChoice {
     QStringList problems; // Norwegian texts for the user
 };
 
-// Reads the meet's information, makes its register the register in use (creating
-// it with its header when missing) and leaves no day and no folder chosen.
+// Removes what interrupted saves left in the meet folder and its day folders,
+// finishes or rolls back a renumbering that was cut off, reads the meet's information, makes its
+// register the register in use (creating it with its header when missing) and leaves no day and no
+// folder chosen.
 MeetChoice chooseMeet(MainState &state, const QString &meet, const Clock &clock);
 
 // Chooses a day of a meet of several days from its line in the day list

@@ -1,7 +1,9 @@
 #include "admin/startup.h"
 
 #include "store/clock.h"
+#include "store/file_transaction.h"
 #include "store/meet_tree.h"
+#include "store/save_leftovers.h"
 
 StartupOutcome Oppstart(MainState &state, QString progkat, const Clock &clock) {
     StartupOutcome out;
@@ -12,6 +14,8 @@ StartupOutcome Oppstart(MainState &state, QString progkat, const Clock &clock) {
     state = MainState{};
     state.Progkat = progkat;
     state.Year = quint16(clock.today().year());
+    removeSaveLeftovers(progkat);
+    note(completeFileTransaction(progkat));
 
     const Result<InstallSettings> settings = loadInstallSettings(progkat);
     state.installation = settings.value;
@@ -25,5 +29,7 @@ StartupOutcome Oppstart(MainState &state, QString progkat, const Clock &clock) {
     state.Resultatliste = resultListPath(progkat, state.Year);
     note(createSeasonFolders(progkat, state.Year));
     out.meets = listMeets(progkat, state.Year);
+    for (const QString &meet : out.meets)
+        note(completeFileTransaction(meetPath(progkat, state.Year, meet)));
     return out;
 }

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMap>
 
 namespace {
@@ -52,13 +51,7 @@ TDeltakar athleteOf(const Table &entries, int row) {
 
 Status updateClasses(const QStringList &paths, const AthleteRegister &reg, const Clock &clock,
                      bool nySesong) {
-    const Table &athletes = reg.StringGrid_Deltaktar_arkiv;
-    QHash<QString, QString> sexOfNumber;
-    for (int row = athletes.rowCount() - 1; row >= 1; --row)
-        sexOfNumber.insert(athletes.cell(row, ColStnr), athletes.cell(row, ColKjonn));
-    const KjonnOppslag kjonn = [&sexOfNumber](const QString &startNumber) {
-        return sexOfNumber.value(startNumber);
-    };
+    const KjonnOppslag kjonn = kjonnFraRegister(reg.StringGrid_Deltaktar_arkiv);
     for (const QString &path : paths) {
         const Status status = Oppdater_klasse(path, kjonn, clock, nySesong);
         if (!status.ok())
@@ -74,17 +67,31 @@ void trimNames(Pameldingar &p) {
         p.entries.setCell(row, EntMappenamn, trimmedName(p.entries.cell(row, EntMappenamn)));
 }
 
-// Names from the entry file become folder and file names below the meet folder.
-Status checkNames(const Pameldingar &p) {
+// Names from the entry file become folder and file names below the meet folder;
+// a meet folder that is a link would lead the import outside it.
+Status checkNames(const Pameldingar &p, const QString &progkat) {
+    const QString meetRefusal = nameRefusal(p.meetName, NameKind::Meet);
+    if (!meetRefusal.isEmpty())
+        return Status::failure(meetRefusal + QLatin1Char(' ') + Avbrote);
     if (!isSafeImportName(p.meetName))
         return Status::failure(
             QStringLiteral("Stevnenavnet \"%1\" kan ikke brukes som mappenavn. %2")
                 .arg(p.meetName, Avbrote));
-    for (int row = 1; row < p.entries.rowCount(); ++row)
-        if (!isSafeImportName(p.entries.cell(row, EntMappenamn)))
+    if (isLinkedFolder(meetPath(progkat, p.firstDate.year(), p.meetName)))
+        return Status::failure(
+            QStringLiteral("Stevnemappa \"%1\" er en lenke til en annen mappe og kan ikke "
+                           "brukes. %2")
+                .arg(p.meetName, Avbrote));
+    for (int row = 1; row < p.entries.rowCount(); ++row) {
+        const QString name = p.entries.cell(row, EntMappenamn);
+        const QString refusal = nameRefusal(name, NameKind::Folder);
+        if (!refusal.isEmpty())
+            return Status::failure(refusal + QLatin1Char(' ') + Avbrote);
+        if (!isSafeImportName(name))
             return Status::failure(
                 QStringLiteral("Mappenavnet \"%1\" kan ikke brukes som filnavn. %2")
-                    .arg(p.entries.cell(row, EntMappenamn), Avbrote));
+                    .arg(name, Avbrote));
+    }
     return Status::success();
 }
 
@@ -198,7 +205,7 @@ ImportResultat Opprett_stevne_fra_pameldingar(Pameldingar p, const ImportOppsett
                                               UserDialogs &dialogs, const Clock &clock) {
     ImportResultat out;
     trimNames(p);
-    const Status names = checkNames(p);
+    const Status names = checkNames(p, oppsett.progkat);
     if (!names.ok()) {
         dialogs.error(names.message);
         return out;

@@ -10,17 +10,23 @@
 namespace {
 
 Status badStartNumber(const QString &number, int line, const QString &path) {
-    return Status::failure(
-        QStringLiteral("Startnummeret \"%1\" på linje %2 i fila \"%3\" er ikkje eit heiltal.")
-            .arg(number)
-            .arg(line)
-            .arg(path));
+    bool integer = false;
+    number.trimmed().toLongLong(&integer);
+    const QString fault = integer
+                              ? QStringLiteral("er utanfor området 0 til %1").arg(maxStartNumber)
+                              : QStringLiteral("er ikkje eit heiltal");
+    return Status::failure(QStringLiteral("Startnummeret \"%1\" på linje %2 i fila \"%3\" %4.")
+                               .arg(number)
+                               .arg(line)
+                               .arg(path, fault));
 }
 
+// A start number is read only within its range, so that counting on from the
+// highest one can never overflow.
 bool toStartNumber(const QString &text, int &value) {
     bool ok = false;
     value = text.trimmed().toInt(&ok);
-    return ok;
+    return ok && value >= 0 && value <= maxStartNumber;
 }
 
 QChar foldAtoZ(QChar c) {
@@ -87,18 +93,23 @@ Result<AthleteRegister> loadRegister(const QString &path) {
     return result;
 }
 
-Status writeRegister(const Table &athletes, const QString &path) {
+Result<QStringList> registerLines(const Table &athletes, const QString &path) {
     std::map<int, TUtovernode> ordered;
     for (int row = 1; row < athletes.rowCount(); ++row) {
         const Result<int> number = registerStartNumber(athletes, row, path);
         if (!number.ok())
-            return number.status;
+            return {{}, number.status};
         ordered.try_emplace(number.value, TUtovernode::fromRow(athletes.row(row)));
     }
     QStringList lines{registerHeaderLine()};
     for (const auto &[number, node] : ordered)
         lines << node.toLine();
-    return writeTextLines(path, lines);
+    return {lines, {}};
+}
+
+Status writeRegister(const Table &athletes, const QString &path) {
+    const Result<QStringList> lines = registerLines(athletes, path);
+    return lines.ok() ? writeTextLines(path, lines.value) : lines.status;
 }
 
 QStringList clubList(const Table &athletes) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/table.h"
 #include "store/status.h"
+#include "store/table.h"
 
 #include <QList>
 #include <QString>
@@ -13,6 +13,8 @@
 
 enum RegisterColumn { ColStnr, ColFornavn, ColEtternavn, ColKlubb, ColFaar, ColKjonn };
 constexpr int registerColumnCount = 6;
+// Start numbers have at most seven digits, as every dialog types them.
+constexpr int maxStartNumber = 9999999;
 
 QString registerHeaderLine();
 
@@ -30,7 +32,8 @@ struct AthleteRegister {
 };
 
 // The start number of a register row as an integer, or a message naming the
-// file and the line (row r of the table is line r + 1) when it is not one.
+// file and the line (row r of the table is line r + 1) when it is not one or lies
+// outside 0 to maxStartNumber.
 Result<int> registerStartNumber(const Table &athletes, int row, const QString &path);
 
 // Reads the register, creating the file with its header when it is missing.
@@ -43,6 +46,8 @@ Result<AthleteRegister> loadRegister(const QString &path);
 // ascending start-number order; of rows sharing a number only the first is
 // written. Nothing is written when a start number is not an integer.
 Status writeRegister(const Table &athletes, const QString &path);
+// The lines writeRegister writes, or the message for a faulty start number.
+Result<QStringList> registerLines(const Table &athletes, const QString &path);
 
 // The distinct clubs of the register, ascending without regard to case.
 QStringList clubList(const Table &athletes);

@@ -1,11 +1,13 @@
 #include "store/class_update.h"
 
+#include "store/athlete_register.h"
 #include "store/catalogue.h"
 #include "store/classes.h"
 #include "store/folder_file.h"
 #include "store/text_file.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace {
 
@@ -47,4 +49,12 @@ Status Oppdater_klasse(const QString &path, const KjonnOppslag &kjonn, const Clo
         out << row.toLine();
     }
     return writeTextLines(path, out);
+}
+
+KjonnOppslag kjonnFraRegister(const Table &athletes) {
+    QHash<QString, QString> sexOf;
+    sexOf.reserve(athletes.rowCount());
+    for (int row = athletes.rowCount() - 1; row >= 1; --row)
+        sexOf.insert(athletes.cell(row, ColStnr), athletes.cell(row, ColKjonn));
+    return [sexOf](const QString &startNumber) { return sexOf.value(startNumber); };
 }

@@ -1,6 +1,7 @@
 #include "store/folder_file.h"
 
 #include "store/attempt_groups.h"
+#include "store/folder_values.h"
 #include "store/text_file.h"
 
 TDeltakar TDeltakar::fromFields(const QStringList &f) {
@@ -178,18 +179,26 @@ Status Opne_mappe(Folder &folder, const QString &path) {
     const Result<QStringList> read = readTextLines(path);
     if (!read.ok())
         return read.status;
-    readFolderLines(folder, read.value, typeFromDigit);
-    return Status::success();
+    Folder fresh = folder;
+    readFolderLines(fresh, read.value, typeFromDigit);
+    const Status checked = checkFolderValues(read.value, fresh.header.StartKortType, path);
+    if (checked.ok())
+        folder = fresh;
+    return checked;
 }
 
 Result<Folder> Les_inn_mappe(const QString &path) {
     const Result<QStringList> read = readTextLines(path);
     Result<Folder> result;
     result.status = read.status;
-    if (read.ok())
-        readFolderLines(result.value, read.value, [](const QString &digit, TStartKortType &type) {
-            if (!typeFromDigit(digit, type))
-                type = HoydeKort;
-        });
+    if (!read.ok())
+        return result;
+    readFolderLines(result.value, read.value, [](const QString &digit, TStartKortType &type) {
+        if (!typeFromDigit(digit, type))
+            type = HoydeKort;
+    });
+    result.status = checkFolderValues(read.value, result.value.header.StartKortType, path);
+    if (!result.ok())
+        result.value = {};
     return result;
 }

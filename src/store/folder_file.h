@@ -58,8 +58,10 @@ Status Lagre_hoydemappe(const Folder &folder, const QString &path, bool onlyClas
                         const QString &klasse);
 // Reads a folder file into `folder`; a header line that is missing leaves that
 // part of the header as it was, and an unknown card type keeps the one before.
+// A number out of its range (checkFolderValues) fails and leaves `folder` as it was.
 Status Opne_mappe(Folder &folder, const QString &path);
 // Reads a folder file for the result list: an unknown card type counts as HoydeKort.
+// A number out of its range fails, with no folder.
 Result<Folder> Les_inn_mappe(const QString &path);
 
 // The attempt field of a horizontal-jump, throw or simple running row as written.

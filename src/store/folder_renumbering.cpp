@@ -1,5 +1,6 @@
 #include "store/folder_renumbering.h"
 
+#include "store/file_transaction.h"
 #include "store/folder_file.h"
 #include "store/text_file.h"
 
@@ -21,35 +22,43 @@ QString athleteKey(const QString &fornamn, const QString &etternamn, const QStri
 
 Result<FolderRenumbering> FolderRenumbering::read(const QStringList &paths) {
     Result<FolderRenumbering> result;
+    FolderRenumbering &folders = result.value;
     for (const QString &path : paths) {
         const Result<QStringList> read = readTextLines(path);
         if (!read.ok())
             return {{}, read.status};
-        result.value.files_ << File{path, read.value};
-        forEachAthleteLine(read.value, [&](const QString &line) {
-            const TDeltakar a = TDeltakar::fromLine(line);
-            result.value.athletes_.insert(athleteKey(a.Fornamn, a.Etternamn, a.Klubb));
-        });
+        const int file = int(folders.files_.size());
+        folders.files_ << File{path, read.value};
+        for (int i = headerLineCount; i < read.value.size(); ++i) {
+            if (read.value[i].isEmpty())
+                continue;
+            const TDeltakar a = TDeltakar::fromLine(read.value[i]);
+            folders.lines_[athleteKey(a.Fornamn, a.Etternamn, a.Klubb)] << Line{file, i};
+        }
     }
     return result;
 }
 
 bool FolderRenumbering::hasAthlete(const QString &fornamn, const QString &etternamn,
                                    const QString &klubb) const {
-    return athletes_.contains(athleteKey(fornamn, etternamn, klubb));
+    return lines_.contains(athleteKey(fornamn, etternamn, klubb));
 }
 
 void FolderRenumbering::renumber(const QString &fornamn, const QString &etternamn,
-                                 const QString &number) {
-    for (File &file : files_)
-        forEachAthleteLine(file.lines, [&](QString &line) {
-            const TDeltakar a = TDeltakar::fromLine(line);
-            if (a.Fornamn != fornamn || a.Etternamn != etternamn)
-                return;
-            const int firstSeparator = line.indexOf(u';');
-            line = number + (firstSeparator < 0 ? QString() : line.mid(firstSeparator));
-            file.changed = true;
-        });
+                                 const QString &klubb, const QString &number) {
+    for (const Line &at : lines_.value(athleteKey(fornamn, etternamn, klubb))) {
+        File &file = files_[at.file];
+        QString &line = file.lines[at.line];
+        const int firstSeparator = line.indexOf(u';');
+        line = number + (firstSeparator < 0 ? QString() : line.mid(firstSeparator));
+        file.changed = true;
+    }
+}
+
+void FolderRenumbering::addChangedTo(FileTransaction &transaction) const {
+    for (const File &file : files_)
+        if (file.changed)
+            transaction.add(file.path, file.lines);
 }
 
 namespace {

@@ -114,11 +114,7 @@ InstallSettings parseInstallSettings(const QStringList &lines, QStringList &prob
 Result<InstallSettings> loadInstallSettings(const QString &progkat) {
     const QString path = installSettingsPath(progkat);
     if (!QFileInfo::exists(path)) {
-        Status written = writeTextLines(path, defaultLines());
-        if (written.ok() && !makePrivate(path))
-            written =
-                Status::failure(QStringLiteral("Kunne ikkje gjere fila \"%1\" privat.").arg(path));
-        return {InstallSettings(), written};
+        return {InstallSettings(), writeTextLines(path, defaultLines(), FileAccess::OwnerOnly)};
     }
     const Result<QStringList> lines = readTextLines(path);
     if (!lines.ok())

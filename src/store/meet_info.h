@@ -24,9 +24,12 @@ struct TMeetInfo {
     QString webOrganiser;           // line 12
     QString webMeetName;            // line 13
     bool webMode = false;           // line 14
+    // Line 3 holds "/" with one date on both sides (or none after it): a meet of
+    // several days all the same, with its folder files in its day folder.
+    bool dayFolders = false;
 
     // A one-day meet keeps its folder files in the meet folder, others in day folders.
-    bool Eindagstemne() const { return firstDate == lastDate; }
+    bool Eindagstemne() const { return firstDate == lastDate && !dayFolders; }
     bool operator==(const TMeetInfo &) const = default;
 };
 
@@ -34,10 +37,19 @@ struct TMeetInfo {
 // the club as organiser, declaration and outdoor ticked.
 TMeetInfo defaultMeetInfo(const QString &meetFolderName, const QString &klubbNamn, QDate today);
 
+// The longest meet: its day folders and day list stay small.
+constexpr int maxMeetDays = 31;
+// The message refusing a meet from `first` to `last` when it lasts more than
+// maxMeetDays days; empty when it does not.
+QString meetLengthRefusal(QDate first, QDate last);
+
 // Reads `Rapport.ini` at `path`. A missing file gives the defaults for the meet
 // folder the path lies in; a shorter file leaves the later fields at their defaults.
+// Line 3 with "/" is a meet of several days (an empty last date is the first date).
 // A date that cannot be read takes the other date of the line, or today when
-// neither can be read. The status fails only when an existing file cannot be read.
+// neither can be read, and a meet longer than maxMeetDays ends on its first date;
+// both give a message naming the file and the line. The status fails too when an
+// existing file cannot be read.
 Result<TMeetInfo> readMeetInfo(const QString &path, const QString &klubbNamn, const Clock &clock);
 // Rewrites `Rapport.ini` whole with the 14 lines.
 Status writeMeetInfo(const QString &path, const TMeetInfo &info);

@@ -4,6 +4,7 @@
 #include "store/meet_info.h"
 #include "store/meet_tree.h"
 #include "store/name_check.h"
+#include "store/save_leftovers.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,14 @@ bool isMeetFolderName(const QString &name) {
 bool isTakenByAnother(const QDir &season, const QString &oldName, const QString &newName) {
     return season.exists(newName) &&
            QFileInfo(season.filePath(newName)) != QFileInfo(season.filePath(oldName));
+}
+
+// The warning for a name that passes the character check but cannot be a meet.
+bool refusedMeetName(const QString &name, UserDialogs &dialogs) {
+    const QString refusal = nameRefusal(name, NameKind::Meet);
+    if (!refusal.isEmpty())
+        dialogs.warning(refusal);
+    return !refusal.isEmpty();
 }
 
 QString quoted(const QString &name) {
@@ -93,6 +102,8 @@ bool createMeet(const QString &progkat, int year, const QString &typed, UserDial
             QStringLiteral("Stevnenavnet kan ikke inneholde følgende tegn: \\ / : * ? \" < > | @"));
         return false;
     }
+    if (refusedMeetName(name, dialogs))
+        return false;
     const QString season = seasonPath(progkat, year);
     if (!isMeetFolderName(name) || !QDir().mkpath(season) || !QDir(season).mkdir(name)) {
         dialogs.warning(QStringLiteral("Kan ikke opprette nytt stevne"));
@@ -109,6 +120,8 @@ bool renameMeet(const QString &progkat, int year, const QString &oldName, const 
             QStringLiteral("Stevnenavnet kan ikke inneholde følgende tegn: \\ / : * ? \" < > |"));
         return false;
     }
+    if (refusedMeetName(newName, dialogs))
+        return false;
     if (newName == oldName)
         return true;
     QDir season(seasonPath(progkat, year));
@@ -125,9 +138,10 @@ bool deleteMeet(const QString &progkat, int year, const QString &name, const TMe
     if (!dialogs.confirm(QStringLiteral("Er du helt sikker på at du vil slette stevnet ") +
                          quoted(name) + QStringLiteral("!?")))
         return false;
-    if (!isMeetFolderName(name))
-        return cannotDelete(dialogs);
     const QString meetFolder = meetPath(progkat, year, name);
+    if (!isMeetFolderName(name) || isLinkedFolder(meetFolder))
+        return cannotDelete(dialogs);
+    removeMeetSaveLeftovers(meetFolder);
     const QStringList days =
         info.Eindagstemne() ? QStringList() : dayFolderNames(info.firstDate, info.lastDate);
     if (stillHasFolders(meetFolder, info, days)) {

@@ -62,6 +62,11 @@ QString folderFilePath(const QString &directory, const QString &folderName) {
     return QDir(directory).filePath(folderName + folderSuffix);
 }
 
+bool isLinkedFolder(const QString &path) {
+    const QFileInfo info(path);
+    return info.isSymLink() || info.isJunction();
+}
+
 Status createSeasonFolders(const QString &progkat, int year) {
     const QString folder = resultListPath(progkat, year);
     if (QDir().mkpath(folder))
@@ -88,8 +93,8 @@ QStringList listMeets(const QString &progkat, int year) {
 QStringList listFolderFiles(const QString &directory) {
     QStringList folders;
     for (const QString &name : entries(directory, QDir::Files))
-        if (name != meetInfoFile && name != registerFile)
-            folders << name.left(name.indexOf(folderSuffix));
+        if (name.endsWith(folderSuffix) && name.size() > folderSuffix.size())
+            folders << name.chopped(folderSuffix.size());
     return folders;
 }
 

@@ -22,6 +22,10 @@ QString meetInfoPath(const QString &meetFolder);
 QString registerPath(const QString &folder);
 QString folderFilePath(const QString &directory, const QString &folderName);
 
+// Whether `path` is a symbolic link (or a Windows junction). A meet folder that is
+// one leads outside the program directory: it is never listed, written or removed.
+bool isLinkedFolder(const QString &path);
+
 // Creates the season folder and its "Resultatliste" folder when they are missing.
 Status createSeasonFolders(const QString &progkat, int year);
 
@@ -33,8 +37,8 @@ Status createSeasonFolders(const QString &progkat, int year);
 QStringList listSeasons(const QString &progkat);
 // Meet folders of a season: not "Resultatliste", not names beginning with "~".
 QStringList listMeets(const QString &progkat, int year);
-// Start-card folders of a meet or day folder: every file except "Rapport.ini" and
-// "utoverliste.csv", its name cut at the first ".txt".
+// Start-card folders of a meet or day folder: every file whose name ends in ".txt",
+// named by what comes before that ending.
 QStringList listFolderFiles(const QString &directory);
 
 // The directories holding the start-card folders of a meet: the meet folder of a

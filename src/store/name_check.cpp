@@ -1,5 +1,53 @@
 #include "store/name_check.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+bool onlyDotsAndBlanks(const QString &name) {
+    return std::all_of(name.begin(), name.end(),
+                       [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(' '); });
+}
+
+// Windows reserves these device names whatever ending follows them ("con.txt").
+bool isWindowsDeviceName(const QString &name) {
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed();
+    return device.match(stem).hasMatch();
+}
+
+bool holdsControlCharacter(const QString &name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+QString why(const QString &name, NameKind kind) {
+    if (name.isEmpty())
+        return {};
+    if (holdsControlCharacter(name))
+        return QStringLiteral("kan ikke inneholde kontrolltegn (som tabulator eller linjeskift).");
+    if (onlyDotsAndBlanks(name))
+        return QStringLiteral("kan ikke bestå bare av punktum og mellomrom.");
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("kan ikke begynne med punktum.");
+    if (kind == NameKind::Meet && name.startsWith(QLatin1Char('~')))
+        return QStringLiteral("kan ikke begynne med tegnet ~.");
+    if (kind == NameKind::Meet &&
+        name.compare(QLatin1String("Resultatliste"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("kan ikke være \"Resultatliste\".");
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("kan ikke slutte med punktum eller mellomrom.");
+    if (isWindowsDeviceName(name))
+        return QStringLiteral("kan ikke være et navn som Windows har reservert: CON, PRN, AUX, "
+                              "NUL, COM1 til COM9 og LPT1 til LPT9.");
+    return {};
+}
+
+} // namespace
+
 bool isValidName(const QString &name) {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     for (const QChar c : name)
@@ -14,4 +62,13 @@ QString trimmedName(const QString &name) {
 
 bool isBlankName(const QString &name) {
     return trimmedName(name).isEmpty();
+}
+
+QString nameRefusal(const QString &name, NameKind kind) {
+    const QString reason = why(name, kind);
+    if (reason.isEmpty())
+        return {};
+    const QString what = kind == NameKind::Meet ? QStringLiteral("Stevnenavnet")
+                                                : QStringLiteral("Navnet på startkortmappa");
+    return QStringLiteral("%1 \"%2\" %3").arg(what, name, reason);
 }

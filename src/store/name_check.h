@@ -13,3 +13,12 @@ QString trimmedName(const QString &name);
 
 // A name that is empty once trimmed names nothing and is refused like the empty name.
 bool isBlankName(const QString &name);
+
+// Names that pass the character check but still cannot be a meet or a folder: a
+// name that would never be listed ("Resultatliste", a leading "." or, for a meet,
+// "~"; only dots and blanks), or one that cannot exist on Windows, where meets and
+// folders travel to other PCs (CON, PRN, AUX, NUL, COM1-9, LPT1-9 with or without an
+// ending, a trailing dot or blank, control characters). Returns the Norwegian
+// message for the user, or an empty text when the name may be used.
+enum class NameKind { Meet, Folder };
+QString nameRefusal(const QString &name, NameKind kind);

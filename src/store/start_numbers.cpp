@@ -1,9 +1,11 @@
 #include "store/start_numbers.h"
 
+#include "store/file_transaction.h"
 #include "store/folder_renumbering.h"
 #include "store/number_range.h"
 #include "store/text_file.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -92,10 +94,17 @@ QList<RegisterAthlete> renumberingOrder(const AthleteRegister &reg,
     return order;
 }
 
+// The register and the changed folder files are replaced as one change, so that
+// no folder ever holds numbers that the register does not.
 Status writeAll(const Table &athletes, const QString &registerPath,
                 const FolderRenumbering &folders) {
-    const Status written = writeRegister(athletes, registerPath);
-    return written.ok() ? folders.writeChanged() : written;
+    const Result<QStringList> lines = registerLines(athletes, registerPath);
+    if (!lines.ok())
+        return lines.status;
+    FileTransaction change(QFileInfo(registerPath).absolutePath());
+    change.add(registerPath, lines.value);
+    folders.addChangedTo(change);
+    return change.commit();
 }
 
 Result<int> newStartNumber(const QString &text) {
@@ -173,7 +182,8 @@ Result<AthleteRegister> renumberMeet(const QString &registerPath, const QString 
         given << dealer.next();
         a.row[ColStnr] = QString::number(given.last());
         renumbered.insertRow(renumbered.rowCount(), a.row);
-        folders.value.renumber(a.row[ColFornavn], a.row[ColEtternavn], a.row[ColStnr]);
+        folders.value.renumber(a.row[ColFornavn], a.row[ColEtternavn], a.row[ColKlubb],
+                               a.row[ColStnr]);
     }
     Status status = checkGivenOnce(given);
     if (status.ok())
@@ -199,11 +209,11 @@ Result<StartNumberChange> changeStartNumber(Table &athletes, int row, const QStr
         return {{}, folders.status};
 
     const StartNumberChange change{athletes.cell(row, ColStnr), QString::number(number.value),
-                                   athletes.cell(row, ColFornavn),
-                                   athletes.cell(row, ColEtternavn)};
+                                   athletes.cell(row, ColFornavn), athletes.cell(row, ColEtternavn),
+                                   athletes.cell(row, ColKlubb)};
     Table changed = athletes;
     changed.setCell(row, ColStnr, change.newNumber);
-    folders.value.renumber(change.Fornamn, change.Etternamn, change.newNumber);
+    folders.value.renumber(change.Fornamn, change.Etternamn, change.Klubb, change.newNumber);
     const Status written = writeAll(changed, registerPath, folders.value);
     if (!written.ok())
         return {{}, written};
@@ -215,7 +225,7 @@ bool updateOpenFolderRows(QList<TDeltakar> &rows, const StartNumberChange &chang
     bool updated = false;
     for (TDeltakar &a : rows) {
         if (a.Starnr.trimmed() != change.oldNumber.trimmed() || a.Fornamn != change.Fornamn ||
-            a.Etternamn != change.Etternamn)
+            a.Etternamn != change.Etternamn || a.Klubb != change.Klubb)
             continue;
         a.Starnr = change.newNumber;
         updated = true;

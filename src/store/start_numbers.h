@@ -33,25 +33,26 @@ Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
 // Numbers every athlete of the meet's register anew from the range text: athletes
 // standing in any of the meet's folder files (same first name, last name and club)
 // first, grouped by club, then the others; after the list each athlete gets the
-// number before + 1. Every folder row with an athlete's first and last name gets
-// that athlete's number; files without such a row are left alone. Returns the
-// register as loaded afterwards.
+// number before + 1. Every folder row with an athlete's first name, last name and
+// club gets that athlete's number; files without such a row are left alone. The
+// register and the folder files change as one (a cut-off change is finished or
+// rolled back by completeFileTransaction). Returns the register as loaded afterwards.
 Result<AthleteRegister> renumberMeet(const QString &registerPath, const QString &rangeText,
                                      const QStringList &folderPaths);
 
 // What changed when one athlete got a new number, for updating an open folder.
 struct StartNumberChange {
-    QString oldNumber, newNumber, Fornamn, Etternamn;
+    QString oldNumber, newNumber, Fornamn, Etternamn, Klubb;
 };
 
 // Gives the athlete in `row` of the register table the number `newNumber`,
 // refusing with "Nummer <n> er opptatt." when another athlete has it, rewrites the
-// register and the folder rows with the athlete's first and last name. The table
-// is changed only when everything succeeded.
+// register and the folder rows with the athlete's first name, last name and club,
+// as one change. The table is changed only when everything succeeded.
 Result<StartNumberChange> changeStartNumber(Table &athletes, int row, const QString &newNumber,
                                             const QString &registerPath,
                                             const QStringList &folderPaths);
 
 // Puts the new number into the open folder's rows that have the athlete's old
-// number, first name and last name; returns whether any row changed.
+// number, first name, last name and club; returns whether any row changed.
 bool updateOpenFolderRows(QList<TDeltakar> &rows, const StartNumberChange &change);

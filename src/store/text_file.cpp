@@ -16,6 +16,15 @@ QString joinLines(const QStringList &lines) {
     return text;
 }
 
+const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+bool createOwnerOnly(const QString &path) {
+    QFile file(path);
+    if (file.exists())
+        return QFile::setPermissions(path, ownerOnly);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly);
+}
+
 } // namespace
 
 QByteArray encodeTextLines(const QStringList &lines) {
@@ -51,7 +60,10 @@ Result<QStringList> readTextLines(const QString &path) {
     return {decodeTextLines(file.readAll()), {}};
 }
 
-Status writeTextLines(const QString &path, const QStringList &lines) {
+Status writeTextLines(const QString &path, const QStringList &lines, FileAccess access) {
+    if (access == FileAccess::OwnerOnly && !createOwnerOnly(path))
+        return Status::failure(QStringLiteral("Kunne ikkje skrive fila \"%1\".").arg(path));
+    // A save onto an existing file gives the new file the permissions of the old one.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         const QByteArray bytes = encodeTextLines(lines);

@@ -12,7 +12,11 @@
 // and anything else as Windows-1252, and accepts LF as well as CR LF.
 
 Result<QStringList> readTextLines(const QString &path);
-Status writeTextLines(const QString &path, const QStringList &lines);
+// Who may read a file that is written. An owner-only file is created readable and
+// writable by its owner alone before its first byte is written, and stays so.
+enum class FileAccess { Shared, OwnerOnly };
+Status writeTextLines(const QString &path, const QStringList &lines,
+                      FileAccess access = FileAccess::Shared);
 
 // Encoding and decoding of whole file contents (exposed for tests and for
 // files that travel by other means than the local disk).

@@ -59,6 +59,16 @@ void TForm_Krimfeld::buildAthleteMenus() {
             &QAction::triggered, this, &TForm_Krimfeld::Slette_utover_fra_registerClick);
     connect(menuItem(PopupMenu_Deltaktar_arkiv, "Endre startnummer...", "Endre_startnummer"),
             &QAction::triggered, this, &TForm_Krimfeld::Endre_startnummerClick);
+    // The keyboard's way into the chosen folder, as dragging there: Insert.
+    QAction *intoFolder =
+        menuItem(PopupMenu_Deltaktar_arkiv, "Legg i startkortmappa", "Legg_i_startkortmappe");
+    intoFolder->setShortcut(QKeySequence(Qt::Key_Insert));
+    intoFolder->setShortcutContext(Qt::WidgetShortcut);
+    ListView_Deltaktar_arkiv->addAction(intoFolder);
+    connect(intoFolder, &QAction::triggered, this, [this] {
+        if (!ListView_Deltaktar_arkiv->selectedItems().isEmpty())
+            ListView_Utover_i_StartmapperDragDrop(ListView_Deltaktar_arkiv->objectName(), -1);
+    });
     ListView_Deltaktar_arkiv->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView_Deltaktar_arkiv, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) {

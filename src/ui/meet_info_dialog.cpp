@@ -255,6 +255,7 @@ void TForm_Info_Nytt_stemne::visStemne(const QString &meetFolder,
 void TForm_Info_Nytt_stemne::vis(const TMeetInfo &info, const InstallSettings &installation,
                                  bool datesEditable, const QString &closeCaption) {
     klubbNamn_ = installation.KlubbNamn;
+    dayFolders_ = info.dayFolders;
     Edit_Stevnenavn->setText(info.meetName);
     Edit_Sted->setText(info.place);
     Edit_Arrangor->setText(klubbNamn_);
@@ -294,6 +295,7 @@ TMeetInfo TForm_Info_Nytt_stemne::info() const {
     info.place = Edit_Sted->text();
     info.firstDate = DateTimePicker_fra->date();
     info.lastDate = DateTimePicker_til->date();
+    info.dayFolders = dayFolders_;
     info.organiser = klubbNamn_;
     info.contactPerson = Edit_Kontaktperson->text();
     info.declaration = CheckBox_Erklaering->isChecked();
@@ -338,7 +340,10 @@ void TForm_Info_Nytt_stemne::limitDates(bool toSeason) {
     }
 }
 
+// Once the folders were reshaped for the dates, the dates alone say where they are.
 void TForm_Info_Nytt_stemne::showDates(const DateChange &change) {
+    if (change.done)
+        dayFolders_ = false;
     showDates(change.first, change.last);
 }
 
@@ -408,6 +413,7 @@ SaveDates TForm_Info_Nytt_stemne::saveDates() const {
         TMeetInfo fields = info();
         fields.firstDate = first;
         fields.lastDate = last;
+        fields.dayFolders = false;
         return writeMeetInfo(meetInfoPath(meetFolder_), fields);
     };
 }

@@ -80,6 +80,7 @@ class TForm_Info_Nytt_stemne : public QDialog {
     QString meetFolder_;
     QString klubbNamn_;
     QDate shownFirst_, shownLast_; // the dates the fields held before a change
+    bool dayFolders_ = false;      // line 3 as read: "/" even when both dates are the same
     bool chooseDates_ = false;     // a new meet's dates, chosen before it has any folders
 
     QLineEdit *Edit_Stevnenavn = nullptr;

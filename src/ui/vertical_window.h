@@ -92,6 +92,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     void FormKeyDown(int tast);
     void FormMouseDown(QPoint punkt, Qt::MouseButton knapp);
     void FormMouseWheel(bool ned);
+    void sprettoppMedTast();
     void visSprettopp(QPoint punkt);
     void visNotat(int rad, QPoint punkt);
     // vertical_window_menus.cpp: menus and their dialogs.

@@ -17,6 +17,15 @@ void TForm_StartkortMappe_Vertikale_hopp::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Delete:
         FormKeyDown(event->key());
         return;
+    case Qt::Key_Menu:
+        sprettoppMedTast();
+        return;
+    case Qt::Key_F10:
+        if (event->modifiers() & Qt::ShiftModifier) {
+            sprettoppMedTast();
+            return;
+        }
+        break;
     default:
         break;
     }
@@ -120,6 +129,18 @@ void TForm_StartkortMappe_Vertikale_hopp::FormMouseDown(QPoint punkt, Qt::MouseB
         motor_.klikkForsok(rad, treff.Omgang, treff.Forsok);
         teikn(Side::Behald);
     }
+}
+
+// The Menu key and Shift+F10: the pop-up menu of the cursor's card, on its name.
+void TForm_StartkortMappe_Vertikale_hopp::sprettoppMedTast() {
+    const int rad = motor_.SkalHoppeNr();
+    const CardSheet &ark = ark_->ark();
+    const int k = ark_->view().page.cardOf(rad);
+    if (!motor_.Alle_Opp_hoyder_satt() || motor_.KonkuranseErFerdig() || rad < 1 || !ark.onPage(k))
+        return;
+    HogreklikkaPaa = rad;
+    const TFelt namn = ark.onCard(k, ark.Startkort.Navn);
+    visSprettopp(QPoint(namn.left + namn.width / 2, namn.top + namn.hight / 2));
 }
 
 // The pop-up menu of the card last clicked.

@@ -161,6 +161,39 @@ class TstDayReshape : public QObject {
         QCOMPARE(meet.entries(), QStringList({"Rapport.ini", "utoverliste.csv"}));
     }
 
+    void aMeetOfMoreThanAMonthIsRefused_data() {
+        QTest::addColumn<bool>("lastDate");
+        QTest::addColumn<QDate>("fra");
+        QTest::addColumn<QDate>("til");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("last date in year 9999")
+            << true << june(5) << QDate(9999, 6, 5)
+            << "Eit stevne kan ikkje vare meir enn 31 dagar (05.06.2026 til 05.06.9999).";
+        QTest::newRow("first date a year back")
+            << false << QDate(2025, 6, 5) << june(5)
+            << "Eit stevne kan ikkje vare meir enn 31 dagar (05.06.2025 til 05.06.2026).";
+    }
+
+    void aMeetOfMoreThanAMonthIsRefused() {
+        QFETCH(bool, lastDate);
+        QFETCH(QDate, fra);
+        QFETCH(QDate, til);
+        QFETCH(QString, message);
+        Meet meet;
+        meet.folder("Høyde.txt");
+        ScriptedDialogs dialogs;
+        const DateChange change =
+            lastDate
+                ? changeLastDate(meet.dir.path(), june(5), june(5), fra, til, meet.save, dialogs)
+                : changeFirstDate(meet.dir.path(), june(5), june(5), fra, til, meet.save, dialogs);
+        QVERIFY(!change.done);
+        QCOMPARE(change.first, june(5));
+        QCOMPARE(change.last, june(5));
+        QCOMPARE(dialogs.texts(), QStringList{message});
+        QVERIFY(meet.saved.isEmpty());
+        QCOMPARE(meet.entries(), QStringList({"Høyde.txt", "Rapport.ini", "utoverliste.csv"}));
+    }
+
     void aFailedSaveUndoesTheReshaping() {
         Meet meet;
         meet.folder("Høyde.txt");

@@ -188,6 +188,23 @@ class TstSelection : public QObject {
         QCOMPARE(state.tilstand(), MainState::DagValt);
         QCOMPARE(state.folderDirectory(), meet + "/06-06");
     }
+
+    void choosingAMeetRemovesLeftoversOfInterruptedSaves() {
+        QTemporaryDir progkat;
+        const QString meet = progkat.filePath("2026/Stevne");
+        QDir().mkpath(meet + "/06-06");
+        writeBytes(meet + "/Hoyde.txt", cp1252("Høyde\r\n\r\nStartkorttype=1\r\nOppflytting=\r\n"));
+        for (const char *leftover : {"Hoyde.txt.cskrZE", "utoverliste.csv.pIGWzM",
+                                     "Rapport.ini.QwErTy", "06-06/Kule.txt.AbCdEf"})
+            writeBytes(meet + "/" + QString(leftover), "halv");
+        FixedClock clock(QDate(2026, 6, 5));
+        MainState state;
+        state.Progkat = progkat.path();
+        state.Year = 2026;
+        QCOMPARE(chooseMeet(state, "Stevne", clock).folders, QStringList{"Hoyde"});
+        QCOMPARE(QDir(meet).entryList(QDir::Files), QStringList({"Hoyde.txt", "utoverliste.csv"}));
+        QVERIFY(QDir(meet + "/06-06").isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TstSelection)

@@ -62,6 +62,8 @@ class TstXmlImport : public QObject {
     void failedNewImportLeavesNothing();
     void seriesRepeatsAndNamesakes();
     void reimportUpdatesEveryDayFolder();
+    void leavesEverythingOutsideTheMeetAlone_data();
+    void leavesEverythingOutsideTheMeetAlone();
 };
 
 void TstXmlImport::readsEntryTable() {
@@ -576,6 +578,63 @@ void TstXmlImport::reimportUpdatesEveryDayFolder() {
     QCOMPARE(QDir(dir.path() + "/2026")
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{"Resultatliste", "Vårstevnet"}));
+}
+
+void TstXmlImport::leavesEverythingOutsideTheMeetAlone_data() {
+    QTest::addColumn<QString>("meet");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the season's result lists")
+        << "Resultatliste"
+        << "Kule G13"
+        << "Stevnenavnet \"Resultatliste\" kan ikke være \"Resultatliste\". Oppretting av "
+           "stevnet ble avbrutt.";
+    QTest::newRow("a meet folder that is a link")
+        << "Lenke"
+        << "Kule G13"
+        << "Stevnemappa \"Lenke\" er en lenke til en annen mappe og kan ikke brukes. Oppretting "
+           "av stevnet ble avbrutt.";
+    QTest::newRow("a hidden meet") << ".Lenke"
+                                   << "Kule G13"
+                                   << "Stevnenavnet \".Lenke\" kan ikke begynne med punktum. "
+                                      "Oppretting av stevnet ble avbrutt.";
+    QTest::newRow("a folder named as a device")
+        << "Stevne"
+        << "NUL"
+        << "Navnet på startkortmappa \"NUL\" kan ikke være et navn som Windows har reservert: CON, "
+           "PRN, AUX, NUL, COM1 til COM9 og LPT1 til LPT9. Oppretting av stevnet ble avbrutt.";
+}
+
+// Files that other meets, the season or the world outside the program keep: an
+// import of a name that would reach them is refused before it asks anything.
+void TstXmlImport::leavesEverythingOutsideTheMeetAlone() {
+    QFETCH(QString, meet);
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString progkat = dir.filePath("prog"), outside = dir.filePath("ute");
+    QVERIFY(QDir().mkpath(progkat + "/2026/Resultatliste"));
+    QVERIFY(QDir().mkpath(outside));
+    writeBytes(progkat + "/2026/Resultatliste/Vår.pdf", "%PDF");
+    writeBytes(outside + "/viktig.txt", "x");
+    QVERIFY(QFile::link(outside, progkat + "/2026/Lenke"));
+    QVERIFY(QFile::link(outside, progkat + "/2026/.Lenke"));
+    Pameldingar p{meet, "Her", QDate(2026, 5, 1), QDate(2026, 5, 1), newEntryTable()};
+    p.entries.insertRow(1,
+                        {"", "Per", "Li", "Lyn", "2013", "G", "G13", "G-13", "Kule", folder, "2"});
+    ImportOppsett oppsett;
+    oppsett.progkat = progkat;
+    KeepInfo keep;
+    ScriptedDialogs dialogs;
+    const ImportResultat result =
+        Opprett_stevne_fra_pameldingar(p, oppsett, keep, dialogs, FixedClock(QDate(2026, 5, 1)));
+    QCOMPARE(result.utfall, ImportUtfall::Feil);
+    QCOMPARE(dialogs.texts(), QStringList{message});
+    QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList{"viktig.txt"});
+    QCOMPARE(QDir(progkat + "/2026/Resultatliste").entryList(QDir::Files), QStringList{"Vår.pdf"});
+    QCOMPARE(
+        QDir(progkat + "/2026").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({".Lenke", "Lenke", "Resultatliste"}));
 }
 
 // Blanks around the names from the file do not reach the folder and file names.

@@ -1,4 +1,5 @@
 #include "store/meet_info.h"
+#include "store/text_file.h"
 #include "tools/fakes.h"
 #include "tools/files.h"
 
@@ -104,30 +105,74 @@ class TstMeetInfo : public QObject {
         QCOMPARE(info.webMeetName, "S");
     }
 
-    void unreadableDatesFallBackSensibly_data() {
+    // The date line read as it stands: a "/" makes a meet of several days; a date
+    // that cannot be read, or a meet longer than a month, is reported naming the
+    // file and the line, and the meet then lasts its first date only.
+    void readsTheDateLineAsItSays_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QDate>("first");
         QTest::addColumn<QDate>("last");
+        QTest::addColumn<bool>("oneDay");
+        QTest::addColumn<QString>("message"); // after "Linje 3 (stevnedato) i fila ...: "
+        QTest::addColumn<QString>("written"); // line 3 as written back
         const QDate june5(2025, 6, 5), june6(2025, 6, 6), march14(2025, 3, 14);
-        QTest::newRow("garbage") << "i morgon" << march14 << march14;
-        QTest::newRow("no such day") << "31.02.2025" << march14 << march14;
-        QTest::newRow("empty") << "" << march14 << march14;
-        QTest::newRow("bad last") << "05.06.2025/snart" << june5 << june5;
-        QTest::newRow("bad first") << "/06.06.2025" << june6 << june6;
-        QTest::newRow("short day and month") << "5.6.2025/6.6.2025" << june5 << june6;
-        QTest::newRow("three parts") << "05.06.2025/06.06.2025/07.06.2025" << june5 << june5;
+        const QString bad = "\"%1\" er ikkje ein gyldig dato.";
+        QTest::newRow("one day") << "05.06.2025" << june5 << june5 << true << ""
+                                 << "05.06.2025";
+        QTest::newRow("two days") << "05.06.2025/06.06.2025" << june5 << june6 << false << ""
+                                  << "05.06.2025/06.06.2025";
+        QTest::newRow("slash, same date")
+            << "05.06.2025/05.06.2025" << june5 << june5 << false << ""
+            << "05.06.2025/05.06.2025";
+        QTest::newRow("slash, no last date") << "05.06.2025/" << june5 << june5 << false << ""
+                                             << "05.06.2025/05.06.2025";
+        QTest::newRow("short day and month") << "5.6.2025/6.6.2025" << june5 << june6 << false << ""
+                                             << "05.06.2025/06.06.2025";
+        QTest::newRow("a month") << "01.06.2025/01.07.2025" << QDate(2025, 6, 1)
+                                 << QDate(2025, 7, 1) << false << ""
+                                 << "01.06.2025/01.07.2025";
+        QTest::newRow("garbage") << "i morgon" << march14 << march14 << true << bad.arg("i morgon")
+                                 << "14.03.2025";
+        QTest::newRow("no such day")
+            << "31.02.2025" << march14 << march14 << true << bad.arg("31.02.2025") << "14.03.2025";
+        QTest::newRow("empty") << "" << march14 << march14 << true << ""
+                               << "14.03.2025";
+        QTest::newRow("bad last") << "05.06.2025/snart" << june5 << june5 << false
+                                  << bad.arg("snart") << "05.06.2025/05.06.2025";
+        QTest::newRow("bad first") << "/06.06.2025" << june6 << june6 << false << ""
+                                   << "06.06.2025/06.06.2025";
+        QTest::newRow("three parts")
+            << "05.06.2025/06.06.2025/07.06.2025" << june5 << june5 << false
+            << bad.arg("06.06.2025/07.06.2025") << "05.06.2025/05.06.2025";
+        QTest::newRow("a month and a day")
+            << "01.06.2025/02.07.2025" << QDate(2025, 6, 1) << QDate(2025, 6, 1) << false
+            << "Eit stevne kan ikkje vare meir enn 31 dagar (01.06.2025 til 02.07.2025)."
+            << "01.06.2025/01.06.2025";
+        QTest::newRow("thousands of years")
+            << "01.01.0001/31.12.9999" << QDate(1, 1, 1) << QDate(1, 1, 1) << false
+            << "Eit stevne kan ikkje vare meir enn 31 dagar (01.01.0001 til 31.12.9999)."
+            << "01.01.0001/01.01.0001";
     }
 
-    void unreadableDatesFallBackSensibly() {
+    void readsTheDateLineAsItSays() {
         QFETCH(QString, line);
         QFETCH(QDate, first);
         QFETCH(QDate, last);
+        QFETCH(bool, oneDay);
+        QFETCH(QString, message);
+        QFETCH(QString, written);
         MeetFolder meet;
         writeBytes(meet.info, cp1252("M\r\nP\r\n") + line.toLatin1() + "\r\n");
         const Result<TMeetInfo> read = readMeetInfo(meet.info, "Ørsta IL", today);
-        QVERIFY(read.ok());
+        QCOMPARE(read.status.message, message.isEmpty()
+                                          ? QString()
+                                          : QString("Linje 3 (stevnedato) i fila \"%1\": %2")
+                                                .arg(QDir::toNativeSeparators(meet.info), message));
         QCOMPARE(read.value.firstDate, first);
         QCOMPARE(read.value.lastDate, last);
+        QCOMPARE(read.value.Eindagstemne(), oneDay);
+        QVERIFY(writeMeetInfo(meet.info, read.value).ok());
+        QCOMPARE(readTextLines(meet.info).value.at(2), written);
     }
 
     void reportsAFileItCannotRead() {

@@ -109,7 +109,8 @@ class TstMeetOps : public QObject {
         QTest::newRow("empty") << ""
                                << "Kan ikke opprette nytt stevne";
         QTest::newRow("parent") << ".."
-                                << "Kan ikke opprette nytt stevne";
+                                << "Stevnenavnet \"..\" kan ikke bestå bare av punktum og "
+                                   "mellomrom.";
         QTest::newRow("blanks") << "   "
                                 << "Kan ikke opprette nytt stevne";
         QTest::newRow("tab and blank") << "\t "
@@ -155,7 +156,9 @@ class TstMeetOps : public QObject {
                                  << "Vinter" << int(Kind::Error)
                                  << "Stevnenavnet kunne ikke endres";
         QTest::newRow("parent") << "Vår"
-                                << ".." << int(Kind::Error) << "Stevnenavnet kunne ikke endres";
+                                << ".." << int(Kind::Warning)
+                                << "Stevnenavnet \"..\" kan ikke bestå bare av punktum og "
+                                   "mellomrom.";
         QTest::newRow("blanks") << "Vår"
                                 << "   " << int(Kind::Error) << "Stevnenavnet kunne ikke endres";
         QTest::newRow("taken once trimmed")
@@ -196,6 +199,42 @@ class TstMeetOps : public QObject {
                      {confirmText, "Stevnet \"Vår\" er nå slettet."});
     }
 
+    void deletesAMeetDespiteLeftoversOfInterruptedSaves_data() {
+        QTest::addColumn<TMeetInfo>("info");
+        QTest::addColumn<QStringList>("leftovers");
+        QTest::newRow("one day") << oneDay
+                                 << QStringList{"utoverliste.csv.pIGWzM", "Rapport.ini.Ab12Cd",
+                                                "Hoyde.txt.cskrZE"};
+        QTest::newRow("in a day folder")
+            << twoDays << QStringList{"05-06/Hoyde.txt.cskrZE", "utoverliste.csv.QwErTy"};
+    }
+
+    void deletesAMeetDespiteLeftoversOfInterruptedSaves() {
+        QFETCH(TMeetInfo, info);
+        QFETCH(QStringList, leftovers);
+        Tree tree;
+        if (!info.Eindagstemne())
+            QVERIFY(QDir(tree.meet).mkdir("05-06"));
+        for (const QString &leftover : leftovers)
+            tree.add(leftover);
+        QVERIFY(tree.remove(info));
+        QVERIFY(!tree.meetExists());
+    }
+
+    void neverDeletesThroughALinkedMeetFolder() {
+        Tree tree;
+        const QString outside = tree.progkat.filePath("ute");
+        QVERIFY(QDir().mkpath(outside));
+        writeBytes(outside + "/Rapport.ini", "x");
+        writeBytes(outside + "/utoverliste.csv", "x");
+        QVERIFY(QFile::link(outside, tree.season + "/Lenke"));
+        QVERIFY(!deleteMeet(tree.progkat.path(), year, "Lenke", oneDay, tree.dialogs));
+        QCOMPARE(tree.dialogs.texts().last(), cannotDelete);
+        QCOMPARE(QDir(outside).entryList(QDir::Files),
+                 QStringList({"Rapport.ini", "utoverliste.csv"}));
+        QVERIFY(QFileInfo(tree.season + "/Lenke").isSymLink());
+    }
+
     void keepsAMeetWhenTheAnswerIsNo() {
         Tree tree;
         tree.dialogs.answers = {false};
@@ -209,7 +248,8 @@ class TstMeetOps : public QObject {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("warning");
         QTest::newRow("one day") << oneDay << "Høyde G-12.txt" << stillHasFolders;
-        QTest::newRow("one day, stray file") << oneDay << "Notat.bak" << stillHasFolders;
+        // Not a start-card folder, but not ours to remove either.
+        QTest::newRow("one day, stray file") << oneDay << "Notat.bak" << cannotDelete;
         QTest::newRow("second day") << twoDays << "06-06/Kast.txt" << stillHasFolders;
         QTest::newRow("hidden file in a day") << twoDays << "05-06/.lås" << stillHasFolders;
         // Deleting these would leave the meet without its information and register.

@@ -1,5 +1,6 @@
 #include "store/meet_info.h"
 #include "store/meet_tree.h"
+#include "store/save_leftovers.h"
 #include "tools/files.h"
 
 #include <QDir>
@@ -75,12 +76,55 @@ class TstMeetTree : public QObject {
 
     void listsStartCardFolders() {
         QTemporaryDir meet;
-        makeFiles(meet.path(), {"Kast.txt", "Høyde G-12.txt", "Notat.bak", "Kast.txt.old",
-                                "Rapport.ini", "utoverliste.csv", ".Kast.txt.swp"});
+        makeFiles(meet.path(),
+                  {"Kast.txt", "Høyde G-12.txt", "Notat.bak", "Kast.txt.old", "Rapport.ini",
+                   "utoverliste.csv", ".Kast.txt.swp", "Hoyde.txt.cskrZE", "utoverliste.csv.pIGWzM",
+                   "60 m.txt.txt", "Lengde.txt.A.txt", ".txt"});
         makeDirs(meet.path(), {"05-06", "Mappe.txt"});
         QCOMPARE(listFolderFiles(meet.path()),
-                 QStringList({"Høyde G-12", "Kast", "Kast", "Notat.bak"}));
+                 QStringList({"60 m.txt", "Høyde G-12", "Kast", "Lengde.txt.A"}));
         QVERIFY(listFolderFiles(meet.filePath("mangler")).isEmpty());
+    }
+
+    void knowsLeftoversOfInterruptedSaves_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("folder file") << "Hoyde.txt.cskrZE" << true;
+        QTest::newRow("register") << "utoverliste.csv.pIGWzM" << true;
+        QTest::newRow("meet information") << "Rapport.ini.a1B2c3" << true;
+        QTest::newRow("installation settings") << "krimfeld.ini.XyZabc" << true;
+        QTest::newRow("the folder file itself") << "Hoyde.txt" << false;
+        QTest::newRow("a copy kept by hand") << "Kast.txt.old" << false;
+        QTest::newRow("seven letters") << "Kast.txt.abcdefg" << false;
+        QTest::newRow("other file") << "Notat.bak.cskrZE" << false;
+        QTest::newRow("no name before .txt") << ".txt.cskrZE" << false;
+    }
+
+    void knowsLeftoversOfInterruptedSaves() {
+        QFETCH(QString, name);
+        QFETCH(bool, leftover);
+        QCOMPARE(isSaveLeftover(name), leftover);
+    }
+
+    void removesLeftoversInTheMeetAndItsDays() {
+        QTemporaryDir root;
+        const QString meet = root.filePath("Vår");
+        const QString outside = root.filePath("ute");
+        makeDirs(root.path(), {"Vår/05-06", "ute"});
+        makeFiles(meet, {"Kast.txt", "Kast.txt.cskrZE", "utoverliste.csv.pIGWzM", "Notat.bak",
+                         "05-06/Høyde.txt", "05-06/Høyde.txt.QwErTy"});
+        makeFiles(outside, {"Lengde.txt.AbCdEf"});
+        // A link is never followed: what it points to is not the meet's.
+        QVERIFY(QFile::link(outside, QDir(meet).filePath("06-06")));
+        QVERIFY(QFile::link(QDir(outside).filePath("Lengde.txt.AbCdEf"),
+                            QDir(meet).filePath("Spyd.txt.AbCdEf")));
+        removeMeetSaveLeftovers(meet);
+        QCOMPARE(QDir(meet).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList({"05-06", "06-06", "Kast.txt", "Notat.bak", "Spyd.txt.AbCdEf"}));
+        QCOMPARE(QDir(meet).entryList({"05-06/*"}), QStringList());
+        QCOMPARE(QDir(QDir(meet).filePath("05-06")).entryList(QDir::Files),
+                 QStringList({"Høyde.txt"}));
+        QVERIFY(QFileInfo::exists(QDir(outside).filePath("Lengde.txt.AbCdEf")));
     }
 
     void findsTheFolderFilesOfAOneDayMeet() {

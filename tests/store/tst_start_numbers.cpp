@@ -158,7 +158,8 @@ class TstStartNumbers : public QObject {
                         "101;Kari;Berg;Bøler;2011;J-13;;;100(o)105(xo);\r\n"
                         "102;Åse;Lie;Tyrving;2012;J-13;;;;notat\r\n"
                         "8;Kari;Lie;Nes;2011;J-13;;;;\r\n"));
-        // Rows are matched by name alone, whatever the club; nothing else changes.
+        // Ola Nordmann of Gneist is another athlete than the register's Ola Nordmann
+        // of Tyrving: he keeps his number. Nothing else changes.
         QCOMPARE(readBytes(meet.longJump),
                  cp1252("Lengde\r\n"
                         "Kommentar\r\n"
@@ -166,7 +167,8 @@ class TstStartNumbers : public QObject {
                         "Noterevind=1\r\n"
                         "100;Per;Dahl;Ask;2010;G-16;;; 5,23( 1,2)  x(-) ;\r\n"
                         "\r\n"
-                        "103;Ola;Nordmann;Gneist;2010;G-16;;;;\r\n"));
+                        "1;Ola;Nordmann;Gneist;2010;G-16;;;;\r\n"));
+        QVERIFY(QDir(meet.dir.path()).entryList(QDir::Files) == QStringList{"utoverliste.csv"});
         QCOMPARE(readBytes(meet.sprint), meet.sprintBytes);
         QCOMPARE(reg.value.Siste_startnr, 104);
         QCOMPARE(reg.value.StringGrid_Deltaktar_arkiv.cell(1, 0), "100");
@@ -230,11 +232,33 @@ class TstStartNumbers : public QObject {
 
         QList<TDeltakar> open{TDeltakar::fromLine("2;Kari;Berg;Bøler;2011;J-13;;;;"),
                               TDeltakar::fromLine("3;Kari;Berg;Ask;2011;J-13;;;;"),
-                              TDeltakar::fromLine("2;Kari;Lie;Bøler;2011;J-13;;;;")};
+                              TDeltakar::fromLine("2;Kari;Lie;Bøler;2011;J-13;;;;"),
+                              TDeltakar::fromLine("2;Kari;Berg;Ask;2011;J-13;;;;")};
         QVERIFY(updateOpenFolderRows(open, change.value));
         QCOMPARE(open[0].Starnr, "20");
         QCOMPARE(open[1].Starnr, "3");
         QCOMPARE(open[2].Starnr, "2");
+        QCOMPARE(open[3].Starnr, "2");
+    }
+
+    // Of two athletes with one name in different clubs, only the one in the
+    // folder takes the new number there, in every way numbers change.
+    void tellsNamesakesApartByClub() {
+        Meet meet;
+        writeBytes(meet.registerPath, cp1252("St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\n"
+                                             "1;Ola;Nordmann;Tyrving;2010;G\r\n"
+                                             "2;Ola;Nordmann;Gneist;2010;G\r\n"));
+        writeBytes(meet.highJump, cp1252("Høyde\r\n\r\nStartkorttype=1\r\nOppflytting=\r\n"
+                                         "2;Ola;Nordmann;Gneist;2010;G-16;;;;\r\n"));
+        QVERIFY(renumberMeet(meet.registerPath, "10", {meet.highJump}).ok());
+        QCOMPARE(readBytes(meet.highJump), cp1252("Høyde\r\n\r\nStartkorttype=1\r\nOppflytting=\r\n"
+                                                  "10;Ola;Nordmann;Gneist;2010;G-16;;;;\r\n"));
+        QCOMPARE(readBytes(meet.registerPath), cp1252("St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\n"
+                                                      "10;Ola;Nordmann;Gneist;2010;G\r\n"
+                                                      "11;Ola;Nordmann;Tyrving;2010;G\r\n"));
+        Table athletes = loadRegister(meet.registerPath).value.StringGrid_Deltaktar_arkiv;
+        QVERIFY(changeStartNumber(athletes, 2, "30", meet.registerPath, {meet.highJump}).ok());
+        QVERIFY(readBytes(meet.highJump).contains("\r\n10;Ola;Nordmann;Gneist"));
     }
 
     void refusesAChangeAndWritesNothing_data() {

@@ -1,8 +1,11 @@
 #include "store/text_file.h"
 #include "tools/files.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TstTextFile : public QObject {
     Q_OBJECT
@@ -51,6 +54,27 @@ class TstTextFile : public QObject {
         QVERIFY(!missing.ok());
         QVERIFY(missing.status.message.contains("nope.txt"));
         QVERIFY(!writeTextLines(dir.filePath("no/such/dir/f.txt"), {"x"}).ok());
+    }
+
+    // Under a umask that lets everyone read, only the asked-for access decides.
+    void writesOwnerOnlyFilesFromTheStart() {
+        QTemporaryDir dir;
+        const mode_t before = umask(0);
+        const QString shared = dir.filePath("delt.txt"), own = dir.filePath("eigen.ini");
+        const QString existing = dir.filePath("fanst.ini");
+        writeBytes(existing, "gamal\r\n");
+        QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        const bool written = writeTextLines(shared, {"a"}).ok() &&
+                             writeTextLines(own, {"b"}, FileAccess::OwnerOnly).ok() &&
+                             writeTextLines(existing, {"c"}, FileAccess::OwnerOnly).ok();
+        umask(before);
+        QVERIFY(written);
+        const QFile::Permissions ownerOnly =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        QVERIFY(QFile::permissions(shared).testFlag(QFile::ReadOther));
+        QCOMPARE(QFile::permissions(own), ownerOnly);
+        QCOMPARE(QFile::permissions(existing), ownerOnly);
+        QCOMPARE(readBytes(existing), QByteArray("c\r\n"));
     }
 
     void splitsFields() {

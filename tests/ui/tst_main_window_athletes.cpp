@@ -1,5 +1,6 @@
 #include "list_drops.h"
 #include "main_window_fixture.h"
+#include "modal_helper.h"
 #include "ui/add_athlete_dialog.h"
 #include "ui/start_number_dialog.h"
 #include "ui/value_choice_dialog.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -92,6 +94,47 @@ class TstMainWindowAthletes : public QObject {
         QCOMPARE(w.column(w.folderList(), 0), QStringList({"12", "3", "9"}));
         QCOMPARE(w.control<QPushButton>("Button_Felles_klasse")->text(),
                  QString("Sett felles klasse "));
+    }
+
+    // Without the mouse: Insert on the register, or its pop-up item chosen with
+    // the keys, enters the selected athletes at the end of the chosen folder.
+    void theKeyboardEntersAthletesIntoTheFolder() {
+        const QByteArray kule = folderBytes("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n",
+                                            "5;Eva;Vik;IL C;2013;J-13;;;;\r\n");
+        Window w("3;Ola;Lie;IL A;2014;G\r\n9;Kari;Berg;IL B;2012;J\r\n12;Per;Dal;IL A;2013;G\r\n",
+                 {{"Kule", kule}});
+        TAthleteListView *list = w.registerList();
+        w.selectInRegister({"3"});
+        QTest::keyClick(list, Qt::Key_Insert); // no folder chosen yet: nothing happens
+        QCOMPARE(readBytes(w.file("Kule")), kule);
+
+        w.click("ListBox_startmapper", "Kule");
+        list->setFocus();
+        w.selectInRegister({"3", "12"});
+        QTest::keyClick(list, Qt::Key_Insert);
+        QCOMPARE(w.column(w.folderList(), 0), QStringList({"5", "3", "12"}));
+
+        w.selectInRegister({"9"});
+        QStringList items;
+        naarVist("PopupMenu_Deltaktar_arkiv", [&](QWidget *m) {
+            auto *menu = qobject_cast<QMenu *>(m);
+            for (const QAction *a : menu->actions())
+                items << a->text();
+            menu->setActiveAction(menu->actions().last());
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  list->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(list, &menuKey);
+        QTRY_COMPARE(w.column(w.folderList(), 0), QStringList({"5", "3", "12", "9"}));
+        QCOMPARE(items, QStringList({"Rediger utøver", "Slette utøver(e)", "Endre startnummer...",
+                                     "Legg i startkortmappa"}));
+        QCOMPARE(
+            readBytes(w.file("Kule")),
+            folderBytes("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n",
+                        "5;Eva;Vik;IL C;2013;J-13;;;;\r\n3;Ola;Lie;IL A;2014;G-12;;;;\r\n"
+                        "12;Per;Dal;IL A;2013;G-13;;;;\r\n9;Kari;Berg;IL B;2012;J-14;;;;\r\n"));
+        QVERIFY(w.dialogs.texts().isEmpty());
     }
 
     void aHighJumperWaitsAtTheLowestHeightOfThoseStillIn() {

@@ -268,6 +268,33 @@ class TstVerticalWindow : public QObject {
         QVERIFY(!QApplication::activePopupWidget());
     }
 
+    // Without the mouse: the Menu key and Shift+F10 open the pop-up of the
+    // cursor's card.
+    void theKeysOpenThePopupOfTheCursorsCard() {
+        HoppVindauge h(venter(3), Plan);
+        QVERIFY(h.opne());
+        h.tast("o");
+        const auto velg = [&](Qt::Key tast, Qt::KeyboardModifiers mod) {
+            QString vist;
+            naarVist("PopupMenu_Startkort", [&vist](QWidget *w) {
+                auto *meny = qobject_cast<QMenu *>(w);
+                vist = meny->actions().value(0)->text();
+                meny->setActiveAction(meny->actions().value(0));
+                QTest::keyClick(meny, Qt::Key_Return);
+            });
+            h.pil(tast, mod);
+            return vist;
+        };
+        QCOMPARE(velg(Qt::Key_Menu, {}), QString("Sett \"Utøvar2 Hoppar\" til ikke møtt!"));
+        QCOMPARE(h.resultat(), QStringList({"", "DNS", ""}));
+        QCOMPARE(h.vindauge.motor().SkalHoppeNr(), 3);
+        h.pil(Qt::Key_Up);
+        QCOMPARE(h.vindauge.motor().SkalHoppeNr(), 2);
+        QCOMPARE(velg(Qt::Key_F10, Qt::ShiftModifier),
+                 QString("Fjern DNS, da \"Utøvar2 Hoppar\" har møtt likevell"));
+        QCOMPARE(h.resultat(), QStringList({"", "", ""}));
+    }
+
     // Secretariat mode: one athlete's card after the other.
     void secretariatModeTypesOneAthleteAtATime() {
         HoppVindauge h(venter(2), Plan);
@@ -405,7 +432,7 @@ class TstVerticalWindow : public QObject {
         QVERIFY(h.opne());
         QTRY_COMPARE(planar.size(), 1);
         QCOMPARE(planar.first(), QString("225,230,235,240 +5")); // a girl of 15 in pole vault
-        for (const QString &tast : {"o", "x", "-"}) {
+        for (const char *tast : {"o", "x", "-"}) {
             avbryt();
             h.tast(tast);
             QCOMPARE(planar.size(), 2 + int(QString("ox-").indexOf(tast)));
