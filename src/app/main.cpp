@@ -14,8 +14,9 @@ int main(int argc, char *argv[]) {
     SystemClock clock;
     MessageDialogs dialogs;
     SystemRandom random;
-    const QString progkat = finnProgkat(app.arguments().mid(1),
-                                        qEnvironmentVariable("KRIMFELD_DATA"), QDir::homePath());
+    const QString progkat =
+        finnProgkat(app.arguments().mid(1), qEnvironmentVariable("KRIMFELD_DATA"), QDir::homePath(),
+                    QCoreApplication::applicationDirPath());
     const Status made = lagProgkat(progkat);
     if (!made.ok()) {
         dialogs.error(made.message);

@@ -1,11 +1,15 @@
 #include "store/program_directory.h"
 
+#include "store/install_settings.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-QString finnProgkat(const QStringList &arguments, const QString &krimfeldData,
-                    const QString &home) {
+QString finnProgkat(const QStringList &arguments, const QString &krimfeldData, const QString &home,
+                    const QString &programFolder) {
     QString chosen = arguments.value(0);
+    if (chosen.trimmed().isEmpty() && QFileInfo(installSettingsPath(programFolder)).isFile())
+        chosen = programFolder;
     if (chosen.trimmed().isEmpty())
         chosen = krimfeldData;
     if (chosen.trimmed().isEmpty())

@@ -12,6 +12,7 @@
 #include "ui/meet_name_dialog.h"
 #include "ui/meet_prints.h"
 #include "ui/renumber_dialog.h"
+#include "ui/usb_transfer.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -87,6 +88,11 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectAthleteLists();
     connectFolderMaintenance();
     connectEventWindows();
+    Usb_overforing = new TUsbOverforing(this, state_, dialogs_, [this] { lesMapperPaaNytt(); });
+    Usb_overforing->brukPaalogging([this] {
+        return Paalogging{state_.LoggetPaaOK, state_.Klient_Krimfeld};
+    });
+    Usb_overforing->kople(PopupMenu_Startmapper, Button_USB_auto_oppdatering);
     (new TMeetPrints(this, state_, dialogs_, clock_, [this] {
         return publisering_->nettstad();
     }))->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste);
@@ -147,6 +153,8 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     Button_Eigen_klasse = button("Tilbakestill alle til sin klasse", "Button_Eigen_klasse");
     Button_Koble_til_som_administrator =
         button("Logge på Krimfeld - nett", "Button_Koble_til_som_administrator");
+    Button_USB_auto_oppdatering =
+        button("Last ned startmapper frå USB", "Button_USB_auto_oppdatering");
 
     auto *upper = indented(new QVBoxLayout);
     auto *year = new QHBoxLayout;
@@ -174,7 +182,7 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
              Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
              Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
              Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
-             Button_Koble_til_som_administrator})
+             Button_Koble_til_som_administrator, Button_USB_auto_oppdatering})
         lower->addWidget(w);
     // Shown and hidden buttons keep their room, and the labels one line each, empty or
     // not: a click lands where the user aimed.

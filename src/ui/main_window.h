@@ -31,6 +31,7 @@ class TForm_Tildele_startnummer;
 class EventWindows;
 class ProgramPublisher;
 class TImportPanel;
+class TUsbOverforing;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -120,6 +121,9 @@ class TForm_Krimfeld : public QMainWindow {
     void connectEventWindows();
     void Vis_startkortmappeClick();
     void takeFolderBack();
+
+    // Folders fetched from the USB backup area are listed (main_window_selection.cpp).
+    void lesMapperPaaNytt();
 
     // The meet list's pop-up menu (main_window_meet_menu.cpp)
     void Endre_stevnenavnClick();
@@ -217,6 +221,7 @@ class TForm_Krimfeld : public QMainWindow {
     QPushButton *Button_Felles_klasse = nullptr;
     QPushButton *Button_Eigen_klasse = nullptr;
     QPushButton *Button_Koble_til_som_administrator = nullptr;
+    QPushButton *Button_USB_auto_oppdatering = nullptr;
     QLineEdit *Edit_Sok_Fornavn = nullptr;
     QLineEdit *Edit_Sok_Etternavn = nullptr;
     QComboBox *ComboBox_Sok_Klubb = nullptr;
@@ -245,4 +250,5 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Trekk_startrekkefolge = nullptr;
     std::unique_ptr<EventWindows> eventWindows_;
     ProgramPublisher *publisering_ = nullptr;
+    TUsbOverforing *Usb_overforing = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "ui/athlete_list_view.h"
 #include "ui/elided_label.h"
 #include "ui/main_window.h"
+#include "ui/usb_transfer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,6 +80,7 @@ void TForm_Krimfeld::velgStemne(const QString &meet) {
     Button_Felles_klasse->hide();
     Button_Eigen_klasse->hide();
     showProblems(choice.problems);
+    Usb_overforing->oppdater();
     // Web publishing needs the remote file service, which this station has no access to.
     if (state_.meetInfo.autoWebPublishing)
         dialogs_.error(QStringLiteral("Du har ikkje nettilgang."));
@@ -142,6 +144,17 @@ void TForm_Krimfeld::applyFolderView(const FolderChoiceView &view) {
     Ender_hekkehoyde->setVisible(view.hekkehoyde);
 }
 
+void TForm_Krimfeld::lesMapperPaaNytt() {
+    if (severalDays()) {
+        ListBox_DatoClick();
+        return;
+    }
+    clearFolderChoice(state_);
+    showFolders(listFolderFiles(state_.folderDirectory()));
+    clearFolderView();
+    enableListButtons();
+}
+
 void TForm_Krimfeld::showFolderAthletes() {
     ::showFolderAthletes(ListView_Utover_i_Startmapper, state_.folder.athletes);
 }
@@ -161,6 +174,7 @@ void TForm_Krimfeld::showNoMeet() {
                            Button_Skriv_ut_deltakerliste, Button_Legg_til_utover})
         b->setEnabled(false);
     setMeetMenuOn(false);
+    Usb_overforing->oppdater();
 }
 
 void TForm_Krimfeld::showFolders(const QStringList &folders) {

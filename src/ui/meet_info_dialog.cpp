@@ -71,7 +71,7 @@ void TForm_Info_Nytt_stemne::buildControls() {
     Edit_Telefon = named(new QLineEdit, "Edit_Telefon");
     Edit_Epost = named(new QLineEdit, "Edit_Epost");
     CheckBox_Utendors = named(new QCheckBox, "CheckBox_Utendors");
-    CheckBox_USB_distribusjon = named(new QCheckBox, "CheckBox_USB_distribusjon");
+    CheckBox_USB_auto_oppdatering = named(new QCheckBox, "CheckBox_USB_auto_oppdatering");
 
     add("Stevnenavn:", Edit_Stevnenavn);
     add("Stevnested:", Edit_Sted);
@@ -93,7 +93,7 @@ void TForm_Info_Nytt_stemne::buildControls() {
     add("Telefon", Edit_Telefon);
     add("Epost:", Edit_Epost);
     add("Utendørs:", CheckBox_Utendors);
-    add("USB-distribusjon over nett:", CheckBox_USB_distribusjon);
+    add("USB-distribusjon over nett:", CheckBox_USB_auto_oppdatering);
     buildWebRows(grid, row);
 
     Button_Lukk = named(new QPushButton, "Button_Lukk");
@@ -107,7 +107,7 @@ void TForm_Info_Nytt_stemne::buildControls() {
     for (QLineEdit *edit : {Edit_Stevnenavn, Edit_Sted, Edit_Kontaktperson, Edit_Telefon,
                             Edit_Epost, Edit_WEB_Stevnenavn})
         connect(edit, &QLineEdit::editingFinished, this, &TForm_Info_Nytt_stemne::LagreInfofil);
-    for (QCheckBox *box : {CheckBox_Erklaering, CheckBox_Utendors, CheckBox_USB_distribusjon})
+    for (QCheckBox *box : {CheckBox_Erklaering, CheckBox_Utendors, CheckBox_USB_auto_oppdatering})
         connect(box, &QCheckBox::clicked, this, &TForm_Info_Nytt_stemne::LagreInfofil);
 }
 
@@ -264,7 +264,7 @@ void TForm_Info_Nytt_stemne::vis(const TMeetInfo &info, const InstallSettings &i
     Edit_Telefon->setText(info.telephone);
     Edit_Epost->setText(info.email);
     CheckBox_Utendors->setChecked(info.outdoor);
-    CheckBox_USB_distribusjon->setChecked(info.usbDistribution);
+    CheckBox_USB_auto_oppdatering->setChecked(info.usbDistribution);
     CheckBox_WEB_visning->setChecked(info.autoWebPublishing);
     Edit_WEB_adresse->setText(installation.krimfeldweb);
     Label_WEB_adresse->setText(webBaseAddress(installation));
@@ -302,7 +302,7 @@ TMeetInfo TForm_Info_Nytt_stemne::info() const {
     info.telephone = Edit_Telefon->text();
     info.email = Edit_Epost->text();
     info.outdoor = CheckBox_Utendors->isChecked();
-    info.usbDistribution = CheckBox_USB_distribusjon->isChecked();
+    info.usbDistribution = CheckBox_USB_auto_oppdatering->isChecked();
     info.autoWebPublishing = CheckBox_WEB_visning->isChecked();
     info.webOrganiser = Edit_WEB_arrangoer->text();
     info.webMeetName = Edit_WEB_Stevnenavn->text();

@@ -96,7 +96,7 @@ class TForm_Info_Nytt_stemne : public QDialog {
     QLineEdit *Edit_Telefon = nullptr;
     QLineEdit *Edit_Epost = nullptr;
     QCheckBox *CheckBox_Utendors = nullptr;
-    QCheckBox *CheckBox_USB_distribusjon = nullptr;
+    QCheckBox *CheckBox_USB_auto_oppdatering = nullptr;
     QCheckBox *CheckBox_WEB_visning = nullptr;
     QLineEdit *Edit_WEB_adresse = nullptr;
     QLabel *Label_WEB_adresse = nullptr;

@@ -1,5 +1,7 @@
 #include "tools/files.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTest>
@@ -24,4 +26,13 @@ QByteArray cp1252(const char *utf8) {
 
 QString fixture(const QString &relativePath) {
     return QStringLiteral(KRIMFELD_FIXTURES "/") + relativePath;
+}
+
+QStringList filesBelow(const QString &folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }

@@ -86,7 +86,8 @@ class TstMainWindowFolderUpkeep : public QObject {
             items << (a->isSeparator() ? QString("-") : a->text());
         QCOMPARE(items,
                  QStringList({"Endre navn på startkortmappe ...", "-", "Vis startkortmappe ...",
-                              "Skriv ut", "-", "Legg inn kommentar...", "-",
+                              "Skriv ut", "Kopier startkortmappe til USB ...",
+                              "Laste opp startmappe frå USB", "-", "Legg inn kommentar...", "-",
                               "Splitte opp startkortmappen ...", "Slette startkortmappe", "-",
                               "Trekk startrekkefølge"}));
         auto *list = w.control<QListWidget>("ListBox_startmapper");

@@ -154,7 +154,7 @@ class TstMainWindowMeetMenu : public QObject {
             QCOMPARE(text("Edit_WEB_adresse"), QString("krimfeldweb"));
             QVERIFY(!ticked("CheckBox_Erklaering"));
             QVERIFY(!ticked("CheckBox_Utendors"));
-            QVERIFY(ticked("CheckBox_USB_distribusjon"));
+            QVERIFY(ticked("CheckBox_USB_auto_oppdatering"));
             QVERIFY(!ticked("CheckBox_WEB_visning"));
             QVERIFY(!ticked("CheckBox_WEB_modus"));
             QVERIFY(!d->template findChild<QLabel *>("Label_WEB_modus")->isVisible());
