@@ -43,6 +43,7 @@ void EventWindows::visHoydemappe(MainState &state) {
     vertikal_->settOpneFleireMapper(state.opne_fleire_mapper);
     vertikal_->settWeb(nettstad_(), state.folder.header.oevelseinfo);
     vertikal_->visMappe(state.folder, state.Aktiv_Startmappe, state.Aktiv_filnamn);
+    plasserPaaSkjerm(vertikal_, {1100, 760});
     vertikal_->exec();
     state.opne_fleire_mapper = vertikal_->opneFleireMapper();
     state.folder = vertikal_->mappe();

@@ -10,6 +10,7 @@
 #include "store/user_dialogs.h"
 #include "ui/event_publishing.h"
 #include "ui/print_preview.h"
+#include "ui/screen_fit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -179,7 +180,7 @@ void TForm_LagRaport::visStemne(const QString &meetFolder, const QString &dag,
     Button_Publiser->setEnabled(web_->usable());
     lesFakta(liste.value.fakta, liste.value.info.webMode);
     resize(760, 420);
-    plasserPaaSkjermen(*this);
+    plasserPaaSkjerm(this);
     activateWindow();
     Button_Skriv_ut->setFocus();
     exec();
