@@ -7,6 +7,7 @@
 #include "store/user_dialogs.h"
 #include "ui/lag_raport_window.h"
 #include "ui/print_preview.h"
+#include "ui/screen_fit.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -44,7 +45,7 @@ void leggTilKnappar(QDialog *window, const QList<QPushButton *> &knappar) {
 
 void visModalt(QDialog *window, QWidget *fokus) {
     window->resize(480, 220);
-    plasserPaaSkjermen(*window);
+    plasserPaaSkjerm(window);
     fokus->setFocus();
     window->exec();
 }

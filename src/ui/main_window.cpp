@@ -11,7 +11,9 @@
 #include "ui/meet_info_dialog.h"
 #include "ui/meet_name_dialog.h"
 #include "ui/meet_prints.h"
+#include "ui/panel_keys.h"
 #include "ui/renumber_dialog.h"
+#include "ui/sharing_panel.h"
 #include "ui/usb_transfer.h"
 
 #include <QAction>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -90,18 +93,20 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectEventWindows();
     Usb_overforing = new TUsbOverforing(this, state_, dialogs_, [this] { lesMapperPaaNytt(); });
     Usb_overforing->brukPaalogging([this] {
-        return Paalogging{state_.LoggetPaaOK, state_.Klient_Krimfeld};
+        return Paalogging{state_.deling.LoggetPaaOK, state_.deling.Klient_Krimfeld};
     });
     Usb_overforing->kople(PopupMenu_Startmapper, Button_USB_auto_oppdatering);
-    (new TMeetPrints(this, state_, dialogs_, clock_))
-        ->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste,
-                Button_Skriv_ut_deltakerliste);
+    connectSharing();
+    (new TMeetPrints(this, state_, dialogs_, clock_, [this] {
+        return publisering_->nettstad();
+    }))->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste);
     Oppstart();
     publisering_ = new ProgramPublisher(state_, dialogs_, this);
-    Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.LoggetPaaOK, this));
+    Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.deling.LoggetPaaOK, this));
 }
 
 void TForm_Krimfeld::closeEvent(QCloseEvent *event) {
+    Panel_Deling->FormClose();
     publisering_->avslutt();
     QMainWindow::closeEvent(event);
 }
@@ -113,8 +118,14 @@ void TForm_Krimfeld::buildControls() {
     auto *columns = new QHBoxLayout(central);
     columns->setContentsMargins(0, 8, 8, 8);
     columns->addWidget(buildMeetColumn());
-    columns->addWidget(buildFolderColumn(), 1);
-    columns->addWidget(buildRegisterColumn(), 1);
+    // The user widens either athlete list by the handle between them.
+    auto *lists = named(new QSplitter, "Splitter_Utoverlister");
+    lists->addWidget(buildFolderColumn());
+    lists->addWidget(buildRegisterColumn());
+    lists->setChildrenCollapsible(false);
+    lists->setStretchFactor(0, 1);
+    lists->setStretchFactor(1, 1);
+    columns->addWidget(lists, 1);
     setCentralWidget(central);
 }
 
@@ -130,29 +141,29 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     Label_Velg_stevne = label("Velg stevne", "Label_Velg_stevne");
     ComboBox_Stemner = named(new QComboBox, "ComboBox_Stemner");
     Edit_Nytt_stemne = named(new QLineEdit, "Edit_Nytt_stemne");
-    Button_Nytt_Stemne = button("Nytt stevne", "Button_Nytt_Stemne");
+    Button_Nytt_Stemne = button("&Nytt stevne", "Button_Nytt_Stemne");
     Sesong = label("", "Sesong");
     NySesong = named(new QCheckBox, "NySesong");
     Label_Velg_startkortmappe = label("Velg startkortmappe:", "Label_Velg_startkortmappe");
     Button_Ny_Startmappe =
-        button("Lage nye startkortmapper/Slå sammen startmapper", "Button_Ny_Startmappe");
-    Button_Hent_startmappe = button("Hent startmappe frå nett", "Button_Hent_startmappe");
+        button("Lage nye startkort&mapper/Slå sammen startmapper", "Button_Ny_Startmappe");
+    Button_Hent_startmappe = button("&Hent startmappe frå nett", "Button_Hent_startmappe");
     Edit_ovelse = label("", "Edit_ovelse");
     Edit_komentar = label("", "Edit_komentar");
     // One line for the path, so that the buttons below keep their places.
     Label_Filnamn_StKMa = named(new ElidedLabel(Qt::ElideMiddle), "Label_Filnamn_StKMa");
-    Button_Vis_startkortmappe = button("Vis startkortmappe", "Button_Vis_startkortmappe");
-    Button_Trekk_startrekkefolge = button("Trekk startrekkefølge", "Button_Trekk_startrekkefolge");
-    Button_Lag_resultatliste = button("Lag resultatliste", "Button_Lag_resultatliste");
-    Button_Skriv_ut_startliste = button("Skriv ut startliste", "Button_Skriv_ut_startliste");
+    Button_Vis_startkortmappe = button("&Vis startkortmappe", "Button_Vis_startkortmappe");
+    Button_Trekk_startrekkefolge = button("&Trekk startrekkefølge", "Button_Trekk_startrekkefolge");
+    Button_Lag_resultatliste = button("Lag &resultatliste", "Button_Lag_resultatliste");
+    Button_Skriv_ut_startliste = button("&Skriv ut startliste", "Button_Skriv_ut_startliste");
     Button_Skriv_ut_deltakerliste =
-        button("Skriv ut deltakerliste", "Button_Skriv_ut_deltakerliste");
+        button("Skriv ut &deltakerliste", "Button_Skriv_ut_deltakerliste");
     Button_Legg_til_utover =
-        button("Legg til utevere/ Importer utøver/ Eksportere utøvere", "Button_Legg_til_utover");
+        button("&Legg til utevere/ Importer utøver/ Eksportere utøvere", "Button_Legg_til_utover");
     Button_Felles_klasse = button("Sett felles klasse til ", "Button_Felles_klasse");
     Button_Eigen_klasse = button("Tilbakestill alle til sin klasse", "Button_Eigen_klasse");
-    Button_Koble_til_som_administrator =
-        button("Logge på Krimfeld - nett", "Button_Koble_til_som_administrator");
+    Panel_Deling = new TSharingPanel(state_, dialogs_, clock_, random_, this);
+    Button_Koble_til_som_administrator = Panel_Deling->Button_Koble_til_som_administrator;
     Button_USB_auto_oppdatering =
         button("Last ned startmapper frå USB", "Button_USB_auto_oppdatering");
 
@@ -182,7 +193,7 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
              Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
              Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
              Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
-             Button_Koble_til_som_administrator, Button_USB_auto_oppdatering})
+             Button_Koble_til_som_administrator, Button_USB_auto_oppdatering, Panel_Deling})
         lower->addWidget(w);
     // Shown and hidden buttons keep their room, and the labels one line each, empty or
     // not: a click lands where the user aimed.
@@ -345,6 +356,9 @@ void TForm_Krimfeld::connectControls() {
             &TForm_Krimfeld::Button_OK_Nytt_stemneClick);
     connect(Button_Avbryt_Nytt_stemne, &QPushButton::clicked, this,
             &TForm_Krimfeld::closeNewMeetPanel);
+    panelTastar({Panel_Nytt_stemne}, Button_OK_Nytt_stemne, Button_Avbryt_Nytt_stemne);
+    escTrykker(Edit_Nytt_stemne, Button_Avbryt_Nytt_stemne);
+    panelTastar({Panel_Ny_Startmappe}, Button_OK_Ny_Startmappe, Button_Avbryt_Ny_Startmappe);
     connectImport();
 
     connect(Button_Ny_Startmappe, &QPushButton::clicked, this,

@@ -5,23 +5,19 @@
 #include "ui/athlete_items.h"
 #include "ui/athlete_list_view.h"
 #include "ui/main_window.h"
+#include "ui/screen_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 void TForm_Krimfeld::Oppstart() {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    // Wide enough for the two athlete lists with every column, where the screen allows.
-    const int width = qMin(screen.width(), 1600);
-    setGeometry(screen.left() + (screen.width() - width) / 2, screen.top(), width,
-                screen.height() - 30);
+    // Wide enough for the two athlete lists with every column; maximised on a smaller screen.
+    plasserPaaSkjerm(this, {1600, 900});
 
     setFolderColumns(ListView_Utover_i_Startmapper);
     setRegisterColumns(ListView_Deltaktar_arkiv, registerHeaderLine().split(QLatin1Char(';')));

@@ -3,15 +3,14 @@
 #include "reports/print/page_painter.h"
 #include "reports/print/pdf_output.h"
 #include "store/user_dialogs.h"
+#include "ui/screen_fit.h"
 
 #include <QAction>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QScreen>
 #include <QToolBar>
 
 namespace {
@@ -40,20 +39,6 @@ void lagreSomPdf(QWidget *parent, const Utskrift::Document &document, UserDialog
 
 } // namespace
 
-void plasserPaaSkjermen(QWidget &window) {
-    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
-    const QSize wanted = window.size().expandedTo(window.minimumSizeHint());
-    if (wanted.width() > area.width() || wanted.height() > area.height()) {
-        window.setGeometry(area);
-        window.setWindowState(window.windowState() | Qt::WindowMaximized);
-        return;
-    }
-    QRect frame(QPoint(), wanted);
-    frame.moveCenter(area.center());
-    window.setGeometry(frame);
-}
-
 void visForhandsvisning(QWidget *parent, const Utskrift::Document &document, UserDialogs &dialogs,
                         const QString &pdfForslag) {
     QPrinter printer(QPrinter::HighResolution);
@@ -73,6 +58,6 @@ void visForhandsvisning(QWidget *parent, const Utskrift::Document &document, Use
                          [&] { lagreSomPdf(&preview, document, dialogs, pdfForslag); });
     }
     preview.resize(900, 1000);
-    plasserPaaSkjermen(preview);
+    plasserPaaSkjerm(&preview);
     preview.exec();
 }

@@ -10,7 +10,3 @@ class UserDialogs;
 // file dialog starting at `pdfForslag`). Modal; returns when it is closed.
 void visForhandsvisning(QWidget *parent, const Utskrift::Document &document, UserDialogs &dialogs,
                         const QString &pdfForslag);
-
-// Places a window inside the available area of its screen: at its size when it
-// fits, maximised otherwise.
-void plasserPaaSkjermen(QWidget &window);

@@ -1,0 +1,131 @@
+#include "main_window_fixture.h"
+#include "modal_helper.h"
+#include "ui/horizontal_window.h"
+#include "ui/vertical_window.h"
+
+#include <QPushButton>
+#include <QScreen>
+
+// The program on a laptop screen of 1280x720: the offscreen platform is given
+// that one screen, with window frames, before the application starts.
+namespace {
+
+QRect omraade() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Rows 1..`antal` of a folder: high jumpers waiting at 120, or long jumpers.
+QByteArray mappefil(bool hoyde, int antal) {
+    QByteArray b = hoyde ? "H\xf8yde\r\n\r\nStartkorttype=1\r\nOppflytting=120,125,130 +3\r\n"
+                         : "Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n";
+    for (int i = 1; i <= antal; ++i)
+        b += QByteArray::number(i) + ";Ut\xf8var" + QByteArray::number(i) +
+             ";Hoppar;IL Krim;2011;G-15;;;" + (hoyde ? "120()" : "") + ";\r\n";
+    return b;
+}
+
+// The card of the athlete due lies whole on the sheet, and the sheet on the screen.
+QString kortetSomSkalHoppe(const CardSheetWidget *ark, int rad) {
+    const int k = ark->view().page.cardOf(rad);
+    if (!ark->ark().onPage(k))
+        return QStringLiteral("row %1 is not on the page").arg(rad);
+    const TFelt f = ark->ark().onCard(k, ark->ark().Startkort.Startkort);
+    const QRect kort(ark->mapToGlobal(QPoint(f.left, f.top)), QSize(f.width, f.hight));
+    const QRect synleg(ark->mapToGlobal(QPoint()), ark->size());
+    if (!synleg.contains(kort) || !omraade().contains(kort))
+        return QStringLiteral("card %1 of row %2 at (%3,%4 %5x%6) is cut")
+            .arg(k)
+            .arg(rad)
+            .arg(kort.x())
+            .arg(kort.y())
+            .arg(kort.width())
+            .arg(kort.height());
+    return {};
+}
+
+} // namespace
+
+class TstSmallScreen : public QObject {
+    Q_OBJECT
+
+  public:
+    static void initMain() {
+        static QTemporaryDir dir;
+        const QString fil = dir.filePath(QStringLiteral("skjerm.json"));
+        writeBytes(fil, R"({"windowFrameMargins": true, "screens": [{"name": "Laptop",
+                        "x": 0, "y": 0, "width": 1280, "height": 720,
+                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + fil.toLocal8Bit());
+    }
+
+  private Q_SLOTS:
+    void theScreenIsALaptop() {
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 720));
+    }
+
+    void theMainWindowOpensWithinTheScreen() {
+        MainWindowFixture f;
+        f.open();
+        QVERIFY2(omraade().contains(f.window->frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(f.window->frameGeometry().x())
+                                .arg(f.window->frameGeometry().y())
+                                .arg(f.window->frameGeometry().width())
+                                .arg(f.window->frameGeometry().height())));
+    }
+
+    // An event window opened from the main window lies within the screen, and
+    // while marks are typed the athlete due always has his card whole.
+    void theDueCardStaysWhole_data() {
+        QTest::addColumn<bool>("hoyde");
+        QTest::addColumn<QString>("vindauge");
+        QTest::addColumn<QStringList>("tastar");
+        QStringList hopp, lengde;
+        for (int i = 0; i < 14; ++i) {
+            hopp << (i % 3 == 2 ? "x" : "o");
+            lengde << QStringLiteral("4%1\r").arg(10 + i);
+        }
+        QTest::newRow("high jump") << true << "Form_StartkortMappe_Vertikale_hopp" << hopp;
+        QTest::newRow("long jump") << false << "Form_StartkortMappe_hopp_og_kast" << lengde;
+    }
+    void theDueCardStaysWhole() {
+        QFETCH(bool, hoyde);
+        QFETCH(QString, vindauge);
+        QFETCH(QStringList, tastar);
+        MainWindowFixture f;
+        f.makeMeet("Vår", "05.06.2026");
+        writeBytes(f.path("2026/Vår/Mappe.txt"), mappefil(hoyde, 12));
+        f.open();
+        f.chooseMeet("Vår");
+        f.click("ListBox_startmapper", "Mappe");
+        bool vist = false;
+        naarVist(vindauge, [&](QWidget *w) {
+            vist = true;
+            QVERIFY(omraade().contains(w->frameGeometry()));
+            auto *ark = kontroll<CardSheetWidget>(w, "Startkortark");
+            ark->teiknVentande();
+            const auto skalHoppe = [&] {
+                return hoyde ? static_cast<TForm_StartkortMappe_Vertikale_hopp *>(w)
+                                   ->motor()
+                                   .SkalHoppeNr()
+                             : static_cast<TForm_StartkortMappe_hopp_og_kast *>(w)
+                                   ->motor()
+                                   .SkalHoppeNummer();
+            };
+            QCOMPARE(kortetSomSkalHoppe(ark, skalHoppe()), QString());
+            for (const QString &t : tastar) {
+                QApplication::setActiveWindow(w);
+                QWidget *mottakar = QApplication::focusWidget() ? QApplication::focusWidget() : ark;
+                for (QChar c : t)
+                    QTest::keyClick(mottakar, c.toLatin1());
+                ark->teiknVentande();
+                QCOMPARE(kortetSomSkalHoppe(ark, skalHoppe()), QString());
+            }
+        });
+        f.control<QPushButton>("Button_Vis_startkortmappe")->click();
+        QVERIFY(vist);
+    }
+};
+
+QTEST_MAIN(TstSmallScreen)
+#include "tst_small_screen.moc"
