@@ -33,16 +33,6 @@ handler = S
         .arg(u'\'' + flag + u'\'');
 }
 
-InstallSettings account(quint16 port) {
-    InstallSettings settings;
-    settings.ftpHost = QStringLiteral("127.0.0.1");
-    settings.ftpPort = port;
-    settings.ftpUser = FtpTestServer::user;
-    settings.ftpPassword = FtpTestServer::password;
-    settings.ftpTls = false;
-    return settings;
-}
-
 QList<QStringList> athletes() {
     QList<QStringList> list;
     for (int i = 0; i < 40; ++i)
@@ -93,18 +83,19 @@ int main(int argc, char **argv) {
     Publisher publisher([&](const std::atomic<bool> *cancel) {
         CurlLimits limits;
         limits.cancel = cancel;
-        return std::make_unique<CurlRemoteFiles>(account(server.port), netDialogs, limits);
+        return std::make_unique<CurlRemoteFiles>(FtpTestServer::account(server.port), netDialogs,
+                                                 limits);
     });
     WebSite site;
     site.publisher = &publisher;
-    site.installation = account(server.port);
+    site.installation = FtpTestServer::account(server.port);
     site.progkat = progkat.path();
     site.meet = {"krimfeldweb", "Ørsta IL",        "Vårstemne",
                  "Ørsta",       QDate(2026, 6, 1), QDate(2026, 6, 1)};
     site.day = site.meet.first;
     site.on = true;
     {
-        CurlRemoteFiles files(account(server.port), netDialogs);
+        CurlRemoteFiles files(FtpTestServer::account(server.port), netDialogs);
         if (!Klargjer_for_WEB_visning(files, progkat.path(), site.meet).ok())
             qFatal("the tree could not be made");
     }
@@ -141,7 +132,7 @@ int main(int argc, char **argv) {
     writeBytes(progkat.filePath("probe.html"), last);
     QElapsedTimer trip;
     trip.start();
-    CurlRemoteFiles(account(server.port), netDialogs)
+    CurlRemoteFiles(FtpTestServer::account(server.port), netDialogs)
         .LastOppFil(progkat.filePath("probe.html"), "probe.html");
     const double roundTrip = trip.nsecsElapsed() / 1e6;
     std::printf("after the stall ended: last mark on the server in %.0f ms (%s); "

@@ -1,6 +1,7 @@
 // krimfeld-rapport: the result list of a meet without the window, as a PDF, as the
-// statistics file or as plain text on standard output.
+// statistics file, as the complete result-list web page or as plain text on standard output.
 
+#include "net/result_list_page.h"
 #include "reports/meet_report.h"
 #include "reports/print/pdf_output.h"
 #include "reports/print/result_list_document.h"
@@ -16,10 +17,10 @@
 namespace {
 
 const char *const bruk = "Bruk: krimfeld-rapport STEVNEMAPPE [--dag dd-mm] --pdf FIL | "
-                         "--statistikk FIL | --tekst\n";
+                         "--statistikk FIL | --html FIL | --tekst\n";
 
 struct Val {
-    QString stemnemappe, dag, pdf, statistikk;
+    QString stemnemappe, dag, pdf, statistikk, html;
     bool tekst = false;
 };
 
@@ -37,6 +38,9 @@ Val lesVal(const QStringList &args) {
             ++utdata;
         } else if (a == u"--statistikk" && harVerdi) {
             val.statistikk = args[++i];
+            ++utdata;
+        } else if (a == u"--html" && harVerdi) {
+            val.html = args[++i];
             ++utdata;
         } else if (a == u"--tekst") {
             val.tekst = true;
@@ -85,6 +89,9 @@ int main(int argc, char *argv[]) {
     Status status;
     if (!val.statistikk.isEmpty()) {
         status = skrivStatistikkfil(val.statistikk, grid, fakta);
+    } else if (!val.html.isEmpty()) {
+        const FolderListHeader header = resultListHeader(liste.value.info, fakta.Sted, fakta.Dato);
+        status = writePageLines(val.html, completeResultListPage(header, grid, false, clock));
     } else {
         const QList<TResultatlinje> linjer = LagResultatlinjer(grid, clock);
         if (val.tekst) {

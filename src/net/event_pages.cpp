@@ -7,6 +7,8 @@
 #include "store/folder_grid.h"
 #include "store/implements.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace F = FieldColumn;
@@ -24,16 +26,33 @@ QString eventTitle(const Table &grid, const QString &event) {
     return FinnOvelse(grid.cell(1, F::Klasse), event);
 }
 
-// The series of a vertical jump: per height its marks, and a spacer cell.
-QStringList verticalSeries(const QString &field) {
-    QStringList cells;
-    for (const AttemptGroup &group : attemptGroups(field))
-        cells << QStringLiteral("           <td class=\"d\"><font size=\"4\">") +
-                     html(metres(group.before)) + QStringLiteral("<br>") +
-                     orSpace(html(group.inside)) + QStringLiteral("</font></td>")
-              << QStringLiteral("           <td class=\"d\"><font size=\"4\">&nbsp;</font></td>");
-    return cells;
+// The implement or hurdle part of a class's event text ("Kule - 3kg" gives "3kg").
+QString implementOf(const QString &klasse, const QString &event) {
+    const QString title = FinnOvelse(klasse, event);
+    const qsizetype dash = title.indexOf(QStringLiteral(" - "));
+    return dash < 0 ? QString() : title.mid(dash + 3);
 }
+
+// The page head, title block, header row and divider of a folder's page, then its
+// folder header.
+QStringList jumpPageTop(const EventPage &page, const Table &grid) {
+    return QStringList(pageHead(!page.finished))
+           << titleBlock(page.header.meetName, page.header.organiser)
+           << headerTable({leftHeaderCell(page.header.place), rightHeaderCell(page.header.date)})
+           << divider(true)
+           << folderHeader(page.folderName, eventTitle(grid, page.event), page.comment, true);
+}
+
+// Name, club, result and points of a field-event athlete.
+QStringList resultCells(const Table &grid, int row, const QString &event, const Clock &clock) {
+    const auto cell = [&](int column) { return grid.cell(row, column); };
+    const QString result = cell(F::Resultat);
+    return {nameCell(cell(F::Fornamn), cell(F::Etternamn), cell(F::FAar)),
+            bodyCell(cell(F::Klubb), true), bodyCell(metres(result)),
+            bodyCell(pointsText(result, cell(F::FAar), cell(F::Klasse), event, false, clock))};
+}
+
+const QString emptyCell = QStringLiteral("     <td>&nbsp;</td>");
 
 } // namespace
 
@@ -64,6 +83,57 @@ QStringList folderHeader(const QString &folderName, const QString &title, const 
                      "size=\"5\"><b>") +
                      html(comment) + QStringLiteral("</b></font></td>");
     return lines << QStringLiteral("  </tr>") << QStringLiteral("</table>");
+}
+
+QStringList verticalSeriesRow(const QString &field) {
+    QStringList cells{QStringLiteral("           <tr>")};
+    for (const AttemptGroup &group : attemptGroups(field))
+        cells << QStringLiteral("           <td class=\"d\"><font size=\"4\">") +
+                     html(metres(group.before)) + QStringLiteral("<br>") +
+                     orSpace(html(group.inside)) + QStringLiteral("</font></td>")
+              << QStringLiteral("           <td class=\"d\"><font size=\"4\">&nbsp;</font></td>");
+    return cells << QStringLiteral("         </tr>");
+}
+
+QStringList detailRow(const QStringList &leadCells, const QStringList &seriesRows, bool spacer) {
+    QStringList lines = QStringList{QStringLiteral("  <tr>")}
+                        << leadCells << QStringLiteral("     <td colspan=\"4\">")
+                        << QStringLiteral("        <table class=\"det\">") << seriesRows
+                        << QStringLiteral("       </table>") << QStringLiteral("      </td>")
+                        << QStringLiteral("    </tr>");
+    if (spacer)
+        lines << QStringLiteral("  <tr>") << QStringLiteral("    <td height=\"1\">&nbsp;</td>")
+              << QStringLiteral("  </tr>");
+    return lines;
+}
+
+QStringList horizontalSeriesRows(const QString &field) {
+    const QList<AttemptGroup> attempts = sixAttempts(field);
+    const auto row = [](const QStringList &values) {
+        QStringList cells{QStringLiteral("               <tr>")};
+        for (const QString &value : values)
+            cells << QStringLiteral("                 <td class=\"d\"><font size=\"4\">") +
+                         orSpace(html(value)) + QStringLiteral("</font></td>")
+                  << QStringLiteral("                 <td class=\"d\"><font "
+                                    "size=\"4\">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</font></td>");
+        return cells << QStringLiteral("               </tr>");
+    };
+    QStringList marks, winds;
+    for (const AttemptGroup &attempt : attempts) {
+        marks << attempt.before;
+        winds << attempt.inside;
+    }
+    QStringList lines;
+    if (std::any_of(winds.cbegin(), winds.cend(), [](const QString &w) { return !w.isEmpty(); }))
+        lines << row(winds);
+    return lines << row(marks);
+}
+
+QStringList athleteTableHead(const QStringList &cells) {
+    return QStringList{table, QStringLiteral("  <tr>"),
+                       QStringLiteral("      <td height=\"1\">&nbsp;</td>"),
+                       QStringLiteral("  </tr>"), QStringLiteral("  <tr>")}
+           << cells << QStringLiteral("  </tr>");
 }
 
 QString nameCell(const QString &first, const QString &last, const QString &birthYear) {
@@ -102,43 +172,54 @@ bool mixedClasses(const Table &grid) {
 
 QStringList verticalJumpPage(const EventPage &page, const Table &grid, const Clock &clock) {
     const bool mixed = mixedClasses(grid);
-    QStringList lines = pageHead(!page.finished);
-    lines << titleBlock(page.header.meetName, page.header.organiser)
-          << headerTable({leftHeaderCell(page.header.place), rightHeaderCell(page.header.date)})
-          << divider(true)
-          << folderHeader(page.folderName, eventTitle(grid, page.event), page.comment, true);
-    lines << table << QStringLiteral("  <tr>")
-          << QStringLiteral("      <td height=\"1\">&nbsp;</td>") << QStringLiteral("  </tr>")
-          << QStringLiteral("  <tr>") << headingCell(6, QStringLiteral("Plass:"))
-          << headingCell(6, QStringLiteral("St.nr:"))
-          << headingCell(35, QStringLiteral("Navn:"), true)
-          << headingCell(35, QStringLiteral("Klubb:"), true)
-          << headingCell(12, QStringLiteral("Resultat:"))
-          << headingCell(6, QStringLiteral("Poeng:")) << QStringLiteral("  </tr>");
+    QStringList lines = jumpPageTop(page, grid);
+    lines << athleteTableHead(
+        {headingCell(6, QStringLiteral("Plass:")), headingCell(6, QStringLiteral("St.nr:")),
+         headingCell(35, QStringLiteral("Navn:"), true),
+         headingCell(35, QStringLiteral("Klubb:"), true),
+         headingCell(12, QStringLiteral("Resultat:")), headingCell(6, QStringLiteral("Poeng:"))});
     for (int row = 1; row < grid.rowCount(); ++row) {
         const auto cell = [&](int column) { return grid.cell(row, column); };
-        const QString result = cell(F::Resultat);
+        lines << QStringLiteral("  <tr>") << bodyCell(cell(F::Plassering))
+              << bodyCell(cell(F::Stnr)) << resultCells(grid, row, page.event, clock)
+              << QStringLiteral("  </tr>");
+        const QStringList lead =
+            mixed ? QStringList{QStringLiteral("    <td align=\"center\"></td>"),
+                                QStringLiteral(
+                                    "    <td valign=\"top\" align=\"center\"><font size=\"4\">") +
+                                    html(cell(F::Klasse)) + QStringLiteral("</font></td>")}
+                  : QStringList{emptyCell, emptyCell};
+        lines << detailRow(lead, verticalSeriesRow(cell(F::Lister)), true);
+    }
+    lines << QStringLiteral("</table>") << pageFooter(2, false);
+    return lines;
+}
+
+QStringList horizontalPage(const EventPage &page, const Table &grid, const Clock &clock) {
+    const bool mixed = mixedClasses(grid);
+    QStringList lines = jumpPageTop(page, grid);
+    lines << athleteTableHead(
+        {headingCell(5, QStringLiteral("Plass:")), headingCell(5, QStringLiteral("St.nr:")),
+         headingCell(11, mixed ? QStringLiteral("Klasse:") : QString()),
+         headingCell(32, QStringLiteral("Navn:"), true),
+         headingCell(32, QStringLiteral("Klubb:"), true),
+         headingCell(11, QStringLiteral("Resultat:")), headingCell(5, QStringLiteral("Poeng:"))});
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        const auto cell = [&](int column) { return grid.cell(row, column); };
         lines << QStringLiteral("  <tr>") << bodyCell(cell(F::Plassering))
               << bodyCell(cell(F::Stnr))
-              << nameCell(cell(F::Fornamn), cell(F::Etternamn), cell(F::FAar))
-              << bodyCell(cell(F::Klubb), true) << bodyCell(metres(result))
-              << bodyCell(
-                     pointsText(result, cell(F::FAar), cell(F::Klasse), page.event, false, clock))
-              << QStringLiteral("  </tr>") << QStringLiteral("  <tr>");
-        if (mixed)
-            lines << QStringLiteral("    <td align=\"center\"></td>")
-                  << QStringLiteral("    <td valign=\"top\" align=\"center\"><font size=\"4\">") +
-                         html(cell(F::Klasse)) + QStringLiteral("</font></td>");
-        else
-            lines << QStringLiteral("     <td>&nbsp;</td>")
-                  << QStringLiteral("     <td>&nbsp;</td>");
-        lines << QStringLiteral("     <td colspan=\"4\">")
-              << QStringLiteral("        <table class=\"det\">")
-              << QStringLiteral("           <tr>") << verticalSeries(cell(F::Lister))
-              << QStringLiteral("         </tr>") << QStringLiteral("       </table>")
-              << QStringLiteral("      </td>") << QStringLiteral("    </tr>")
-              << QStringLiteral("  <tr>") << QStringLiteral("    <td height=\"1\">&nbsp;</td>")
-              << QStringLiteral("  </tr>");
+              << QStringLiteral("      <td valign=\"bottom\" align=\"center\"><font size=\"5\">") +
+                     (mixed ? u'(' + html(cell(F::Klasse)) + u')' : QString()) +
+                     QStringLiteral("</font></td>")
+              << resultCells(grid, row, page.event, clock) << QStringLiteral("  </tr>");
+        const QStringList lead =
+            mixed ? QStringList{emptyCell, emptyCell,
+                                QStringLiteral(
+                                    "    <td valign=\"top\" align=\"center\"><font size=\"4\">") +
+                                    orSpace(html(implementOf(cell(F::Klasse), page.event))) +
+                                    QStringLiteral("</font></td>")}
+                  : QStringList{emptyCell, emptyCell, emptyCell};
+        lines << detailRow(lead, horizontalSeriesRows(cell(F::Lister)), true);
     }
     lines << QStringLiteral("</table>") << pageFooter(2, false);
     return lines;

@@ -19,18 +19,30 @@ constexpr int closingWaitMs = 3000;
 
 } // namespace
 
+QAction *EventPublishing::nyPubliser(QMenu *fil) {
+    auto *publiser = new QAction(QStringLiteral("Publiser"), fil);
+    publiser->setObjectName(QStringLiteral("Publiser1"));
+    publiser->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    fil->insertAction(fil->actions().value(fil->actions().size() - 1), publiser);
+    return publiser;
+}
+
+QAction *EventPublishing::nyAutoPubliser(QMenu *innstillingar) {
+    QAction *auto_ = innstillingar->addAction(QStringLiteral("Auto publiser"));
+    auto_->setObjectName(QStringLiteral("Autopubliser1"));
+    auto_->setCheckable(true);
+    return auto_;
+}
+
 EventPublishing::EventPublishing(QMenu *fil, QMenu *innstillingar, QLabel *statusLine,
                                  UserDialogs &dialogs, const Clock &clock, Page page)
-    : QObject(fil), dialogs_(dialogs), clock_(clock), page_(std::move(page)),
-      Publiser1_(new QAction(QStringLiteral("Publiser"), fil)),
-      Autopubliser1_(new QAction(QStringLiteral("Auto publiser"), innstillingar)),
-      statusLine_(statusLine) {
-    Publiser1_->setObjectName(QStringLiteral("Publiser1"));
-    Publiser1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    fil->insertAction(fil->actions().value(fil->actions().size() - 1), Publiser1_);
-    Autopubliser1_->setObjectName(QStringLiteral("Autopubliser1"));
-    Autopubliser1_->setCheckable(true);
-    innstillingar->addAction(Autopubliser1_);
+    : EventPublishing(nyPubliser(fil), nyAutoPubliser(innstillingar), statusLine, dialogs, clock,
+                      std::move(page)) {}
+
+EventPublishing::EventPublishing(QAction *publiser, QAction *autoPubliser, QLabel *statusLine,
+                                 UserDialogs &dialogs, const Clock &clock, Page page)
+    : QObject(publiser), dialogs_(dialogs), clock_(clock), page_(std::move(page)),
+      Publiser1_(publiser), Autopubliser1_(autoPubliser), statusLine_(statusLine) {
     statusLine_->setObjectName(QStringLiteral("StatusBar_Publisering"));
     statusLine_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     statusLine_->setFixedHeight(statusLine_->fontMetrics().height() + 4);
@@ -51,7 +63,8 @@ void EventPublishing::settSide(const WebSite &site, const QString &pageName, con
     event_ = event;
     remoteFile_ = site.meet.remotePages(site.day) + u'/' + pageName + QStringLiteral(".html");
     Publiser1_->setVisible(site.usable());
-    Autopubliser1_->setVisible(site.usable());
+    if (Autopubliser1_)
+        Autopubliser1_->setVisible(site.usable());
     statusLine_->setVisible(site.usable()); // the line is there only while pages are published
     disconnect(publisherSignal_);
     if (site.usable())
@@ -61,7 +74,7 @@ void EventPublishing::settSide(const WebSite &site, const QString &pageName, con
 }
 
 void EventPublishing::etterLagring() {
-    if (!Autopubliser1_->isChecked() || !site_.usable() || queued_)
+    if (!Autopubliser1_ || !Autopubliser1_->isChecked() || !site_.usable() || queued_)
         return;
     queued_ = true; // published once the key's work is done, from the table as it then is
     QTimer::singleShot(0, this, [this] {

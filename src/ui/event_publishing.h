@@ -26,6 +26,10 @@ class EventPublishing : public QObject {
     // Adds "Publiser" to `fil` (before its last item) and "Auto publiser" to `innstillingar`.
     EventPublishing(QMenu *fil, QMenu *innstillingar, QLabel *statusLine, UserDialogs &dialogs,
                     const Clock &clock, Page page);
+    // Works the window's own "Publiser" and (checkable) "Auto publiser" items; a window
+    // without automatic publication passes no "Auto publiser".
+    EventPublishing(QAction *publiser, QAction *autoPubliser, QLabel *statusLine,
+                    UserDialogs &dialogs, const Clock &clock, Page page);
 
     // The site and page of the folder the window shows; the items are shown only while
     // the meet's web display is on.
@@ -47,6 +51,8 @@ class EventPublishing : public QObject {
   private:
     void publiser_();
     void visTilstand();
+    static QAction *nyPubliser(QMenu *fil);
+    static QAction *nyAutoPubliser(QMenu *innstillingar);
 
     UserDialogs &dialogs_;
     const Clock &clock_;

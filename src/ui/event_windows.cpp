@@ -13,7 +13,7 @@ EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, Random &ran
                            std::function<WebSite()> nettstad, QWidget *parent)
     : nettstad_(std::move(nettstad)),
       vertikal_(new TForm_StartkortMappe_Vertikale_hopp(dialogs, clock, parent)),
-      horisontal_(new TForm_StartkortMappe_hopp_og_kast(dialogs, parent)),
+      horisontal_(new TForm_StartkortMappe_hopp_og_kast(dialogs, clock, parent)),
       lop_(new LopsmappeOpnar(dialogs, random, clock, parent)),
       testLop_(new TForm_StartkortMappe_TestLop(dialogs, parent)) {
     TFeltutskrifter::koplaHorisontal(horisontal_, dialogs, clock, [this] { return nySesong_; });
@@ -54,6 +54,7 @@ void EventWindows::visHoydemappe(MainState &state) {
 void EventWindows::visLengdemappe(MainState &state) {
     state.opne_fleire_mapper = false;
     state.VindaugaHorisontaleHoppOpna = true;
+    horisontal_->settWeb(nettstad_());
     nySesong_ = state.nySesong;
     horisontal_->visMappe(state.folder, state.Aktiv_Startmappe, state.Aktiv_filnamn,
                           state.meetInfo.outdoor);

@@ -2,9 +2,12 @@
 
 #include "events/field/field_saver.h"
 #include "events/vertical/card_sheet_painter.h"
+#include "net/event_pages.h"
+#include "net/web_publishing.h"
 #include "store/folder_grid.h"
 #include "store/implements.h"
 #include "ui/entry_mask.h"
+#include "ui/event_publishing.h"
 #include "ui/finaleomganger_dialog.h"
 #include "ui/info_tekst_dialog.h"
 #include "ui/key_help_dialogs.h"
@@ -12,6 +15,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,10 +45,12 @@ QRect rektangel(const TFelt &f) {
 } // namespace
 
 TForm_StartkortMappe_hopp_og_kast::TForm_StartkortMappe_hopp_og_kast(UserDialogs &dialogs,
+                                                                     const Clock &klokke,
                                                                      QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), motor_(dialogs, {}),
-      ark_(new CardSheetWidget(CardVariant::Horizontal)), Edit1(innfelt(ark_, "Edit1", 12)),
-      Edit2(innfelt(ark_, "Edit2", 8)), finaleomganger_(new TForm_Finaleomganger(this)),
+    : QDialog(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, {}),
+      web_(std::make_unique<WebSite>()), ark_(new CardSheetWidget(CardVariant::Horizontal)),
+      Edit1(innfelt(ark_, "Edit1", 12)), Edit2(innfelt(ark_, "Edit2", 8)),
+      StatusBar1(new QLabel(this)), finaleomganger_(new TForm_Finaleomganger(this)),
       infoTekst_(new TForm_Info_tekst(this)), sok_(new TForm_Sok_startnummer(this)),
       hjelp_(new TForm_Brukarinformasjon_hopp_og_kast(this)) {
     setObjectName(QStringLiteral("Form_StartkortMappe_hopp_og_kast"));
@@ -53,8 +59,12 @@ TForm_StartkortMappe_hopp_og_kast::TForm_StartkortMappe_hopp_og_kast(UserDialogs
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(new QMenuBar(this));
-    layout->addWidget(ark_);
+    layout->addWidget(ark_, 1);
+    layout->addWidget(StatusBar1);
     byggMenyar();
+    publisering_ = new EventPublishing(Publiser1, AutoPubliser1, StatusBar1, dialogs, klokke,
+                                       [this] { return nettside(); });
+    motor_.settPubliser([this] { publisering_->etterLagring(); });
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
     setFocusProxy(Edit1);
@@ -79,6 +89,7 @@ void TForm_StartkortMappe_hopp_og_kast::visMappe(const Folder &mappe, const QStr
     Table tabell(FieldColumn::Count);
     Overfor_Deltakarliste_til_Startmappeliste(tabell, mappe.athletes);
     motor_.settLagrar(lagreHorisontalMappe(header_, filnamn_));
+    publisering_->settSide(*web_, namn, header_.oevelse);
     motor_.lastInn(tabell, header_.Noterevind, header_.oevelse, utandors);
     aktiver();
 }
@@ -103,10 +114,15 @@ void TForm_StartkortMappe_hopp_og_kast::settUtskrift(std::function<void(Utskrift
     oppdaterMenyar();
 }
 
-void TForm_StartkortMappe_hopp_og_kast::settPubliser(std::function<void()> publiser) {
-    publiser_ = std::move(publiser);
-    motor_.settPubliser(publiser_);
-    oppdaterMenyar();
+void TForm_StartkortMappe_hopp_og_kast::settWeb(const WebSite &site) {
+    *web_ = site;
+}
+
+// The folder's web page as the table stands.
+QStringList TForm_StartkortMappe_hopp_og_kast::nettside() const {
+    const EventPage side{windowTitle(), header_.oevelse, header_.oevelseinfo,
+                         web_->meet.folderListHeader(web_->day), motor_.OvelseErFerdig()};
+    return horizontalPage(side, motor_.tabell(), klokke_);
 }
 
 // The sheet shows the page of the athlete due, with the entry fields on his
@@ -197,16 +213,15 @@ void TForm_StartkortMappe_hopp_og_kast::oppdaterMenyar() {
     Over10meter1->setVisible(motor_.over10Synleg());
     Over10meter1->setEnabled(!ferdig);
     Over10meter1->setChecked(motor_.Over10meter());
-    Publiser1->setVisible(bool(publiser_));
-    AutoPubliser1->setVisible(bool(publiser_));
     AutoPubliser1->setChecked(motor_.AutoPubliser);
     Skrivut1->menuAction()->setVisible(bool(skrivUt_));
     Skrivut1->setEnabled(utovarar);
 }
 
-// Closing saves the folder as it stands.
+// Closing saves the folder as it stands, and waits a moment for its page.
 void TForm_StartkortMappe_hopp_og_kast::done(int r) {
     if (!filnamn_.isEmpty())
         motor_.LagreTilDisk();
+    publisering_->ventVedLukking();
     QDialog::done(r);
 }

@@ -7,14 +7,19 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
+class Clock;
+class EventPublishing;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class TForm_Brukarinformasjon_hopp_og_kast;
 class TForm_Finaleomganger;
 class TForm_Info_tekst;
 class TForm_Sok_startnummer;
+struct WebSite;
 
 // The start-card window of the horizontal jumps and throws: one card per
 // athlete, the mark (and the wind) typed into entry fields placed on the
@@ -29,7 +34,8 @@ class TForm_StartkortMappe_hopp_og_kast : public QDialog {
     // What the print items of "Fil" > "Skriv ut" ask for.
     enum class Utskrift { Startkort, Startmappe, Resultatliste };
 
-    explicit TForm_StartkortMappe_hopp_og_kast(UserDialogs &dialogs, QWidget *parent = nullptr);
+    TForm_StartkortMappe_hopp_og_kast(UserDialogs &dialogs, const Clock &klokke,
+                                      QWidget *parent = nullptr);
     ~TForm_StartkortMappe_hopp_og_kast() override;
 
     // Shows a folder: the athletes go into the table, the folder's wind flag
@@ -47,9 +53,10 @@ class TForm_StartkortMappe_hopp_og_kast : public QDialog {
 
     // Printing the folder's cards and lists: "Skriv ut" shows its items once set.
     void settUtskrift(std::function<void(Utskrift)> skrivUt);
-    // Publishing the event page: "Publiser" and "Auto publiser" show once set;
-    // it is called after every stored attempt while "Auto publiser" is on.
-    void settPubliser(std::function<void()> publiser);
+    // Where the folder's page goes: "Publiser" and "Auto publiser" show while the
+    // meet's web display is on; set before the folder is shown.
+    void settWeb(const WebSite &site);
+    EventPublishing *publisering() const { return publisering_; }
 
   protected:
     bool eventFilter(QObject *objekt, QEvent *hending) override;
@@ -88,19 +95,23 @@ class TForm_StartkortMappe_hopp_og_kast : public QDialog {
     void Klargjerforfinaleomganger1Click();
     void Finnplassering1Click();
     void Redigerresultatliste1Click();
+    QStringList nettside() const;
 
     UserDialogs &dialogs_;
+    const Clock &klokke_;
     HorizontalEngine motor_;
     FolderHeader header_;
     QString filnamn_;
     bool redig_modus = false;
     int HogreklikkaPaa = 0; // row of the card last clicked
     std::function<void(Utskrift)> skrivUt_;
-    std::function<void()> publiser_;
+    std::unique_ptr<WebSite> web_;
 
     CardSheetWidget *ark_;
     QLineEdit *Edit1;
     QLineEdit *Edit2;
+    QLabel *StatusBar1;
+    EventPublishing *publisering_ = nullptr;
 
     QAction *Publiser1 = nullptr;
     QMenu *Skrivut1 = nullptr;

@@ -35,10 +35,6 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
     fil->setObjectName(QStringLiteral("Fil1"));
     Publiser1 =
         handling(fil, QStringLiteral("Publiser"), "Publiser1", QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(Publiser1, &QAction::triggered, this, [this] {
-        if (publiser_)
-            publiser_();
-    });
     Skrivut1 = fil->addMenu(QStringLiteral("Skriv ut ..."));
     Skrivut1->setObjectName(QStringLiteral("Skrivut1"));
     const std::tuple<const char *, const char *, Utskrift> utskrifter[] = {

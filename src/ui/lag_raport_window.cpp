@@ -1,14 +1,18 @@
 #include "ui/lag_raport_window.h"
 
+#include "net/result_list_page.h"
+#include "net/web_publishing.h"
 #include "reports/meet_report.h"
 #include "reports/print/result_list_document.h"
 #include "reports/result_lines.h"
 #include "reports/statistics_file.h"
 #include "store/meet_tree.h"
 #include "store/user_dialogs.h"
+#include "ui/event_publishing.h"
 #include "ui/print_preview.h"
 #include "ui/screen_fit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -54,7 +58,7 @@ QString velCsvFil(QWidget *parent, UserDialogs &dialogs, const QString &forslag,
 }
 
 TForm_LagRaport::TForm_LagRaport(UserDialogs &dialogs, const Clock &clock, QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), clock_(clock),
+    : QDialog(parent), dialogs_(dialogs), clock_(clock), web_(std::make_unique<WebSite>()),
       Edit_StemneNamn(named(new QLineEdit, "Edit_StemneNamn")),
       Edit_Sted(named(new QLineEdit, "Edit_Sted")),
       DateTimePicker(named(new QDateEdit, "DateTimePicker")),
@@ -68,13 +72,21 @@ TForm_LagRaport::TForm_LagRaport(UserDialogs &dialogs, const Clock &clock, QWidg
       Button_elektronisk_statistikk(knapp(QStringLiteral("Excel-mal for elektronisk statistikk"),
                                           "Button_elektronisk_statistikk")),
       Button_Publiser(knapp(QStringLiteral("Publiser komplett resultatliste"), "Button_Publiser")),
-      Button_Lukk(knapp(QStringLiteral("Lukk"), "Button_Lukk")) {
+      Button_Lukk(knapp(QStringLiteral("Lukk"), "Button_Lukk")),
+      StatusBar_Publisering(new QLabel(this)),
+      publisering_(new EventPublishing(new QAction(QStringLiteral("Publiser"), this), nullptr,
+                                       StatusBar_Publisering, dialogs, clock,
+                                       [this] { return nettside(); })) {
     setObjectName(QStringLiteral("Form_LagRaport"));
     setWindowTitle(QStringLiteral("Lag resultatliste"));
     DateTimePicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DateTimePicker->setCalendarPopup(true);
     Edit_Arrangoer->setReadOnly(true);
-    Button_Publiser->setEnabled(false); // published by the web pages once they exist
+    QAction *publiser = publisering_->publiser();
+    connect(Button_Publiser, &QPushButton::clicked, publiser, &QAction::trigger);
+    connect(publiser, &QAction::changed, Button_Publiser, [this, publiser] {
+        Button_Publiser->setEnabled(publiser->isEnabled() && web_->usable());
+    });
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Stevnenavn:"), Edit_StemneNamn);
@@ -99,6 +111,7 @@ TForm_LagRaport::TForm_LagRaport(UserDialogs &dialogs, const Clock &clock, QWidg
          {Button_Skriv_ut, Button_elektronisk_statistikk, Button_Publiser, Button_Lukk})
         knappar->addWidget(b);
     knappar->addStretch();
+    knappar->addWidget(StatusBar_Publisering);
     auto *rot = new QHBoxLayout(this);
     rot->addLayout(form, 1);
     rot->addLayout(knappar);
@@ -110,7 +123,22 @@ TForm_LagRaport::TForm_LagRaport(UserDialogs &dialogs, const Clock &clock, QWidg
             &TForm_LagRaport::Button_elektronisk_statistikkClick);
     connect(Button_Lukk, &QPushButton::clicked, this, &QDialog::accept);
     connect(this, &QDialog::finished, this, &TForm_LagRaport::lagreFakta);
+    connect(this, &QDialog::finished, publisering_, &EventPublishing::ventVedLukking);
     oppdaterStatistikkknapp();
+}
+
+TForm_LagRaport::~TForm_LagRaport() = default;
+
+void TForm_LagRaport::settWeb(const WebSite &site, bool nySesong) {
+    *web_ = site;
+    nySesong_ = nySesong;
+}
+
+// The complete result list as the fields and the report stand.
+QStringList TForm_LagRaport::nettside() const {
+    return completeResultListPage(
+        resultListHeader(info_, Edit_Sted->text(), DateTimePicker->date()), rapport_, nySesong_,
+        clock_);
 }
 
 TStemnefakta TForm_LagRaport::fakta() const {
@@ -146,6 +174,10 @@ void TForm_LagRaport::visStemne(const QString &meetFolder, const QString &dag,
                                         "i resultatlisten:\n") +
                          liste.value.rapport.feil.join(u'\n'));
     rapport_ = liste.value.rapport.StringGrid_Rapport;
+    info_ = liste.value.info;
+    publisering_->settSide(*web_, completeResultListName(web_->meet.meetName),
+                           QStringLiteral("Resultatliste"));
+    Button_Publiser->setEnabled(web_->usable());
     lesFakta(liste.value.fakta, liste.value.info.webMode);
     resize(760, 420);
     plasserPaaSkjerm(this);

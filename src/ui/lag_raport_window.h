@@ -1,18 +1,23 @@
 #pragma once
 
 #include "reports/meet_facts.h"
+#include "store/meet_info.h"
 #include "store/table.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
+class EventPublishing;
 class QCheckBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class Clock;
 class UserDialogs;
+struct WebSite;
 
 // "Lag resultatliste": the result list of the chosen meet day with the meet facts
 // that head it. Prints the list (preview, paper, PDF) and writes the statistics
@@ -22,6 +27,12 @@ class TForm_LagRaport : public QDialog {
 
   public:
     TForm_LagRaport(UserDialogs &dialogs, const Clock &clock, QWidget *parent = nullptr);
+    ~TForm_LagRaport() override;
+
+    // Where "Publiser komplett resultatliste" puts the page, and the new-season option that
+    // gives the athletes' own classes; set before the meet is shown.
+    void settWeb(const WebSite &site, bool nySesong);
+    EventPublishing *publisering() const { return publisering_; }
 
     // Reads the folders of the meet (of day `dag` of a meet of several days) into the
     // report table and shows the window modally. `resultatmappe` is where the
@@ -43,12 +54,16 @@ class TForm_LagRaport : public QDialog {
     void oppdaterStatistikkknapp();
     void lagreFakta();
     QString stemnefil(const QString &ending) const;
+    QStringList nettside() const;
 
     UserDialogs &dialogs_;
     const Clock &clock_;
     Table rapport_;
     QString meetFolder_;
     QString resultatmappe_;
+    TMeetInfo info_;
+    std::unique_ptr<WebSite> web_;
+    bool nySesong_ = false;
 
     QLineEdit *Edit_StemneNamn;
     QLineEdit *Edit_Sted;
@@ -63,6 +78,8 @@ class TForm_LagRaport : public QDialog {
     QPushButton *Button_elektronisk_statistikk;
     QPushButton *Button_Publiser;
     QPushButton *Button_Lukk;
+    QLabel *StatusBar_Publisering;
+    EventPublishing *publisering_;
 };
 
 // Asks for the file through a save dialog (filter "Tekst, CSV"), and when it

@@ -93,9 +93,9 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
         return Paalogging{state_.LoggetPaaOK, state_.Klient_Krimfeld};
     });
     Usb_overforing->kople(PopupMenu_Startmapper, Button_USB_auto_oppdatering);
-    (new TMeetPrints(this, state_, dialogs_, clock_))
-        ->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste,
-                Button_Skriv_ut_deltakerliste);
+    (new TMeetPrints(this, state_, dialogs_, clock_, [this] {
+        return publisering_->nettstad();
+    }))->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste);
     Oppstart();
     publisering_ = new ProgramPublisher(state_, dialogs_, this);
     Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.LoggetPaaOK, this));

@@ -1,6 +1,7 @@
 #include "ui/meet_prints.h"
 
 #include "admin/main_state.h"
+#include "net/web_publishing.h"
 #include "reports/meet_report.h"
 #include "reports/printed_lists.h"
 #include "reports/result_grid.h"
@@ -12,8 +13,9 @@
 #include <QPushButton>
 
 TMeetPrints::TMeetPrints(QWidget *mainWindow, const MainState &state, UserDialogs &dialogs,
-                         const Clock &clock)
+                         const Clock &clock, std::function<WebSite()> nettstad)
     : QObject(mainWindow), state_(state), dialogs_(dialogs), clock_(clock),
+      nettstad_(std::move(nettstad)),
       Form_LagRaport(new TForm_LagRaport(dialogs, clock, mainWindow)),
       Form_Skriv_ut_startliste(new TForm_Skriv_ut_startliste(dialogs, mainWindow)),
       Form_Skriv_ut_deltakerliste(new TForm_Skriv_ut_deltakerliste(dialogs, mainWindow)) {}
@@ -36,6 +38,7 @@ TMeetInfo TMeetPrints::stemneinfo() const {
 void TMeetPrints::Button_Lag_stemnerapportClick() {
     if (state_.meet.isEmpty())
         return;
+    Form_LagRaport->settWeb(nettstad_(), state_.nySesong);
     Form_LagRaport->visStemne(state_.meetFolder(), state_.day, state_.Resultatliste);
 }
 

@@ -4,10 +4,13 @@
 
 #include "store/meet_info.h"
 
+#include <functional>
+
 class QPushButton;
 class QWidget;
 class Clock;
 class UserDialogs;
+struct WebSite;
 class TForm_LagRaport;
 class TForm_Skriv_ut_startliste;
 class TForm_Skriv_ut_deltakerliste;
@@ -20,8 +23,9 @@ class TMeetPrints : public QObject {
     Q_OBJECT
 
   public:
+    // `nettstad` gives where the complete result list is published.
     TMeetPrints(QWidget *mainWindow, const MainState &state, UserDialogs &dialogs,
-                const Clock &clock);
+                const Clock &clock, std::function<WebSite()> nettstad);
 
     void kople(QPushButton *resultatliste, QPushButton *startliste, QPushButton *deltakarliste);
 
@@ -36,6 +40,7 @@ class TMeetPrints : public QObject {
     const MainState &state_;
     UserDialogs &dialogs_;
     const Clock &clock_;
+    std::function<WebSite()> nettstad_;
     TForm_LagRaport *Form_LagRaport;
     TForm_Skriv_ut_startliste *Form_Skriv_ut_startliste;
     TForm_Skriv_ut_deltakerliste *Form_Skriv_ut_deltakerliste;

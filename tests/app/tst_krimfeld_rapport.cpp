@@ -1,3 +1,5 @@
+#include "net/result_list_page.h"
+#include "reports/meet_report.h"
 #include "tools/files.h"
 #include "tools/meet_copy.h"
 #include "tools/pdf.h"
@@ -35,6 +37,7 @@ class TestKrimfeldRapport : public QObject {
     void pdf();
     void statistics();
     void text();
+    void html();
     void dayOfSeveralDays();
     void failures_data();
     void failures();
@@ -82,6 +85,24 @@ void TestKrimfeldRapport::text() {
     QVERIFY(run.out.contains(QStringLiteral("\t130(o) 135(o) 140(xo) 145(xxo) 150(xxx)\n")));
     QVERIFY(run.out.contains(QStringLiteral("Samleliste J-12 60 meter\n")));
     QVERIFY(run.err.isEmpty());
+}
+
+// The complete result-list page, written by the same code that publishes it.
+void TestKrimfeldRapport::html() {
+    const QString page = progkat_.filePath(QStringLiteral("resultat.html"));
+    const Run run = rapport({meet_, QStringLiteral("--html"), page});
+    QCOMPARE(run.exitCode, 0);
+    SystemClock clock;
+    const Result<TStemneliste> liste = lesStemneliste(meet_, {}, clock);
+    QVERIFY(liste.ok());
+    const FolderListHeader header =
+        resultListHeader(liste.value.info, liste.value.fakta.Sted, liste.value.fakta.Dato);
+    QCOMPARE(readPageLines(page),
+             completeResultListPage(header, liste.value.rapport.StringGrid_Rapport, false, clock));
+    const QString text = QString::fromUtf8(readBytes(page));
+    QVERIFY(text.contains(QStringLiteral("<font size=\"5\">Åse Ørnes (13)</font>")));
+    QVERIFY(text.contains(QStringLiteral("<b><b>Samleliste J-12 60 meter</b></b>")));
+    QVERIFY(text.contains(QStringLiteral("charset=utf-8")));
 }
 
 void TestKrimfeldRapport::dayOfSeveralDays() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/install_settings.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
@@ -12,6 +14,17 @@ class FtpTestServer {
   public:
     static constexpr const char *user = "user";
     static constexpr const char *password = "secret";
+
+    // The account of plain FTP on the server's port.
+    static InstallSettings account(quint16 port) {
+        InstallSettings settings;
+        settings.ftpHost = QStringLiteral("127.0.0.1");
+        settings.ftpPort = port;
+        settings.ftpUser = user;
+        settings.ftpPassword = password;
+        settings.ftpTls = false;
+        return settings;
+    }
 
     // The first Python that has pyftpdlib, or empty.
     static QString python() {

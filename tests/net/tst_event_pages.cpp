@@ -79,6 +79,45 @@ class TstEventPages : public QObject {
         QVERIFY(page.contains(
             "    <td valign=\"top\" align=\"center\"><font size=\"4\">J-14</font></td>"));
     }
+
+    // Horizontal pages: the wind row only when a wind was noted; a one-class folder is
+    // titled with its implement, a mixed one shows each class and its implement.
+    void horizontalPageRowsAndTitles_data() {
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("one class, no wind")
+            << QList<QStringList>{{"3", "G-14", "Ola", "Nor", "2012", "IL Krim", "1", "9,87",
+                                   "9,12()x()9,87()-()()()"}}
+            << QStringList{"<font size=\"6\"><b>Kule - 4kg</b>",
+                           "<font size=\"4\">9,12</font></td>", "<font size=\"4\">x</font></td>",
+                           "<font size=\"5\">9,87</font></td>",
+                           "<td valign=\"bottom\" align=\"center\"><font size=\"5\"></font></td>"}
+            << QStringList{"Klasse:"};
+        QTest::newRow("mixed, with wind")
+            << QList<QStringList>{{"3", "G-14", "Ola", "Nor", "2012", "K", "", "", "9,12(+1,2)"},
+                                  {"4", "J-14", "Eva", "Li", "2012", "K", "", "", "8,00()"}}
+            << QStringList{"<font size=\"6\"><b>Kule</b>",
+                           "Klasse:", "<font size=\"5\">(J-14)</font></td>",
+                           "<font size=\"4\">3kg</font></td>", "<font size=\"4\">+1,2</font></td>"}
+            << QStringList{};
+    }
+    void horizontalPageRowsAndTitles() {
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const QStringList lines =
+            horizontalPage({"Kule", "Kule", "<x>", header, false}, grid(rows), clock);
+        const QString page = lines.join("\n");
+        for (const QString &text : present)
+            QVERIFY2(page.contains(text), qPrintable(text));
+        for (const QString &text : absent)
+            QVERIFY2(!page.contains(text), qPrintable(text));
+        // One "det" table per athlete, with a wind row only where a wind is noted.
+        QCOMPARE(page.count("<table class=\"det\">"), rows.size());
+        QCOMPARE(lines.count("               <tr>"), rows.size() + (page.contains("+1,2") ? 1 : 0));
+        QVERIFY(page.contains("&lt;x&gt;"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstEventPages)

@@ -35,23 +35,13 @@ class TstPublisher : public QObject {
     QTemporaryDir local;
     ScriptedDialogs dialogs;
 
-    static InstallSettings account(quint16 port) {
-        InstallSettings settings;
-        settings.ftpHost = QStringLiteral("127.0.0.1");
-        settings.ftpPort = port;
-        settings.ftpUser = FtpTestServer::user;
-        settings.ftpPassword = FtpTestServer::password;
-        settings.ftpTls = false;
-        return settings;
-    }
-
     Publisher::Connect connectTo(quint16 port) {
         return [this, port](const std::atomic<bool> *cancel) {
             CurlLimits limits;
             limits.connectSeconds = 2;
             limits.responseSeconds = 3;
             limits.cancel = cancel;
-            return std::make_unique<CurlRemoteFiles>(account(port), dialogs, limits);
+            return std::make_unique<CurlRemoteFiles>(FtpTestServer::account(port), dialogs, limits);
         };
     }
 
@@ -163,7 +153,8 @@ class TstPublisher : public QObject {
                 limits.connectSeconds = 60;
                 limits.responseSeconds = 60;
                 limits.cancel = cancel;
-                return std::make_unique<CurlRemoteFiles>(account(port), dialogs, limits);
+                return std::make_unique<CurlRemoteFiles>(FtpTestServer::account(port), dialogs,
+                                                         limits);
             });
         publisher->publish(page("Stav", "s"));
         publisher->publish(page("Høgde", "h"));

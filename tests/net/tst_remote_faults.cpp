@@ -119,16 +119,6 @@ class TstRemoteFaults : public QObject {
     QTemporaryDir local;
     ScriptedDialogs dialogs;
 
-    static InstallSettings account(quint16 port) {
-        InstallSettings settings;
-        settings.ftpHost = QStringLiteral("127.0.0.1");
-        settings.ftpPort = port;
-        settings.ftpUser = FtpTestServer::user;
-        settings.ftpPassword = FtpTestServer::password;
-        settings.ftpTls = false;
-        return settings;
-    }
-
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
@@ -160,7 +150,7 @@ class TstRemoteFaults : public QObject {
         QVERIFY(server.start(root.path(), {}, rights, tweak));
         writeBytes(root.filePath("Høgde G-13.html"), "<html>gamal</html>\r\n");
         writeBytes(local.filePath("ny.html"), pattern(200000));
-        const Status sent = CurlRemoteFiles(account(server.port), dialogs)
+        const Status sent = CurlRemoteFiles(FtpTestServer::account(server.port), dialogs)
                                 .LastOppFil(local.filePath("ny.html"), "/Høgde G-13.html");
         QVERIFY(!sent.ok());
         QVERIFY2(sent.message.contains(cause), qPrintable(sent.message));
@@ -176,7 +166,7 @@ class TstRemoteFaults : public QObject {
         writeBytes(root.filePath("side.html"), "s");
         QVERIFY(QDir(root.path()).mkpath("stemne"));
         writeBytes(root.filePath("stemne/index.html"), "i");
-        CurlRemoteFiles files(account(server.port), dialogs);
+        CurlRemoteFiles files(FtpTestServer::account(server.port), dialogs);
         for (const Status &refused :
              {files.OpprettWEBMappe("krimfeldweb/2026"), files.Slett_fil("side.html"),
               files.Slett_Dir("stemne", "stemne")}) {
@@ -214,8 +204,8 @@ class TstRemoteFaults : public QObject {
             local.filePath(QStringLiteral("inn-%1-%2.txt").arg(listingHasSizes).arg(localExists));
         if (localExists)
             writeBytes(target, pattern(90000));
-        const Status got =
-            CurlRemoteFiles(account(server.port), dialogs).LastNedFil("m/Lengde.txt", target);
+        const Status got = CurlRemoteFiles(FtpTestServer::account(server.port), dialogs)
+                               .LastNedFil("m/Lengde.txt", target);
         QVERIFY(!got.ok());
         QVERIFY2(got.message.contains("Lengde.txt"), qPrintable(got.message));
         if (localExists)
@@ -231,7 +221,7 @@ class TstRemoteFaults : public QObject {
         QVERIFY(QDir(root.path()).mkpath("web"));
         writeBytes(root.filePath("web/side.html"), "gamal");
         writeBytes(root.filePath("web/side.html.opplasting"), pattern(65536));
-        CurlRemoteFiles files(account(server.port), dialogs);
+        CurlRemoteFiles files(FtpTestServer::account(server.port), dialogs);
         const QString into = local.filePath("leftovers");
         QVERIFY(QDir().mkpath(into));
         QVERIFY(files.LastNedAlleFiler("web", into).ok());
@@ -255,7 +245,7 @@ class TstRemoteFaults : public QObject {
         FtpTestServer server;
         QVERIFY(server.start(root.path(), {}, "elradfmwMT", logsCommands(log, offersUtf8)));
         writeBytes(local.filePath("å.html"), "æøå");
-        QVERIFY(CurlRemoteFiles(account(server.port), dialogs)
+        QVERIFY(CurlRemoteFiles(FtpTestServer::account(server.port), dialogs)
                     .LastOppFil(local.filePath("å.html"), "Kast Ø-15 Åse.html")
                     .ok());
         QCOMPARE(readBytes(root.filePath("Kast Ø-15 Åse.html")), QByteArray("æøå"));
@@ -288,7 +278,7 @@ class TstRemoteFaults : public QObject {
         FtpTestServer server;
         QVERIFY(server.start(root.path(), keys.filePath("server.pem"), "elradfmwMT",
                              pacedLoggingTls(log)));
-        InstallSettings settings = account(server.port);
+        InstallSettings settings = FtpTestServer::account(server.port);
         settings.ftpTls = true;
         CurlLimits pinned;
         pinned.caCertificates = certificate;

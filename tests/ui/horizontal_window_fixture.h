@@ -108,7 +108,8 @@ inline QList<QStringList> hopparar(int antal, const QStringList &serier = {}) {
 struct LengdeVindauge : Sektor {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    TForm_StartkortMappe_hopp_og_kast vindauge{dialogs};
+    FixedClock klokke{QDate(2026, 6, 1)};
+    TForm_StartkortMappe_hopp_og_kast vindauge{dialogs, klokke};
 
     LengdeVindauge(const QList<QStringList> &utovarar, const QString &ovelse = "Lengde",
                    bool noterevind = false, const QString &namn = "Lengde G-15") {

@@ -4,62 +4,18 @@
 #include "net/curl_remote_files.h"
 #include "net/event_pages.h"
 #include "net/ftp_test_server.h"
-#include "net/web_publishing.h"
 #include "store/folder_grid.h"
 #include "tools/files.h"
 #include "ui/event_publishing.h"
 #include "ui/vertical_window_fixture.h"
+#include "ui/web_site_fixture.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QTextDocument>
 
 namespace {
 
 const QString Plan = QStringLiteral("120,125,130 +3");
-
-InstallSettings account(quint16 port) {
-    InstallSettings settings;
-    settings.ftpHost = QStringLiteral("127.0.0.1");
-    settings.ftpPort = port;
-    settings.ftpUser = FtpTestServer::user;
-    settings.ftpPassword = FtpTestServer::password;
-    settings.ftpTls = false;
-    return settings;
-}
-
-// A window whose meet is on the web, with its own publisher against the server's port.
-struct Publisering {
-    QTemporaryDir progkat;
-    ScriptedDialogs netDialogs;
-    Publisher publisher;
-    WebSite site;
-
-    explicit Publisering(quint16 port)
-        : publisher(
-              [this, port](const std::atomic<bool> *cancel) {
-                  CurlLimits limits;
-                  limits.connectSeconds = 2;
-                  limits.responseSeconds = 3;
-                  limits.cancel = cancel;
-                  return std::make_unique<CurlRemoteFiles>(account(port), netDialogs, limits);
-              },
-              {50, 200}) {
-        site.publisher = &publisher;
-        site.installation = account(port);
-        site.progkat = progkat.path();
-        site.meet = {"krimfeldweb", "Ørsta IL",        "Vårstemne",
-                     "Ørsta",       QDate(2026, 6, 1), QDate(2026, 6, 1)};
-        site.day = site.meet.first;
-        site.on = true;
-    }
-};
-
-QString plainText(const QByteArray &page) {
-    QTextDocument document;
-    document.setHtml(QString::fromUtf8(page));
-    return document.toPlainText();
-}
 
 } // namespace
 
@@ -103,7 +59,7 @@ class TstVerticalPublishing : public QObject {
     // the names as typed, and the folder is listed once on the meet's page.
     void autoPublishPutsTheLastMarkOnTheServer() {
         Publisering web(server->port);
-        CurlRemoteFiles files(account(server->port), web.netDialogs);
+        CurlRemoteFiles files(FtpTestServer::account(server->port), web.netDialogs);
         QVERIFY(Klargjer_for_WEB_visning(files, web.progkat.path(), web.site.meet).ok());
         HoppVindauge h(athletes(), Plan);
         h.vindauge.settWeb(web.site, "Finale i regn");
@@ -147,7 +103,7 @@ class TstVerticalPublishing : public QObject {
         const quint16 port = own->port;
         Publisering web(port);
         {
-            CurlRemoteFiles files(account(port), web.netDialogs);
+            CurlRemoteFiles files(FtpTestServer::account(port), web.netDialogs);
             QVERIFY(Klargjer_for_WEB_visning(files, web.progkat.path(), web.site.meet).ok());
         }
         HoppVindauge h(athletes(), Plan);
