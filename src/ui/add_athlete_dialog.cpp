@@ -171,6 +171,7 @@ bool TForm_LeggTilNyUtover::leggTil(RegisterWork &work, const QString &progkat, 
     modeChoice_->show();
     RadioButton_Skriv_inn->setChecked(true);
     showMode();
+    Edit_Fornavn->setFocus(); // typing begins at the first name
     exec();
     work_ = nullptr;
     return changed_;
@@ -192,6 +193,7 @@ bool TForm_LeggTilNyUtover::rediger(RegisterWork &work, int row) {
     modeChoice_->hide();
     RadioButton_Skriv_inn->setChecked(true);
     showMode();
+    Edit_Fornavn->setFocus(); // typing begins at the first name
     exec();
     work_ = nullptr;
     return changed_;
@@ -230,6 +232,8 @@ void TForm_LeggTilNyUtover::showMode() {
     Button_Lagre->setVisible(mode() == SkrivInn);
     Button_Fullfor->setVisible(mode() != SkrivInn && mode() != ImporterXlsx);
     Button_Sok_fil->setVisible(mode() == ImporterXlsx);
+    // Enter presses the button of the chosen way.
+    (mode() == SkrivInn ? Button_Lagre : Button_Fullfor)->setDefault(true);
     updateButtons();
 }
 

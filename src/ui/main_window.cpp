@@ -11,6 +11,7 @@
 #include "ui/meet_info_dialog.h"
 #include "ui/meet_name_dialog.h"
 #include "ui/meet_prints.h"
+#include "ui/panel_keys.h"
 #include "ui/renumber_dialog.h"
 #include "ui/usb_transfer.h"
 
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -113,8 +115,14 @@ void TForm_Krimfeld::buildControls() {
     auto *columns = new QHBoxLayout(central);
     columns->setContentsMargins(0, 8, 8, 8);
     columns->addWidget(buildMeetColumn());
-    columns->addWidget(buildFolderColumn(), 1);
-    columns->addWidget(buildRegisterColumn(), 1);
+    // The user widens either athlete list by the handle between them.
+    auto *lists = named(new QSplitter, "Splitter_Utoverlister");
+    lists->addWidget(buildFolderColumn());
+    lists->addWidget(buildRegisterColumn());
+    lists->setChildrenCollapsible(false);
+    lists->setStretchFactor(0, 1);
+    lists->setStretchFactor(1, 1);
+    columns->addWidget(lists, 1);
     setCentralWidget(central);
 }
 
@@ -130,25 +138,25 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     Label_Velg_stevne = label("Velg stevne", "Label_Velg_stevne");
     ComboBox_Stemner = named(new QComboBox, "ComboBox_Stemner");
     Edit_Nytt_stemne = named(new QLineEdit, "Edit_Nytt_stemne");
-    Button_Nytt_Stemne = button("Nytt stevne", "Button_Nytt_Stemne");
+    Button_Nytt_Stemne = button("&Nytt stevne", "Button_Nytt_Stemne");
     Sesong = label("", "Sesong");
     NySesong = named(new QCheckBox, "NySesong");
     Label_Velg_startkortmappe = label("Velg startkortmappe:", "Label_Velg_startkortmappe");
     Button_Ny_Startmappe =
-        button("Lage nye startkortmapper/Slå sammen startmapper", "Button_Ny_Startmappe");
-    Button_Hent_startmappe = button("Hent startmappe frå nett", "Button_Hent_startmappe");
+        button("Lage nye startkort&mapper/Slå sammen startmapper", "Button_Ny_Startmappe");
+    Button_Hent_startmappe = button("&Hent startmappe frå nett", "Button_Hent_startmappe");
     Edit_ovelse = label("", "Edit_ovelse");
     Edit_komentar = label("", "Edit_komentar");
     // One line for the path, so that the buttons below keep their places.
     Label_Filnamn_StKMa = named(new ElidedLabel(Qt::ElideMiddle), "Label_Filnamn_StKMa");
-    Button_Vis_startkortmappe = button("Vis startkortmappe", "Button_Vis_startkortmappe");
-    Button_Trekk_startrekkefolge = button("Trekk startrekkefølge", "Button_Trekk_startrekkefolge");
-    Button_Lag_resultatliste = button("Lag resultatliste", "Button_Lag_resultatliste");
-    Button_Skriv_ut_startliste = button("Skriv ut startliste", "Button_Skriv_ut_startliste");
+    Button_Vis_startkortmappe = button("&Vis startkortmappe", "Button_Vis_startkortmappe");
+    Button_Trekk_startrekkefolge = button("&Trekk startrekkefølge", "Button_Trekk_startrekkefolge");
+    Button_Lag_resultatliste = button("Lag &resultatliste", "Button_Lag_resultatliste");
+    Button_Skriv_ut_startliste = button("&Skriv ut startliste", "Button_Skriv_ut_startliste");
     Button_Skriv_ut_deltakerliste =
-        button("Skriv ut deltakerliste", "Button_Skriv_ut_deltakerliste");
+        button("Skriv ut &deltakerliste", "Button_Skriv_ut_deltakerliste");
     Button_Legg_til_utover =
-        button("Legg til utevere/ Importer utøver/ Eksportere utøvere", "Button_Legg_til_utover");
+        button("&Legg til utevere/ Importer utøver/ Eksportere utøvere", "Button_Legg_til_utover");
     Button_Felles_klasse = button("Sett felles klasse til ", "Button_Felles_klasse");
     Button_Eigen_klasse = button("Tilbakestill alle til sin klasse", "Button_Eigen_klasse");
     Button_Koble_til_som_administrator =
@@ -345,6 +353,9 @@ void TForm_Krimfeld::connectControls() {
             &TForm_Krimfeld::Button_OK_Nytt_stemneClick);
     connect(Button_Avbryt_Nytt_stemne, &QPushButton::clicked, this,
             &TForm_Krimfeld::closeNewMeetPanel);
+    panelTastar({Panel_Nytt_stemne}, Button_OK_Nytt_stemne, Button_Avbryt_Nytt_stemne);
+    escTrykker(Edit_Nytt_stemne, Button_Avbryt_Nytt_stemne);
+    panelTastar({Panel_Ny_Startmappe}, Button_OK_Ny_Startmappe, Button_Avbryt_Ny_Startmappe);
     connectImport();
 
     connect(Button_Ny_Startmappe, &QPushButton::clicked, this,

@@ -43,7 +43,8 @@ void type(QWidget *dialog, const char *field, const QString &text) {
     auto *edit = child<QLineEdit>(dialog, field);
     edit->clear();
     QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
+    // Leaves the field (Enter would save; the offscreen platform sends no focus-out).
+    Q_EMIT edit->editingFinished();
 }
 
 } // namespace
