@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/share/sharing_state.h"
 #include "store/athlete_register.h"
 #include "store/folder_file.h"
 #include "store/install_settings.h"
@@ -37,13 +38,7 @@ struct MainState {
     bool VindaugaHorisontaleHoppOpna = false;
     bool VindaugaLopOpna = false;
 
-    bool LoggetPaaOK = false;
-    bool SynkOK = false;
-    QString SynkStemne;
-    bool Klient_Krimfeld = false;
-    QString Klient_Koblingskode;
-    QString Klient_SynkStemne;
-    bool Klient_nettopp_avsluttet = false;
+    SharingState deling; // this station's part in shared meets
 
     // Where the window stands; each later state implies the earlier ones.
     enum Tilstand { IngenStemne, StemneValt, DagValt, MappeValt };

@@ -47,7 +47,7 @@ FolderChoiceView viewOf(const MainState &state, bool single, const Clock &clock)
         single && !state.FellesKlasse.isEmpty() && !allResults(athletes) && !oneClass(athletes);
     view.hekkehoyde = h.oevelse.contains(QLatin1String("meter hekk"));
     view.printStartmappe = h.StartKortType == HoydeKort || h.StartKortType == LengdeKort;
-    view.usbUpload = !state.LoggetPaaOK && allResults(athletes) && state.meetInfo.usbDistribution;
+    view.usbUpload = !state.deling.LoggetPaaOK && allResults(athletes) && state.meetInfo.usbDistribution;
     return view;
 }
 

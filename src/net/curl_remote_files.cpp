@@ -220,3 +220,23 @@ Status CurlRemoteFiles::Slett_Dir(const QString &MappeTre, const QString &Mappe)
     return outcome(session, code,
                    QStringLiteral("Kunne ikkje slette mappa %1 på nettet").arg(quoted(MappeTre)));
 }
+
+Status CurlRemoteFiles::LagMappe(const QString &Mappe) {
+    FtpSession session(account, limits);
+    return outcome(session, session.commands({QStringLiteral("MKD ") + Mappe}),
+                   QStringLiteral("Kunne ikkje opprette mappa %1 på nettet").arg(quoted(Mappe)));
+}
+
+Status CurlRemoteFiles::FjernTomMappe(const QString &Mappe) {
+    FtpSession session(account, limits);
+    return outcome(session, session.commands({QStringLiteral("RMD ") + Mappe}),
+                   QStringLiteral("Kunne ikkje fjerne mappa %1 på nettet").arg(quoted(Mappe)));
+}
+
+Result<QStringList> CurlRemoteFiles::MappeInnhald(const QString &Mappe) {
+    FtpSession session(account, limits);
+    Result<QStringList> names;
+    names.status = outcome(session, session.list(Mappe, names.value),
+                           QStringLiteral("Fann ikkje mappa %1 på nettet").arg(quoted(Mappe)));
+    return names;
+}

@@ -24,6 +24,9 @@ class CurlRemoteFiles : public RemoteFiles {
     Status Slett_fil(const QString &Filnamn) override;
     Status SlettWEBFil(const QString &Mappe, const QString &Fil) override;
     Status Slett_Dir(const QString &MappeTre, const QString &Mappe) override;
+    Status LagMappe(const QString &Mappe) override;
+    Status FjernTomMappe(const QString &Mappe) override;
+    Result<QStringList> MappeInnhald(const QString &Mappe) override;
 
   private:
     InstallSettings account;

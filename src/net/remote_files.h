@@ -3,6 +3,7 @@
 #include "store/status.h"
 
 #include <QString>
+#include <QStringList>
 
 // The operations every window uses on the service's FTP account. Remote paths use "/";
 // a path that begins with "/" starts at the top of the account, any other path at the
@@ -40,4 +41,12 @@ class RemoteFiles {
     // Empties the remote folder MappeTre, then removes the folder Mappe beside it
     // (MappeTre's own name, given separately), so the folder and all in it are gone.
     virtual Status Slett_Dir(const QString &MappeTre, const QString &Mappe) = 0;
+
+    // Creates exactly this folder in one step; fails when it exists already (or the
+    // folder above it is missing), so two stations can never both make it.
+    virtual Status LagMappe(const QString &Mappe) = 0;
+    // Removes the folder when it is empty; fails when it holds anything or is missing.
+    virtual Status FjernTomMappe(const QString &Mappe) = 0;
+    // The names (files and folders) in the remote folder.
+    virtual Result<QStringList> MappeInnhald(const QString &Mappe) = 0;
 };

@@ -1,6 +1,7 @@
 #include "net/web_logon.h"
 
 #include "net/remote_files.h"
+#include "net/share/password_check.h"
 #include "store/text_file.h"
 
 #include <QFile>
@@ -21,7 +22,6 @@ WebInnlogging sjekkWebInnlogging(RemoteFiles &remote, const QString &klubbNamn,
     QFile::remove(lokal);
     if (!linjer.ok() || linjer.value.size() < 2)
         return WebInnlogging::IkkjeNett;
-    return brukarnamn == linjer.value[0] && passord == linjer.value[1]
-               ? WebInnlogging::OK
-               : WebInnlogging::FeilNamnEllerPassord;
+    return kontoenStemmer(linjer.value, brukarnamn, passord) ? WebInnlogging::OK
+                                                             : WebInnlogging::FeilNamnEllerPassord;
 }

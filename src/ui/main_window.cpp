@@ -13,6 +13,7 @@
 #include "ui/meet_prints.h"
 #include "ui/panel_keys.h"
 #include "ui/renumber_dialog.h"
+#include "ui/sharing_panel.h"
 #include "ui/usb_transfer.h"
 
 #include <QAction>
@@ -92,18 +93,20 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectEventWindows();
     Usb_overforing = new TUsbOverforing(this, state_, dialogs_, [this] { lesMapperPaaNytt(); });
     Usb_overforing->brukPaalogging([this] {
-        return Paalogging{state_.LoggetPaaOK, state_.Klient_Krimfeld};
+        return Paalogging{state_.deling.LoggetPaaOK, state_.deling.Klient_Krimfeld};
     });
     Usb_overforing->kople(PopupMenu_Startmapper, Button_USB_auto_oppdatering);
+    connectSharing();
     (new TMeetPrints(this, state_, dialogs_, clock_, [this] {
         return publisering_->nettstad();
     }))->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste);
     Oppstart();
     publisering_ = new ProgramPublisher(state_, dialogs_, this);
-    Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.LoggetPaaOK, this));
+    Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.deling.LoggetPaaOK, this));
 }
 
 void TForm_Krimfeld::closeEvent(QCloseEvent *event) {
+    Panel_Deling->FormClose();
     publisering_->avslutt();
     QMainWindow::closeEvent(event);
 }
@@ -159,8 +162,8 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
         button("&Legg til utevere/ Importer utøver/ Eksportere utøvere", "Button_Legg_til_utover");
     Button_Felles_klasse = button("Sett felles klasse til ", "Button_Felles_klasse");
     Button_Eigen_klasse = button("Tilbakestill alle til sin klasse", "Button_Eigen_klasse");
-    Button_Koble_til_som_administrator =
-        button("Logge på Krimfeld - nett", "Button_Koble_til_som_administrator");
+    Panel_Deling = new TSharingPanel(state_, dialogs_, clock_, random_, this);
+    Button_Koble_til_som_administrator = Panel_Deling->Button_Koble_til_som_administrator;
     Button_USB_auto_oppdatering =
         button("Last ned startmapper frå USB", "Button_USB_auto_oppdatering");
 
@@ -190,7 +193,7 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
              Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
              Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
              Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
-             Button_Koble_til_som_administrator, Button_USB_auto_oppdatering})
+             Button_Koble_til_som_administrator, Button_USB_auto_oppdatering, Panel_Deling})
         lower->addWidget(w);
     // Shown and hidden buttons keep their room, and the labels one line each, empty or
     // not: a click lands where the user aimed.

@@ -31,6 +31,7 @@ class TForm_Tildele_startnummer;
 class EventWindows;
 class ProgramPublisher;
 class TImportPanel;
+class TSharingPanel;
 class TUsbOverforing;
 struct FolderChoiceView;
 struct NewFolderChoice;
@@ -122,6 +123,12 @@ class TForm_Krimfeld : public QMainWindow {
     void Vis_startkortmappeClick();
     void takeFolderBack();
 
+    // Sharing a meet with other stations (main_window_sharing.cpp)
+    void connectSharing();
+    void visDeling();
+    void delingKlientStemne(const QString &kopi);
+    void delingAttende();
+    void delingMapperEndra();
     // Folders fetched from the USB backup area are listed (main_window_selection.cpp).
     void lesMapperPaaNytt();
 
@@ -250,5 +257,6 @@ class TForm_Krimfeld : public QMainWindow {
     QAction *Trekk_startrekkefolge = nullptr;
     std::unique_ptr<EventWindows> eventWindows_;
     ProgramPublisher *publisering_ = nullptr;
+    TSharingPanel *Panel_Deling = nullptr;
     TUsbOverforing *Usb_overforing = nullptr;
 };

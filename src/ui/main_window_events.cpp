@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 #include "ui/program_publisher.h"
 #include "ui/running_opener.h"
+#include "ui/sharing_panel.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -52,6 +53,7 @@ void TForm_Krimfeld::Vis_startkortmappeClick() {
 // showed last goes back into the athlete list and is saved, and the folder
 // list is read again, since the window may have made new folders.
 void TForm_Krimfeld::takeFolderBack() {
+    Panel_Deling->mappeLukka();
     const Status lagra = Lagre_mappe(state_.folder, state_.Aktiv_Startmappe);
     if (!lagra.ok())
         dialogs_.error(lagra.message);

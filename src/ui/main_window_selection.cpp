@@ -6,6 +6,7 @@
 #include "ui/athlete_list_view.h"
 #include "ui/elided_label.h"
 #include "ui/main_window.h"
+#include "ui/sharing_panel.h"
 #include "ui/usb_transfer.h"
 
 #include <QAction>
@@ -50,8 +51,13 @@ void TForm_Krimfeld::ComboBox_velg_aarChange() {
 }
 
 void TForm_Krimfeld::ComboBox_StemnerChange() {
-    if (ComboBox_Stemner->currentIndex() >= 0)
-        velgStemne(ComboBox_Stemner->currentText());
+    if (ComboBox_Stemner->currentIndex() < 0)
+        return;
+    if (!Panel_Deling->forlatStemne(ComboBox_Stemner->currentText())) {
+        ComboBox_Stemner->setCurrentText(state_.meet);
+        return;
+    }
+    velgStemne(ComboBox_Stemner->currentText());
 }
 
 void TForm_Krimfeld::velgStemne(const QString &meet) {
@@ -84,6 +90,7 @@ void TForm_Krimfeld::velgStemne(const QString &meet) {
     // Web publishing needs the remote file service, which this station has no access to.
     if (state_.meetInfo.autoWebPublishing)
         dialogs_.error(QStringLiteral("Du har ikkje nettilgang."));
+    Panel_Deling->oppdater();
 }
 
 void TForm_Krimfeld::ListBox_DatoClick() {
@@ -99,6 +106,7 @@ void TForm_Krimfeld::ListBox_DatoClick() {
     Button_Trekk_startrekkefolge->hide();
     Button_Felles_klasse->hide();
     Button_Eigen_klasse->hide();
+    Panel_Deling->oppdater();
 }
 
 void TForm_Krimfeld::ListBox_startmapperClick() {
@@ -118,6 +126,7 @@ void TForm_Krimfeld::ListBox_startmapperClick() {
         dialogs_.error(view.status.message);
         return;
     }
+    Panel_Deling->sjekkSkrivetilgang();
     Label_Filnamn_StKMa->setFullText(QDir::toNativeSeparators(state_.Aktiv_Startmappe));
     setFolderMenuOn(true);
     showFolderAthletes();

@@ -88,8 +88,10 @@ class TstMainWindowFolderUpkeep : public QObject {
                  QStringList({"Endre navn på startkortmappe ...", "-", "Vis startkortmappe ...",
                               "Skriv ut", "Kopier startkortmappe til USB ...",
                               "Laste opp startmappe frå USB", "-", "Legg inn kommentar...", "-",
-                              "Splitte opp startkortmappen ...", "Slette startkortmappe", "-",
-                              "Trekk startrekkefølge"}));
+                              "Splitte opp startkortmappen ...", "Slette startkortmappe",
+                              "Avslutt startkortmappe", "-", "Trekk startrekkefølge"}));
+        // Giving a folder back is for a client of a shared meet only.
+        QVERIFY(!menu->actions().at(11)->isVisible());
         auto *list = w.control<QListWidget>("ListBox_startmapper");
         QCOMPARE(list->contextMenuPolicy(), Qt::NoContextMenu);
         w.click("ListBox_startmapper", "Kule");

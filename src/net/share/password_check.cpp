@@ -1,0 +1,74 @@
+#include "net/share/password_check.h"
+
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QStringList>
+
+namespace {
+
+const QString prefix = QStringLiteral("pbkdf2_sha256");
+// Iteration counts read from the account are bounded, so a damaged line cannot hold
+// the station for minutes.
+constexpr int mostIterations = 5'000'000;
+
+QByteArray sha256(const QString &text) {
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
+                        int length) {
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    QByteArray key;
+    for (quint32 block = 1; key.size() < length; ++block) {
+        QByteArray index(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            index[i] = char((block >> (24 - 8 * i)) & 0xff);
+        mac.reset();
+        mac.addData(salt + index);
+        QByteArray u = mac.result();
+        QByteArray t = u;
+        for (int round = 1; round < iterations; ++round) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            for (int i = 0; i < t.size(); ++i)
+                t[i] = char(t[i] ^ u[i]);
+        }
+        key += t;
+    }
+    return key.left(length);
+}
+
+bool constantTimeEqual(const QByteArray &a, const QByteArray &b) {
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+bool passordStemmer(const QString &lagra, const QString &skrive) {
+    const QStringList parts = lagra.split(u'$');
+    if (parts.size() == 4 && parts[0] == prefix) {
+        bool number = false;
+        const int iterations = parts[1].toInt(&number);
+        const QByteArray key = QByteArray::fromBase64(parts[3].toLatin1());
+        if (!number || iterations < 1 || iterations > mostIterations || key.isEmpty())
+            return false;
+        return constantTimeEqual(
+            pbkdf2Sha256(skrive.toUtf8(), parts[2].toUtf8(), iterations, int(key.size())), key);
+    }
+    // Digests of equal length, so the comparison tells nothing of the stored length.
+    return constantTimeEqual(sha256(lagra), sha256(skrive));
+}
+
+bool kontoenStemmer(const QStringList &info, const QString &brukarnamn, const QString &passord) {
+    if (info.size() < 2)
+        return false;
+    const bool namn = constantTimeEqual(brukarnamn.toUtf8(), info[0].toUtf8());
+    const bool passordOK = passordStemmer(info[1], passord);
+    return namn && passordOK;
+}

@@ -1,0 +1,57 @@
+#include "net/share/shared_meet.h"
+
+#include "net/remote_files.h"
+#include "net/share/share_station.h"
+#include "store/meet_tree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QStringList dagmapper(const QString &meetFolder) {
+    QStringList days;
+    for (const QString &name :
+         QDir(meetFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (isDayFolderName(name))
+            days << name;
+    return days;
+}
+
+QStringList delteMapper(const QString &meetFolder) {
+    QStringList mapper = listFolderFiles(meetFolder);
+    for (const QString &day : dagmapper(meetFolder))
+        for (const QString &mappe : listFolderFiles(QDir(meetFolder).filePath(day)))
+            mapper << day + u'/' + mappe;
+    return mapper;
+}
+
+Status lastOppStemne(ShareStation &station, const QString &meetFolder, const QString &remote) {
+    Status sent = station.gjer(QStringLiteral("Lagar stevnemappa på nettet"),
+                               [&] { return station.remote.OpprettWEBMappe(remote); });
+    if (sent.ok())
+        sent = station.gjer(QStringLiteral("Sender filene til stevnet"),
+                            [&] { return station.remote.LastOppAlleFiler(remote, meetFolder); });
+    for (const QString &day : dagmapper(meetFolder)) {
+        if (!sent.ok())
+            break;
+        const QString there = remote + u'/' + day;
+        sent = station.gjer(QStringLiteral("Sender dagen %1").arg(day), [&] {
+            const Status made = station.remote.OpprettWEBMappe(there);
+            return made.ok()
+                       ? station.remote.LastOppAlleFiler(there, QDir(meetFolder).filePath(day))
+                       : made;
+        });
+    }
+    return sent;
+}
+
+Status putInPlace(const QString &from, const QString &to) {
+    QFile source(from);
+    QSaveFile target(to);
+    if (!QDir().mkpath(QFileInfo(to).path()) || !source.open(QIODevice::ReadOnly) ||
+        !target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 ||
+        !target.commit())
+        return Status::failure(QStringLiteral("Kunne ikkje skrive fila %1.").arg(to));
+    return Status::success();
+}

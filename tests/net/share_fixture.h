@@ -1,0 +1,43 @@
+#pragma once
+
+#include "net/curl_remote_files.h"
+#include "net/ftp_test_server.h"
+#include "net/share/share_station.h"
+#include "tools/fakes.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The club every test station belongs to.
+inline const QString testKlubb = QStringLiteral("IL Test");
+
+inline InstallSettings testAccount(quint16 port) {
+    InstallSettings settings;
+    settings.KlubbNamn = testKlubb;
+    settings.ftpHost = QStringLiteral("127.0.0.1");
+    settings.ftpPort = port;
+    settings.ftpUser = FtpTestServer::user;
+    settings.ftpPassword = FtpTestServer::password;
+    settings.ftpTls = false;
+    return settings;
+}
+
+// One station with its own program folder, talking to the test server.
+struct TestStation {
+    explicit TestStation(quint16 port)
+        : remote(testAccount(port), dialogs),
+          station(remote, testKlubb, progkat.path(), 2026, clock) {
+        station.timing.pollMs = 20;
+    }
+
+    QTemporaryDir progkat;
+    ScriptedDialogs dialogs;
+    FixedClock clock{QDate(2026, 6, 5)};
+    CurlRemoteFiles remote;
+    ShareStation station;
+
+    QString meet(const QString &name) const { return station.lokaltStemne(name); }
+    QString copy(const QString &name) const { return station.klientkopi(name); }
+};
