@@ -76,7 +76,7 @@ bool TForm_Lagre_USB::vis(const QString &pinne, const QString &kopiereFra, const
     Label_Fra_mappe->setText(QDir::toNativeSeparators(fraMappe));
     Label_Til_mappe->setText(QDir::toNativeSeparators(tilMappe));
     adjustSize();
-    plasserPaaSkjerm(this, sizeHint());
+    plasserPaaSkjerm(this);
     findChild<QPushButton *>(QStringLiteral("Button_OK"))->setFocus();
     return exec() == QDialog::Accepted;
 }
