@@ -42,6 +42,7 @@ class EventPublishing : public QObject {
     void ventVedLukking();
 
     QAction *publiser() const { return Publiser1_; }
+    const WebSite &site() const { return site_; }
     QAction *autoPubliser() const { return Autopubliser1_; }
 
   Q_SIGNALS:

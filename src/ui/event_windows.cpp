@@ -28,7 +28,7 @@ bool EventWindows::vis(MainState &state) {
         visLengdemappe(state);
         return true;
     case LopsKort:
-        return lop_->opne(state);
+        return lop_->opne(state, nettstad_());
     case LopsKort2:
         visTestLop(state);
         return true;

@@ -2,12 +2,14 @@
 
 #include "admin/main_state.h"
 #include "store/user_dialogs.h"
+#include "ui/running_publishing.h"
 #include "ui/running_window.h"
 
 LopsmappeOpnar::LopsmappeOpnar(UserDialogs &dialogs, Random &random, const Clock &klokke,
                                QWidget *hovudvindauge)
     : QObject(hovudvindauge), dialogs_(dialogs),
-      vindauge_(new TForm_StartkortMappe_Lop(dialogs, random, klokke, hovudvindauge)) {
+      vindauge_(new TForm_StartkortMappe_Lop(dialogs, random, klokke, hovudvindauge)),
+      publisering_(new RunningPublishing(vindauge_, dialogs, klokke)) {
     setObjectName(QStringLiteral("LopsmappeOpnar"));
 }
 
@@ -19,11 +21,12 @@ bool LopsmappeOpnar::skrivUtStartkort(const MainState &state) {
     return true;
 }
 
-bool LopsmappeOpnar::opne(MainState &state) {
+bool LopsmappeOpnar::opne(MainState &state, const WebSite &site) {
     if (state.folder.header.StartKortType != LopsKort || state.Aktiv_Startmappe.isEmpty())
         return false;
     state.VindaugaLopOpna = true;
     vindauge_->visMappe(state.folder, state.Aktiv_Startmappe, state.Aktiv_filnamn, state.meetInfo);
+    publisering_->settSide(site);
     vindauge_->exec();
     state.VindaugaLopOpna = false;
     state.folder = vindauge_->mappe();
