@@ -125,6 +125,7 @@ void TForm_Krimfeld::buildControls() {
     lists->setChildrenCollapsible(false);
     lists->setStretchFactor(0, 1);
     lists->setStretchFactor(1, 1);
+    lists->setSizes({1000, 1000}); // halves to begin with
     columns->addWidget(lists, 1);
     setCentralWidget(central);
 }

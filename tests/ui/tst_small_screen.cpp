@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 
 // The program on a laptop screen of 1280x720: the offscreen platform is given
 // that one screen, with window frames, before the application starts.
@@ -72,6 +73,10 @@ class TstSmallScreen : public QObject {
                                 .arg(f.window->frameGeometry().y())
                                 .arg(f.window->frameGeometry().width())
                                 .arg(f.window->frameGeometry().height())));
+        // The athlete lists share the room between them equally to begin with.
+        const QList<int> lister = f.control<QSplitter>("Splitter_Utoverlister")->sizes();
+        QVERIFY2(qAbs(lister.value(0) - lister.value(1)) <= 2,
+                 qPrintable(QStringLiteral("%1 / %2").arg(lister.value(0)).arg(lister.value(1))));
     }
 
     // An event window opened from the main window lies within the screen, and
