@@ -1,5 +1,6 @@
 #include "ui/card_sheet_widget.h"
 
+#include "events/vertical/card_hit.h"
 #include "events/vertical/card_sheet_painter.h"
 #include "events/vertical/card_texts.h"
 #include "store/attempt_groups.h"
@@ -343,4 +344,12 @@ void CardSheetWidget::wheelEvent(QWheelEvent *event) {
     const int steg = event->angleDelta().y();
     if (steg != 0)
         Q_EMIT hjul(steg < 0);
+}
+
+CardSheetWidget::KortTreff CardSheetWidget::kortVed(int y) const {
+    const int k = cardAt(ark_, y);
+    const int rad = k > 0 ? view_.page.rowOf(k) : 0;
+    if (rad < 1 || rad > view_.page.StartKortTil)
+        return {k, 0};
+    return {k, rad};
 }

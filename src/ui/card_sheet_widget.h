@@ -57,6 +57,13 @@ class CardSheetWidget : public QWidget {
     // The layout for the present size.
     const CardSheet &ark() const { return ark_; }
     const SheetView &view() const { return view_; }
+    // The card under height `y` of the shown page: its place on the page (`k`,
+    // 0 for none) and its table row (`rad`, 0 where no athlete's card is).
+    struct KortTreff {
+        int k = 0;
+        int rad = 0;
+    };
+    KortTreff kortVed(int y) const;
     // Shows the view: the whole page when `heilt` or when the page, layout,
     // colour or wind boxes changed, else only the cells that changed.
     void vis(const SheetView &view, bool heilt = false);

@@ -277,10 +277,8 @@ bool TForm_StartkortMappe_TestLop::tast(QKeyEvent *k) {
 // opens the note.
 void TForm_StartkortMappe_TestLop::FormMouseDown(QPoint punkt, Qt::MouseButton knapp) {
     const CardSheet &ark = ark_->ark();
-    const CardPage &side = ark_->view().page;
-    const int k = cardAt(ark, punkt.y());
-    const int rad = k > 0 ? side.rowOf(k) : 0;
-    if (rad < 1 || rad > side.StartKortTil || motor_.OvelseErFerdig())
+    const auto [k, rad] = ark_->kortVed(punkt.y());
+    if (rad == 0 || motor_.OvelseErFerdig())
         return;
     if (knapp == Qt::LeftButton && noteFieldAt(ark, punkt.x(), punkt.y()) == k) {
         infoTekst_->settTekst(motor_.tabell().cell(rad, FieldColumn::Notering));

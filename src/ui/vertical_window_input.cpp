@@ -107,10 +107,8 @@ void TForm_StartkortMappe_Vertikale_hopp::FormMouseDown(QPoint punkt, Qt::MouseB
     if (motor_.KonkuranseErFerdig())
         return;
     const CardSheet &ark = ark_->ark();
-    const CardPage &side = ark_->view().page;
-    const int k = cardAt(ark, punkt.y());
-    const int rad = k > 0 ? side.rowOf(k) : 0;
-    if (rad < 1 || rad > side.StartKortTil)
+    const auto [k, rad] = ark_->kortVed(punkt.y());
+    if (rad == 0)
         return;
     HogreklikkaPaa = rad;
     if (knapp == Qt::RightButton) {
