@@ -91,6 +91,13 @@ bool isComment(const QString &line) {
     return line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'));
 }
 
+// The key of a setting line, or an empty text for a comment or a line without "=".
+QString keyOf(const QString &line) {
+    const QString trimmed = line.trimmed();
+    const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+    return isComment(trimmed) || equals < 0 ? QString() : trimmed.left(equals).trimmed();
+}
+
 } // namespace
 
 QString installSettingsPath(const QString &progkat) {
@@ -101,12 +108,12 @@ InstallSettings parseInstallSettings(const QStringList &lines, QStringList &prob
     InstallSettings settings;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (isComment(line) || equals < 0)
+        const QString key = keyOf(line);
+        if (key.isEmpty())
             continue;
-        const QString value = line.mid(equals + 1).trimmed();
+        const QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
         if (!value.isEmpty())
-            readSetting(settings, line.left(equals).trimmed(), value, int(i + 1), problems);
+            readSetting(settings, key, value, int(i + 1), problems);
     }
     return settings;
 }
@@ -127,4 +134,25 @@ Result<InstallSettings> loadInstallSettings(const QString &progkat) {
         result.status = Status::failure(QStringLiteral("Feil i fila \"%1\":\n").arg(path) +
                                         problems.join(QLatin1Char('\n')));
     return result;
+}
+
+Status saveKlubbNamn(const QString &progkat, const QString &klubbNamn) {
+    const QString path = installSettingsPath(progkat);
+    QStringList lines = defaultLines();
+    if (QFileInfo::exists(path)) {
+        const Result<QStringList> stored = readTextLines(path);
+        if (!stored.ok())
+            return stored.status;
+        lines = stored.value;
+    }
+    bool set = false;
+    for (QString &line : lines) {
+        if (keyOf(line).compare(klubbKey, Qt::CaseInsensitive) == 0) {
+            line = setting(klubbKey, klubbNamn);
+            set = true;
+        }
+    }
+    if (!set)
+        lines << setting(klubbKey, klubbNamn);
+    return writeTextLines(path, lines, FileAccess::OwnerOnly);
 }

@@ -29,6 +29,11 @@ QString installSettingsPath(const QString &progkat);
 // a failed status names what could not be read or written, or which line was wrong.
 Result<InstallSettings> loadInstallSettings(const QString &progkat);
 
+// Sets the club name in the file (created with the defaults when missing): every
+// active KlubbNamn line gets the new value, or one is added; every other line is kept
+// as it stands and the file stays readable by its owner only.
+Status saveKlubbNamn(const QString &progkat, const QString &klubbNamn);
+
 // The settings read from the lines of the file; `problems` gets a Norwegian text per
 // line whose value could not be used.
 InstallSettings parseInstallSettings(const QStringList &lines, QStringList &problems);

@@ -68,7 +68,8 @@ QString nameRefusal(const QString &name, NameKind kind) {
     const QString reason = why(name, kind);
     if (reason.isEmpty())
         return {};
-    const QString what = kind == NameKind::Meet ? QStringLiteral("Stevnenavnet")
-                                                : QStringLiteral("Navnet på startkortmappa");
+    const QString what = kind == NameKind::Meet   ? QStringLiteral("Stevnenavnet")
+                         : kind == NameKind::Club ? QStringLiteral("Klubbnavnet")
+                                                  : QStringLiteral("Navnet på startkortmappa");
     return QStringLiteral("%1 \"%2\" %3").arg(what, name, reason);
 }

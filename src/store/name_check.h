@@ -20,5 +20,7 @@ bool isBlankName(const QString &name);
 // folders travel to other PCs (CON, PRN, AUX, NUL, COM1-9, LPT1-9 with or without an
 // ending, a trailing dot or blank, control characters). Returns the Norwegian
 // message for the user, or an empty text when the name may be used.
-enum class NameKind { Meet, Folder };
+// The installation's club name travels the same way, as the name of the club's folders
+// on the FTP account.
+enum class NameKind { Meet, Folder, Club };
 QString nameRefusal(const QString &name, NameKind kind);

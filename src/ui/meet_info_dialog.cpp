@@ -66,6 +66,8 @@ void TForm_Info_Nytt_stemne::buildControls() {
     Edit_Sted = named(new QLineEdit, "Edit_Sted");
     Edit_Arrangor = named(new QLineEdit, "Edit_Arrangor");
     Edit_Arrangor->setReadOnly(true);
+    Edit_Arrangor->setToolTip(QStringLiteral(
+        "Arrangøren er klubben til denne PC-en: endre han med «Endre klubb...» i hovudvindauget."));
     Edit_Kontaktperson = named(new QLineEdit, "Edit_Kontaktperson");
     CheckBox_Erklaering = named(new QCheckBox, "CheckBox_Erklaering");
     Edit_Telefon = named(new QLineEdit, "Edit_Telefon");

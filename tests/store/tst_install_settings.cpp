@@ -94,6 +94,48 @@ class TstInstallSettings : public QObject {
         QCOMPARE(read.value.ftpPassword, "Hemmeleg1");
     }
 
+    // The club is set in its own line or lines; every other line stays as it was, the
+    // password included, and the file stays private.
+    void savingTheClubKeepsEveryOtherLine_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray rest = "FtpVert=ftp.orsta.no\r\nFtpPassord=hemm=e;lig#1\r\n";
+        QTest::newRow("one line") << cp1252("; Klubben:\r\nKlubbNamn=Min klubb\r\n") + rest
+                                  << cp1252("; Klubben:\r\nKlubbNamn=Ørsta IL\r\n") + rest;
+        QTest::newRow("hand-written, twice, commented")
+            << cp1252("# KlubbNamn=Gammal\r\n  klubbnamn = Volda \r\n") + rest +
+                   "KLUBBNAMN=Hareid\r\n"
+            << cp1252("# KlubbNamn=Gammal\r\nKlubbNamn=Ørsta IL\r\n") + rest +
+                   cp1252("KlubbNamn=Ørsta IL\r\n");
+        QTest::newRow("no line yet") << rest << rest + cp1252("KlubbNamn=Ørsta IL\r\n");
+    }
+
+    void savingTheClubKeepsEveryOtherLine() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QTemporaryDir progkat;
+        const QString path = progkat.filePath("krimfeld.ini");
+        writeBytes(path, before);
+        QVERIFY(saveKlubbNamn(progkat.path(), "Ørsta IL").ok());
+        QCOMPARE(readBytes(path), after);
+        QVERIFY(isPrivate(path));
+        const Result<InstallSettings> read = loadInstallSettings(progkat.path());
+        QCOMPARE(read.value.KlubbNamn, "Ørsta IL");
+        QCOMPARE(read.value.ftpPassword, "hemm=e;lig#1");
+    }
+
+    // Before the first start the file is made with every default but the club.
+    void savingTheClubMakesAMissingFile() {
+        QTemporaryDir progkat;
+        QVERIFY(saveKlubbNamn(progkat.path(), "Ørsta IL").ok());
+        QVERIFY(isPrivate(progkat.filePath("krimfeld.ini")));
+        InstallSettings expected;
+        expected.KlubbNamn = "Ørsta IL";
+        const Result<InstallSettings> read = loadInstallSettings(progkat.path());
+        QVERIFY(read.ok());
+        QCOMPARE(read.value, expected);
+    }
+
     void reportsAProgramDirectoryItCannotWrite() {
         QTemporaryDir root;
         const Result<InstallSettings> read = loadInstallSettings(root.filePath("finst/ikkje"));
