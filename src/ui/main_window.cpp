@@ -5,9 +5,12 @@
 #include "store/name_check.h"
 #include "ui/add_athlete_dialog.h"
 #include "ui/athlete_list_view.h"
+#include "ui/club_row.h"
 #include "ui/elided_label.h"
 #include "ui/event_windows.h"
+#include "ui/first_step_hint.h"
 #include "ui/folder_list_widget.h"
+#include "ui/grey_tips.h"
 #include "ui/meet_info_dialog.h"
 #include "ui/meet_name_dialog.h"
 #include "ui/meet_prints.h"
@@ -97,6 +100,7 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     });
     Usb_overforing->kople(PopupMenu_Startmapper, Button_USB_auto_oppdatering);
     connectSharing();
+    new TGraaForklaring(this, state_);
     (new TMeetPrints(this, state_, dialogs_, clock_, [this] {
         return publisering_->nettstad();
     }))->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste);
@@ -169,6 +173,8 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
         button("Last ned startmapper frå USB", "Button_USB_auto_oppdatering");
 
     auto *upper = indented(new QVBoxLayout);
+    auto *klubb = new TKlubbRad(state_, dialogs_, Panel_Deling);
+    upper->addWidget(klubb);
     auto *year = new QHBoxLayout;
     year->addWidget(CheckBox_Tidlegare_aar);
     year->addWidget(Label_Velg_aar);
@@ -186,6 +192,10 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     upper->addWidget(Label_Velg_startkortmappe);
     v->addLayout(upper);
     v->addWidget(buildFolderArea(), 1);
+    connect(klubb, &TKlubbRad::klubbEndra,
+            new TForsteSteg(state_, ComboBox_Stemner, CheckBox_Tidlegare_aar, ComboBox_velg_aar,
+                            Panel_Nytt_stemne, Panel_Startmapper),
+            &TForsteSteg::oppdater);
     v->addWidget(buildNewFolderPanel(), 1);
 
     auto *lower = indented(new QVBoxLayout);
