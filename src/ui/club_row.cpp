@@ -3,6 +3,7 @@
 #include "admin/club_setting.h"
 #include "admin/main_state.h"
 #include "store/user_dialogs.h"
+#include "ui/elided_label.h"
 #include "ui/sharing_panel.h"
 
 #include <QDialog>
@@ -67,14 +68,17 @@ class TForm_Klubb : public QDialog {
 } // namespace
 
 TKlubbRad::TKlubbRad(MainState &state, UserDialogs &dialogs, TSharingPanel *deling)
-    : state_(state), dialogs_(dialogs), Label_Klubb(new QLabel),
+    : state_(state), dialogs_(dialogs), Label_Klubb(new ElidedLabel(Qt::ElideRight)),
       Button_Endre_klubb(button(QStringLiteral("Endre &klubb..."), "Button_Endre_klubb")) {
     setObjectName(QStringLiteral("Panel_Klubb"));
     Label_Klubb->setObjectName(QStringLiteral("Label_Klubb"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
+    Label_Klubb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(Label_Klubb, 1);
     row->addWidget(Button_Endre_klubb);
+    // As low as the label beside it, so the meet column keeps its room.
+    Button_Endre_klubb->setMaximumHeight(Label_Klubb->fontMetrics().height() + 6);
     connect(Button_Endre_klubb, &QPushButton::clicked, this, &TKlubbRad::Button_Endre_klubbClick);
     connect(deling, &TSharingPanel::changed, this, &TKlubbRad::oppdater);
     oppdater();
@@ -87,7 +91,7 @@ void TKlubbRad::showEvent(QShowEvent *event) {
 }
 
 void TKlubbRad::oppdater() {
-    Label_Klubb->setText(QStringLiteral("Klubb: ") + state_.installation.KlubbNamn);
+    Label_Klubb->setFullText(QStringLiteral("Klubb: ") + state_.installation.KlubbNamn);
     const QString laast = klubbLaast(state_.deling);
     Button_Endre_klubb->setEnabled(laast.isEmpty());
     Button_Endre_klubb->setToolTip(

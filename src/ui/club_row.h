@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class ElidedLabel;
 class QPushButton;
 class TSharingPanel;
 class UserDialogs;
@@ -31,6 +31,6 @@ class TKlubbRad : public QWidget {
 
     MainState &state_;
     UserDialogs &dialogs_;
-    QLabel *Label_Klubb;
+    ElidedLabel *Label_Klubb;
     QPushButton *Button_Endre_klubb;
 };

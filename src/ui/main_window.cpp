@@ -173,14 +173,16 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
         button("Last ned startmapper frå USB", "Button_USB_auto_oppdatering");
 
     auto *upper = indented(new QVBoxLayout);
-    auto *klubb = new TKlubbRad(state_, dialogs_, Panel_Deling);
-    upper->addWidget(klubb);
     auto *year = new QHBoxLayout;
     year->addWidget(CheckBox_Tidlegare_aar);
     year->addWidget(Label_Velg_aar);
     year->addWidget(ComboBox_velg_aar, 1);
     upper->addLayout(year);
-    upper->addWidget(Label_Velg_stevne);
+    auto *klubb = new TKlubbRad(state_, dialogs_, Panel_Deling);
+    auto *meetHeading = new QHBoxLayout;
+    meetHeading->addWidget(Label_Velg_stevne);
+    meetHeading->addWidget(klubb, 1);
+    upper->addLayout(meetHeading);
     auto *meet = new QHBoxLayout;
     meet->addWidget(ComboBox_Stemner, 1);
     meet->addWidget(Edit_Nytt_stemne, 1);

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 #include "modal_helper.h"
 #include "store/text_file.h"
+#include "ui/elided_label.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,13 +57,13 @@ class TstMainWindowFirstStart : public QObject {
     void firstStartLeadsToTheFirstMeet() {
         MainWindowFixture f;
         f.open();
-        QCOMPARE(f.control<QLabel>("Label_Klubb")->text(), QString("Klubb: Min klubb"));
+        QCOMPARE(f.control<ElidedLabel>("Label_Klubb")->fullText(), QString("Klubb: Min klubb"));
         QVERIFY(hint(f).contains("«Endre klubb...» (Alt+K)"));
         QVERIFY(hint(f).contains("«Nytt stevne» (Alt+N)"));
 
         const QStringList before = readTextLines(f.path("krimfeld.ini")).value;
         setClub(f, {"Ørsta IL"});
-        QCOMPARE(f.control<QLabel>("Label_Klubb")->text(), QString("Klubb: Ørsta IL"));
+        QCOMPARE(f.control<ElidedLabel>("Label_Klubb")->fullText(), QString("Klubb: Ørsta IL"));
         QCOMPARE(f.window->state().installation.KlubbNamn, QString("Ørsta IL"));
         QStringList expected = before;
         expected.replace(expected.indexOf("KlubbNamn=Min klubb"), "KlubbNamn=Ørsta IL");
@@ -94,7 +95,7 @@ class TstMainWindowFirstStart : public QObject {
         QVERIFY(writeTextLines(f.path("krimfeld.ini"), {"KlubbNamn=Volda TI"}).ok());
         f.makeMeet("Vår", "05.06.2026");
         f.open();
-        QCOMPARE(f.control<QLabel>("Label_Klubb")->text(), QString("Klubb: Volda TI"));
+        QCOMPARE(f.control<ElidedLabel>("Label_Klubb")->fullText(), QString("Klubb: Volda TI"));
         QCOMPARE(hint(f), QString("Vel eit stevne i lista «Velg stevne», eller lag eit nytt med "
                                   "«Nytt stevne» (Alt+N)."));
         f.control<QCheckBox>("CheckBox_Tidlegare_aar")->click();

@@ -79,6 +79,25 @@ class TstSmallScreen : public QObject {
                  qPrintable(QStringLiteral("%1 / %2").arg(lister.value(0)).arg(lister.value(1))));
     }
 
+    // With a meet and a folder chosen every control of the meet column is on the
+    // screen, the log-on button at the bottom too.
+    void theMainWindowWithAFolderStaysWithinTheScreen() {
+        MainWindowFixture f;
+        f.makeMeet("Vår", "05.06.2026");
+        writeBytes(f.path("2026/Vår/Mappe.txt"), mappefil(true, 12));
+        f.open();
+        f.chooseMeet("Vår");
+        f.click("ListBox_startmapper", "Mappe");
+        QVERIFY(omraade().contains(f.window->frameGeometry()));
+        for (const char *name :
+             {"Button_Endre_klubb", "ListBox_startmapper", "Button_Vis_startkortmappe",
+              "Button_Koble_til_som_administrator"}) {
+            auto *control = f.control<QWidget>(name);
+            const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(control->isVisible() && omraade().contains(onScreen), name);
+        }
+    }
+
     // An event window opened from the main window lies within the screen, and
     // while marks are typed the athlete due always has his card whole.
     void theDueCardStaysWhole_data() {
