@@ -18,6 +18,7 @@
 #include "ui/renumber_dialog.h"
 #include "ui/sharing_panel.h"
 #include "ui/usb_transfer.h"
+#include "ui/web_display_link.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -107,6 +108,7 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     Oppstart();
     publisering_ = new ProgramPublisher(state_, dialogs_, this);
     Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.deling.LoggetPaaOK, this));
+    connect(publisering_, &ProgramPublisher::paalogga, Panel_Deling, &TSharingPanel::oppdater);
 }
 
 void TForm_Krimfeld::closeEvent(QCloseEvent *event) {
@@ -171,6 +173,7 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     Button_Koble_til_som_administrator = Panel_Deling->Button_Koble_til_som_administrator;
     Button_USB_auto_oppdatering =
         button("Last ned startmapper frå USB", "Button_USB_auto_oppdatering");
+    Panel_WEB_visning = new WebDisplayLink(state_, dialogs_, this);
 
     auto *upper = indented(new QVBoxLayout);
     auto *year = new QHBoxLayout;
@@ -202,11 +205,12 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
 
     auto *lower = indented(new QVBoxLayout);
     for (QWidget *w : QList<QWidget *>{
-             Button_Ny_Startmappe, Button_Hent_startmappe, Edit_ovelse, Edit_komentar,
-             Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
-             Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
-             Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
-             Button_Koble_til_som_administrator, Button_USB_auto_oppdatering, Panel_Deling})
+             Button_Ny_Startmappe, Button_Hent_startmappe, Panel_WEB_visning, Edit_ovelse,
+             Edit_komentar, Label_Filnamn_StKMa, Button_Vis_startkortmappe,
+             Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Eigen_klasse,
+             Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste,
+             Button_Legg_til_utover, Button_Koble_til_som_administrator,
+             Button_USB_auto_oppdatering, Panel_Deling})
         lower->addWidget(w);
     // Shown and hidden buttons keep their room, and the labels one line each, empty or
     // not: a click lands where the user aimed.
