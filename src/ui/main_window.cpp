@@ -177,7 +177,10 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     year->addWidget(Label_Velg_aar);
     year->addWidget(ComboBox_velg_aar, 1);
     upper->addLayout(year);
-    upper->addWidget(Label_Velg_stevne);
+    auto *meetHeading = new QHBoxLayout; // the web link beside it takes no room of its own
+    meetHeading->addWidget(Label_Velg_stevne);
+    meetHeading->addWidget(Panel_WEB_visning, 0, Qt::AlignRight);
+    upper->addLayout(meetHeading);
     auto *meet = new QHBoxLayout;
     meet->addWidget(ComboBox_Stemner, 1);
     meet->addWidget(Edit_Nytt_stemne, 1);
@@ -193,12 +196,11 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
 
     auto *lower = indented(new QVBoxLayout);
     for (QWidget *w : QList<QWidget *>{
-             Button_Ny_Startmappe, Button_Hent_startmappe, Panel_WEB_visning, Edit_ovelse,
-             Edit_komentar, Label_Filnamn_StKMa, Button_Vis_startkortmappe,
-             Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Eigen_klasse,
-             Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste,
-             Button_Legg_til_utover, Button_Koble_til_som_administrator,
-             Button_USB_auto_oppdatering, Panel_Deling})
+             Button_Ny_Startmappe, Button_Hent_startmappe, Edit_ovelse, Edit_komentar,
+             Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
+             Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
+             Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
+             Button_Koble_til_som_administrator, Button_USB_auto_oppdatering, Panel_Deling})
         lower->addWidget(w);
     // Shown and hidden buttons keep their room, and the labels one line each, empty or
     // not: a click lands where the user aimed.
