@@ -182,8 +182,9 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     year->addWidget(ComboBox_velg_aar, 1);
     upper->addLayout(year);
     auto *klubb = new TKlubbRad(state_, dialogs_, Panel_Deling);
-    auto *meetHeading = new QHBoxLayout;
+    auto *meetHeading = new QHBoxLayout; // the web link and the club take no row of their own
     meetHeading->addWidget(Label_Velg_stevne);
+    meetHeading->addWidget(Panel_WEB_visning);
     meetHeading->addWidget(klubb, 1);
     upper->addLayout(meetHeading);
     auto *meet = new QHBoxLayout;
@@ -205,12 +206,11 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
 
     auto *lower = indented(new QVBoxLayout);
     for (QWidget *w : QList<QWidget *>{
-             Button_Ny_Startmappe, Button_Hent_startmappe, Panel_WEB_visning, Edit_ovelse,
-             Edit_komentar, Label_Filnamn_StKMa, Button_Vis_startkortmappe,
-             Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Eigen_klasse,
-             Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste,
-             Button_Legg_til_utover, Button_Koble_til_som_administrator,
-             Button_USB_auto_oppdatering, Panel_Deling})
+             Button_Ny_Startmappe, Button_Hent_startmappe, Edit_ovelse, Edit_komentar,
+             Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
+             Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
+             Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
+             Button_Koble_til_som_administrator, Button_USB_auto_oppdatering, Panel_Deling})
         lower->addWidget(w);
     // Shown and hidden buttons keep their room, and the labels one line each, empty or
     // not: a click lands where the user aimed.

@@ -27,6 +27,9 @@ WebDisplayLink::WebDisplayLink(const MainState &state, UserDialogs &dialogs, QWi
     row->addWidget(Label_WEB_visning, 1);
     for (QLabel *w : {Image_WEB_mode, Label_WEB_visning})
         w->installEventFilter(this);
+    QSizePolicy policy = sizePolicy(); // the row keeps its height, shown or not
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     hide();
     visPaalogging();
 }
