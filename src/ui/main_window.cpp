@@ -67,6 +67,18 @@ QVBoxLayout *indented(QVBoxLayout *layout) {
     return layout;
 }
 
+// One place for buttons of which at most one is shown (a client fetches the folders that
+// others make); the place keeps its room while none is.
+QWidget *onePlace(const QList<QWidget *> &choices) {
+    auto *place = new QWidget;
+    auto *row = new QHBoxLayout(place);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *choice : choices)
+        row->addWidget(choice);
+    place->setMinimumHeight(choices.first()->sizeHint().height());
+    return place;
+}
+
 // Holds the day list and the folder list at fixed left edges and widths, and
 // stretches them to its own height.
 class FixedColumns : public QWidget {
@@ -180,12 +192,12 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     year->addWidget(CheckBox_Tidlegare_aar);
     year->addWidget(Label_Velg_aar);
     year->addWidget(ComboBox_velg_aar, 1);
+    auto *klubb = new TKlubbRad(state_, dialogs_, Panel_Deling); // no row of its own
+    year->addWidget(klubb, 1);
     upper->addLayout(year);
-    auto *klubb = new TKlubbRad(state_, dialogs_, Panel_Deling);
-    auto *meetHeading = new QHBoxLayout; // the web link and the club take no row of their own
+    auto *meetHeading = new QHBoxLayout; // the web link beside it takes no room of its own
     meetHeading->addWidget(Label_Velg_stevne);
-    meetHeading->addWidget(Panel_WEB_visning);
-    meetHeading->addWidget(klubb, 1);
+    meetHeading->addWidget(Panel_WEB_visning, 0, Qt::AlignRight);
     upper->addLayout(meetHeading);
     auto *meet = new QHBoxLayout;
     meet->addWidget(ComboBox_Stemner, 1);
@@ -206,7 +218,7 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
 
     auto *lower = indented(new QVBoxLayout);
     for (QWidget *w : QList<QWidget *>{
-             Button_Ny_Startmappe, Button_Hent_startmappe, Edit_ovelse, Edit_komentar,
+             onePlace({Button_Ny_Startmappe, Button_Hent_startmappe}), Edit_ovelse, Edit_komentar,
              Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
              Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
              Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
