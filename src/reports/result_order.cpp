@@ -4,6 +4,7 @@
 #include "events/field/field_series.h"
 #include "events/vertical/series.h"
 #include "reports/result_grid.h"
+#include "store/text_file.h"
 
 #include <algorithm>
 #include <numeric>
@@ -16,7 +17,18 @@ const QString direkteFinale = QStringLiteral("Direkte finale");
 const QString finaleheat = QStringLiteral("Finaleheat");
 const QString heatMark = QStringLiteral(". heat");
 
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The number of a text; one of at most nine digits is read straight away.
 int intOr(const QString &text, int fallback) {
+    if (!text.isEmpty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), isDigit)) {
+        int value = 0;
+        for (QChar c : text)
+            value = value * 10 + (c.unicode() - u'0');
+        return value;
+    }
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? value : fallback;
@@ -30,14 +42,18 @@ int place(const QStringList &row) {
     return intOr(row[K::Plass], 999);
 }
 
+// The time as one number: its text without ":", ".", "," and blanks.
 int time(const QStringList &row) {
-    QString digits = row[K::Tid];
-    digits.remove(u':').remove(u'.').remove(u',').remove(u' ');
+    QString digits;
+    digits.reserve(row[K::Tid].size());
+    for (QChar c : row[K::Tid])
+        if (c != u':' && c != u'.' && c != u',' && c != u' ')
+            digits += c;
     return intOr(digits, 9999999);
 }
 
 QString heatNumber(const QString &label) {
-    return label.section(u'.', 0, 0);
+    return partBefore(label, u'.').toString();
 }
 
 enum class HeatSlag { Forsok, Finaleheat, DirekteFinale, Annan };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/text_file.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -17,9 +19,10 @@ struct AttemptGroup {
 // `visit` returns false. The views point into `field`.
 template <class Visit> void forEachAttemptGroup(QStringView field, Visit visit) {
     qsizetype start = 0;
-    for (qsizetype close = field.indexOf(u')'); close >= 0; close = field.indexOf(u')', start)) {
+    for (qsizetype close = findChar(field, u')'); close >= 0;
+         close = findChar(field, u')', start)) {
         const QStringView group = field.sliced(start, close - start);
-        const qsizetype open = group.indexOf(u'(');
+        const qsizetype open = findChar(group, u'(');
         const bool more = open < 0 ? visit(group, QStringView())
                                    : visit(group.first(open), group.sliced(open + 1));
         if (!more)

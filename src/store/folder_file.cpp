@@ -12,19 +12,15 @@ TDeltakar TDeltakar::fromFields(const QStringList &f) {
 
 // Each field is cut straight out of the line: no list of parts in between.
 TDeltakar TDeltakar::fromLine(const QString &line) {
+    const std::array<QStringView, fieldCount> parts = firstParts<fieldCount>(line, u';');
     TDeltakar a;
     QString *const fields[fieldCount] = {&a.Starnr, &a.Fornamn, &a.Etternamn,  &a.Klubb,
                                          &a.FAar,   &a.Klasse,  &a.Plassering, &a.Resultat,
                                          &a.Lister, &a.Notering};
-    qsizetype start = 0;
-    for (QString *field : fields) {
-        if (start > line.size())
-            break;
-        const qsizetype end = line.indexOf(u';', start);
-        *field = line.sliced(start, (end < 0 ? line.size() : end) - start);
-        if (field->contains(u'"'))
-            field->remove(u'"');
-        start = end < 0 ? line.size() + 1 : end + 1;
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        *fields[i] = parts[i].toString();
+        if (findChar(parts[i], u'"') >= 0)
+            fields[i]->remove(u'"');
     }
     return a;
 }

@@ -1,6 +1,7 @@
 #include "store/folder_values.h"
 
 #include "store/athlete_register.h"
+#include "store/text_file.h"
 
 #include <QDir>
 
@@ -56,12 +57,24 @@ bool isWholeNumber(QStringView text) {
 }
 
 // A text that is a whole number outside [low, high]; other texts are left to the event.
+// The bounds lie well within 18 digits, so a number of more digits is outside them.
 bool outside(QStringView text, qint64 low, qint64 high) {
     if (!isWholeNumber(text))
         return false;
-    bool fits = false;
-    const qint64 value = text.trimmed().toLongLong(&fits);
-    return !fits || value < low || value > high;
+    QStringView digits = text.trimmed();
+    const bool negative = digits.front() == u'-';
+    if (!isDigit(digits.front()))
+        digits = digits.sliced(1);
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    if (digits.size() > 18)
+        return true;
+    qint64 value = 0;
+    for (QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    if (negative)
+        value = -value;
+    return value < low || value > high;
 }
 
 Status checkNumber(const Place &at, const QString &field, QStringView text, qint64 low,
@@ -98,24 +111,12 @@ QStringView withoutPrefix(QStringView text, QStringView prefix) {
     return text.startsWith(prefix) ? text.sliced(prefix.size()) : text;
 }
 
-// The text before the first `separator`, or all of it.
-QStringView before(QStringView text, QChar separator) {
-    const qsizetype at = text.indexOf(separator);
-    return at < 0 ? text : text.first(at);
-}
-
-// The text after the first `separator`, or nothing.
-QStringView after(QStringView text, QChar separator) {
-    const qsizetype at = text.indexOf(separator);
-    return at < 0 ? QStringView() : text.sliced(at + 1);
-}
-
 // A running row's heats and lanes, rounds 1 to 3 (values 0, 6, 12 and 1, 7, 13).
 Status checkRounds(const Place &at, const QString &lister, int heats, int lanes) {
-    const QList<QStringView> values = QStringView(lister).split(u'/');
+    const std::array<QStringView, 14> values = firstParts<14>(lister, u'/');
     for (int round = 0; round < 3; ++round) {
-        const QStringView heat = before(values.value(round * 6), u'.');
-        const QStringView lane = withoutPrefix(values.value(round * 6 + 1), u"Bane ");
+        const QStringView heat = partBefore(values[round * 6], u'.');
+        const QStringView lane = withoutPrefix(values[round * 6 + 1], u"Bane ");
         if (outside(heat, 0, heats))
             return outOfRange(at, QStringLiteral("R%1_Heat").arg(round + 1), heat, 0, heats);
         if (outside(lane, 0, lanes))
@@ -126,14 +127,14 @@ Status checkRounds(const Place &at, const QString &lister, int heats, int lanes)
 
 Status checkSettings(const Place &at, TStartKortType type, const QString &line) {
     if (type == HoydeKort)
-        return checkDigitRuns(at, QStringLiteral("Oppflytting"), after(line, u'='));
+        return checkDigitRuns(at, QStringLiteral("Oppflytting"), partAfter(line, u'='));
     if (type != LopsKort)
         return Status::success();
-    const QList<QStringView> parts = QStringView(line).split(u';');
+    const std::array<QStringView, 3> parts = firstParts<3>(line, u';');
     const QStringList fields{QStringLiteral("Heatoppsett"), QStringLiteral("AntalBanar"),
                              QStringLiteral("Finaleuttak")};
     for (int i = 0; i < fields.size(); ++i) {
-        const Status status = checkNumber(at, fields[i], after(parts.value(i), u'='), 0, 99);
+        const Status status = checkNumber(at, fields[i], partAfter(parts[i], u'='), 0, 99);
         if (!status.ok())
             return status;
     }

@@ -1,6 +1,10 @@
 #include "events/vertical/series.h"
 
+#include "store/text_file.h"
+
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -9,10 +13,10 @@ namespace {
 template <class Visit> void forEachGruppe(QStringView serie, Visit visit) {
     qsizetype pos = 0;
     while (pos < serie.size()) {
-        const qsizetype open = serie.indexOf(u'(', pos);
+        const qsizetype open = findChar(serie, u'(', pos);
         if (open < 0)
             break;
-        const qsizetype close = serie.indexOf(u')', open);
+        const qsizetype close = findChar(serie, u')', open);
         const qsizetype end = close < 0 ? serie.size() : close;
         visit(serie.sliced(pos, open - pos), serie.sliced(open + 1, end - open - 1));
         pos = end + 1;
@@ -86,9 +90,9 @@ Rivingar RivingarVedBeste(const QString &serie) {
     Rivingar riv;
     int totalt = 0;
     forEachGruppe(serie, [&](QStringView, QStringView merke) {
-        const int x = int(merke.count(u'x'));
+        const int x = int(std::count(merke.begin(), merke.end(), u'x'));
         totalt += x;
-        if (merke.contains(u'o'))
+        if (findChar(merke, u'o') >= 0)
             riv = {x, totalt};
     });
     return riv;
