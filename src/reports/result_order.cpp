@@ -60,8 +60,7 @@ enum class HeatSlag { Forsok, Finaleheat, DirekteFinale, Annan };
 
 // What the order and the placing of a row depend on, read once per row.
 struct Nokkel {
-    KlasseRang klasse;
-    int klasseNr = 0; // equal classes, equal numbers
+    KlasseRang klasse; // its text numbered among the classes of all rows
     QString ovelse;
     int ovelseNr = 0; // greater event text, greater number
     QChar type;
@@ -98,15 +97,13 @@ bool inPlacedGroup(const QStringList &row) {
 // Results that earn no place: none yet, no valid mark, did not start, did not finish
 // and disqualified.
 bool placedResult(const QString &result) {
-    static const QStringList without{QString(), QStringLiteral("NM"), QStringLiteral("DNS"),
-                                     QStringLiteral("DNF"), QStringLiteral("DQ")};
-    return !without.contains(result);
+    return !result.isEmpty() && result != u"NM" && result != u"DNS" && result != u"DNF" &&
+           result != u"DQ";
 }
 
+// Recruit and 10-year classes are not placed.
 bool placedClass(const QString &klasse) {
-    static const QStringList unplacedClasses{QStringLiteral("J-Rekr."), QStringLiteral("G-Rekr."),
-                                             QStringLiteral("J-10"), QStringLiteral("G-10")};
-    return !unplacedClasses.contains(klasse);
+    return klasse != u"J-Rekr." && klasse != u"G-Rekr." && klasse != u"J-10" && klasse != u"G-10";
 }
 
 Nokkel nokkel(const QStringList &row) {
@@ -136,7 +133,7 @@ Nokkel nokkel(const QStringList &row) {
 // Numbers every key by the text `tekst` picks from it so that the numbers keep the
 // order of the texts: equal texts get equal numbers. Rows of one folder follow each
 // other, so the text is looked up only where it changes from the row before.
-template <class Tekst> void nummerer(QList<Nokkel> &keys, Tekst tekst, int Nokkel::*nr) {
+template <class Tekst, class Nummer> void nummerer(QList<Nokkel> &keys, Tekst tekst, Nummer nr) {
     const auto somFoer = [&](qsizetype i) { return i > 0 && tekst(keys[i]) == tekst(keys[i - 1]); };
     QStringList ulike;
     for (qsizetype i = 0; i < keys.size(); ++i)
@@ -145,9 +142,9 @@ template <class Tekst> void nummerer(QList<Nokkel> &keys, Tekst tekst, int Nokke
     std::sort(ulike.begin(), ulike.end());
     ulike.erase(std::unique(ulike.begin(), ulike.end()), ulike.end());
     for (qsizetype i = 0; i < keys.size(); ++i)
-        keys[i].*nr =
+        nr(keys[i]) =
             somFoer(i)
-                ? keys[i - 1].*nr
+                ? nr(keys[i - 1])
                 : int(std::lower_bound(ulike.begin(), ulike.end(), tekst(keys[i])) - ulike.begin());
 }
 
@@ -157,9 +154,11 @@ QList<Nokkel> nokklar(const Table &grid) {
     for (int r = 1; r < grid.rowCount(); ++r)
         keys << nokkel(grid.row(r));
     nummerer(
-        keys, [](const Nokkel &k) { return k.klasse.klasse; }, &Nokkel::klasseNr);
+        keys, [](const Nokkel &k) -> const QString & { return k.klasse.klasse; },
+        [](Nokkel &k) -> int & { return k.klasse.tekst; });
     nummerer(
-        keys, [](const Nokkel &k) { return k.ovelse; }, &Nokkel::ovelseNr);
+        keys, [](const Nokkel &k) -> const QString & { return k.ovelse; },
+        [](Nokkel &k) -> int & { return k.ovelseNr; });
     return keys;
 }
 
@@ -201,7 +200,7 @@ bool runningSwap(const Nokkel &x, const Nokkel &y) {
 bool maaByte(const Nokkel &x, const Nokkel &y) {
     if (klasseKjemEtter(x.klasse, y.klasse))
         return true;
-    if (x.klasseNr != y.klasseNr)
+    if (x.klasse.tekst != y.klasse.tekst)
         return false;
     if (x.ovelseNr != y.ovelseNr)
         return x.ovelseNr > y.ovelseNr;
@@ -224,7 +223,8 @@ bool tied(const Nokkel &above, const Nokkel &row) {
 }
 
 bool sameGroup(const Nokkel &row, const Nokkel &next) {
-    return next.klasseNr == row.klasseNr && next.ovelseNr == row.ovelseNr && row.iPlassertGruppe;
+    return next.klasse.tekst == row.klasse.tekst && next.ovelseNr == row.ovelseNr &&
+           row.iPlassertGruppe;
 }
 
 // The rows 1 to n in the exchange order, with the keys in that order.
