@@ -6,10 +6,12 @@
 #include <functional>
 
 class QWidget;
+class TFramdrift;
 
-// Runs `work` on a worker thread behind a modal window (caption `title`, object name
-// "Form_Framdrift") that shows the step under way and has an "Avbryt" button. Cancelling
-// asks the work to stop; the window stays until the work has ended, so nothing else can
-// touch the files meanwhile. Returns the work's status.
+// Runs `work` on a worker thread while `view` (or a progress window of its own, caption
+// `title`) shows its steps, modal, so the program keeps painting but takes no other
+// input. Cancelling asks the work to stop. Returns the work's status once the worker has
+// ended; a window of its own is gone by then, `view` stays for the caller to finish.
 Status kjorMedFramdrift(QWidget *parent, const QString &title,
-                        const std::function<Status(const TaskProgress &)> &work);
+                        const std::function<Status(const TaskProgress &)> &work,
+                        TFramdrift *view = nullptr);

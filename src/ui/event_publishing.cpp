@@ -1,15 +1,13 @@
 #include "ui/event_publishing.h"
 
-#include "net/curl_remote_files.h"
 #include "store/clock.h"
 #include "store/user_dialogs.h"
+#include "ui/net_test.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -87,22 +85,8 @@ void EventPublishing::Publiser1Click() {
     if (!site_.usable() || !Publiser1_->isEnabled())
         return;
     Publiser1_->setEnabled(false);
-    const InstallSettings account = site_.installation;
-    const QPointer<EventPublishing> self(this);
-    QThread *test = QThread::create([self, account, &dialogs = dialogs_] {
-        CurlLimits limits;
-        limits.connectSeconds = 5;
-        const bool ok = CurlRemoteFiles(account, dialogs, limits).NettilgangOK();
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, ok] {
-                if (self)
-                    Q_EMIT self->nettestFerdig(ok);
-            },
-            Qt::QueuedConnection);
-    });
-    connect(test, &QThread::finished, test, &QObject::deleteLater);
-    test->start();
+    provNettilgang(site_.installation, dialogs_, this,
+                   [this](bool ok) { Q_EMIT nettestFerdig(ok); });
 }
 
 void EventPublishing::publiser_() {

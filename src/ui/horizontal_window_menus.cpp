@@ -31,7 +31,7 @@ QAction *avkryssing(QMenu *meny, const QString &tekst, const char *namn,
 
 void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
     auto *linje = qobject_cast<QMenuBar *>(layout()->menuBar());
-    QMenu *fil = linje->addMenu(QStringLiteral("Fil"));
+    QMenu *fil = linje->addMenu(QStringLiteral("&Fil"));
     fil->setObjectName(QStringLiteral("Fil1"));
     Publiser1 =
         handling(fil, QStringLiteral("Publiser"), "Publiser1", QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -51,7 +51,7 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
     connect(handling(fil, QStringLiteral("Lukk"), "Lukk1"), &QAction::triggered, this,
             &QDialog::accept);
 
-    QMenu *startmappe = linje->addMenu(QStringLiteral("Startmappe"));
+    QMenu *startmappe = linje->addMenu(QStringLiteral("&Startmappe"));
     startmappe->setObjectName(QStringLiteral("Startmappe1"));
     Klargjerforfinaleomganger1 = handling(startmappe, QStringLiteral("Klargjer for finaleomganger"),
                                           "Klargjerforfinaleomganger1");
@@ -65,7 +65,7 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
     connect(Redigerresultatliste1, &QAction::triggered, this,
             &TForm_StartkortMappe_hopp_og_kast::Redigerresultatliste1Click);
 
-    QMenu *innstillingar = linje->addMenu(QStringLiteral("Innstillinger"));
+    QMenu *innstillingar = linje->addMenu(QStringLiteral("&Innstillinger"));
     innstillingar->setObjectName(QStringLiteral("Innstillinger1"));
     Noterevind1 = avkryssing(innstillingar, QStringLiteral("Notere vind"), "Noterevind1",
                              QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -94,7 +94,7 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
     connect(AutoPubliser1, &QAction::triggered, this,
             [this](bool paa) { motor_.AutoPubliser = paa; });
 
-    QAction *hjelp = linje->addAction(QStringLiteral("Hjelp"));
+    QAction *hjelp = linje->addAction(QStringLiteral("&Hjelp"));
     hjelp->setObjectName(QStringLiteral("Hjelp1"));
     hjelp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     addAction(hjelp);

@@ -15,6 +15,7 @@
 #include "ui/renumber_dialog.h"
 #include "ui/sharing_panel.h"
 #include "ui/usb_transfer.h"
+#include "ui/web_display_link.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -103,6 +104,7 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     Oppstart();
     publisering_ = new ProgramPublisher(state_, dialogs_, this);
     Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.deling.LoggetPaaOK, this));
+    connect(publisering_, &ProgramPublisher::paalogga, Panel_Deling, &TSharingPanel::oppdater);
 }
 
 void TForm_Krimfeld::closeEvent(QCloseEvent *event) {
@@ -167,6 +169,7 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     Button_Koble_til_som_administrator = Panel_Deling->Button_Koble_til_som_administrator;
     Button_USB_auto_oppdatering =
         button("Last ned startmapper frå USB", "Button_USB_auto_oppdatering");
+    Panel_WEB_visning = new WebDisplayLink(state_, dialogs_, this);
 
     auto *upper = indented(new QVBoxLayout);
     auto *year = new QHBoxLayout;
@@ -174,7 +177,10 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     year->addWidget(Label_Velg_aar);
     year->addWidget(ComboBox_velg_aar, 1);
     upper->addLayout(year);
-    upper->addWidget(Label_Velg_stevne);
+    auto *meetHeading = new QHBoxLayout; // the web link beside it takes no room of its own
+    meetHeading->addWidget(Label_Velg_stevne);
+    meetHeading->addWidget(Panel_WEB_visning, 0, Qt::AlignRight);
+    upper->addLayout(meetHeading);
     auto *meet = new QHBoxLayout;
     meet->addWidget(ComboBox_Stemner, 1);
     meet->addWidget(Edit_Nytt_stemne, 1);

@@ -33,6 +33,7 @@ class ProgramPublisher;
 class TImportPanel;
 class TSharingPanel;
 class TUsbOverforing;
+class WebDisplayLink;
 struct FolderChoiceView;
 struct NewFolderChoice;
 
@@ -259,4 +260,5 @@ class TForm_Krimfeld : public QMainWindow {
     ProgramPublisher *publisering_ = nullptr;
     TSharingPanel *Panel_Deling = nullptr;
     TUsbOverforing *Usb_overforing = nullptr;
+    WebDisplayLink *Panel_WEB_visning = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/sharing_panel.h"
 #include "ui/usb_transfer.h"
+#include "ui/web_display_link.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -87,9 +88,7 @@ void TForm_Krimfeld::velgStemne(const QString &meet) {
     Button_Eigen_klasse->hide();
     showProblems(choice.problems);
     Usb_overforing->oppdater();
-    // Web publishing needs the remote file service, which this station has no access to.
-    if (state_.meetInfo.autoWebPublishing)
-        dialogs_.error(QStringLiteral("Du har ikkje nettilgang."));
+    Panel_WEB_visning->oppdater();
     Panel_Deling->oppdater();
 }
 
@@ -184,6 +183,7 @@ void TForm_Krimfeld::showNoMeet() {
         b->setEnabled(false);
     setMeetMenuOn(false);
     Usb_overforing->oppdater();
+    Panel_WEB_visning->oppdater();
 }
 
 void TForm_Krimfeld::showFolders(const QStringList &folders) {

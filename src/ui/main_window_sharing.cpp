@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/sharing_panel.h"
 #include "ui/usb_transfer.h"
+#include "ui/web_display_link.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,6 +46,7 @@ void TForm_Krimfeld::visDeling() {
                              "Trekk_startrekkefolge", "Splitte_opp_startkortmappen"})
         PopupMenu_Startmapper->findChild<QAction *>(QString::fromLatin1(name))->setVisible(!client);
     Usb_overforing->oppdater();
+    Panel_WEB_visning->visPaalogging();
     if (client) {
         Button_Trekk_startrekkefolge->hide();
         Button_Felles_klasse->hide();

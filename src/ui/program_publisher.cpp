@@ -59,8 +59,11 @@ TForm_Info_Nytt_stemne::WebHooks ProgramPublisher::infoHooks(bool &loggetPaa, QW
     auto *logOn = new TForm_log_paa_WEB_visning(dialogs_, parent);
     TForm_Info_Nytt_stemne::WebHooks hooks;
     hooks.loggPaa = [this, logOn, &loggetPaa] {
-        if (!loggetPaa)
-            loggetPaa = logOn->visFor(state_.installation) == QDialog::Accepted;
+        if (loggetPaa)
+            return true;
+        loggetPaa = logOn->visFor(state_.installation) == QDialog::Accepted;
+        if (loggetPaa)
+            Q_EMIT paalogga();
         return loggetPaa;
     };
     hooks.loggetPaa = [&loggetPaa] { return loggetPaa; };

@@ -23,14 +23,18 @@ class ProgramPublisher : public QObject {
     // publisher's thread before the pages handed over later.
     void klargjer(const TMeetInfo &info);
     void slettHeimeside(const TMeetInfo &info);
-    // The web options of the meet-information window: log-on (setting `loggetPaa`), tree
-    // preparation and removal through this publisher.
+    // The web options of the meet-information window: log-on (setting `loggetPaa`, then
+    // `paalogga`), tree preparation and removal through this publisher.
     TForm_Info_Nytt_stemne::WebHooks infoHooks(bool &loggetPaa, QWidget *parent);
     // Closing the program: waits a few seconds for the pages still waiting, stops, and
     // names those left unpublished.
     void avslutt();
 
     Publisher *publisher() const { return publisher_; }
+
+  Q_SIGNALS:
+    // The meet-information window's log-on made this station administrator.
+    void paalogga();
 
   private:
     const MainState &state_;

@@ -9,6 +9,7 @@
 #include "store/user_dialogs.h"
 #include "ui/hent_mapper_dialog.h"
 #include "ui/log_paa_nett_dialog.h"
+#include "ui/progress_window.h"
 #include "ui/screen_place.h"
 
 #include <QAction>
@@ -229,7 +230,7 @@ void TSharingPanel::Button_Bli_administrator_paa_stemneClick() {
 
 void TSharingPanel::Button_Synkroniser_stemneClick() {
     const SharingState &d = state_.deling;
-    TShareProgress view(QStringLiteral("Synkroniser"), true, window());
+    TFramdrift view(QStringLiteral("Synkroniser"), true, window());
     view.setObjectName(QStringLiteral("Form_Synkroniser"));
     view.logLine(synkLoggHovud());
     ShareContext context{state_.installation, state_.Progkat, state_.Year, &clock_,

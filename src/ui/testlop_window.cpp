@@ -122,7 +122,7 @@ Folder TForm_StartkortMappe_TestLop::mappe() const {
 
 void TForm_StartkortMappe_TestLop::byggMenyar() {
     auto *linje = qobject_cast<QMenuBar *>(layout()->menuBar());
-    QMenu *fil = linje->addMenu(QStringLiteral("Fil"));
+    QMenu *fil = linje->addMenu(QStringLiteral("&Fil"));
     fil->setObjectName(QStringLiteral("Fil1"));
     Skrivut1 = fil->addAction(QStringLiteral("Skriv ut startkort..."));
     Skrivut1->setObjectName(QStringLiteral("SkrivuttilExcel1"));
@@ -132,7 +132,7 @@ void TForm_StartkortMappe_TestLop::byggMenyar() {
     lukk->setObjectName(QStringLiteral("Lukk1"));
     connect(lukk, &QAction::triggered, this, &QDialog::accept);
 
-    Startmappe1 = linje->addMenu(QStringLiteral("Startmappe"));
+    Startmappe1 = linje->addMenu(QStringLiteral("&Startmappe"));
     Startmappe1->setObjectName(QStringLiteral("Startmappe1"));
     QAction *maske = Startmappe1->addAction(QStringLiteral("Endre inntastingsmaske"));
     maske->setObjectName(QStringLiteral("Endreinntastingsmaske1"));
@@ -154,7 +154,7 @@ void TForm_StartkortMappe_TestLop::byggMenyar() {
         if (motor_.Redigerresultatliste1Click())
             teikn(true);
     });
-    QAction *hjelp = linje->addAction(QStringLiteral("Hjelp"));
+    QAction *hjelp = linje->addAction(QStringLiteral("&Hjelp"));
     hjelp->setObjectName(QStringLiteral("Hjelp1"));
     hjelp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     addAction(hjelp);

@@ -21,7 +21,7 @@ QAction *TForm_StartkortMappe_Vertikale_hopp::handling(QMenu *meny, const QStrin
 
 void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
     auto *linje = qobject_cast<QMenuBar *>(layout()->menuBar());
-    QMenu *fil = linje->addMenu(QStringLiteral("Fil"));
+    QMenu *fil = linje->addMenu(QStringLiteral("&Fil"));
     fil->setObjectName(QStringLiteral("Fil1"));
     connect(handling(fil, QStringLiteral("Åpne fleire mapper ..."), "pnefleiremapper1"),
             &QAction::triggered, this, [this] {
@@ -33,7 +33,7 @@ void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
         accept();
     });
 
-    Startmappe1 = linje->addMenu(QStringLiteral("Startmappe"));
+    Startmappe1 = linje->addMenu(QStringLiteral("&Startmappe"));
     Startmappe1->setObjectName(QStringLiteral("Startmappe1"));
     Setthopphoeyder = handling(Startmappe1, QStringLiteral("Sett hopphøyder"), "Setthopphoeyder");
     connect(Setthopphoeyder, &QAction::triggered, this,
@@ -61,7 +61,7 @@ void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
         teikn(Side::Hoppar, true);
     });
 
-    QMenu *innstillingar = linje->addMenu(QStringLiteral("Innstillinger "));
+    QMenu *innstillingar = linje->addMenu(QStringLiteral("&Innstillinger "));
     innstillingar->setObjectName(QStringLiteral("Innstillinger1"));
     VarsleNyHoyde1 = handling(innstillingar, QStringLiteral("Varsle ny høyde"), "VarsleNyHoyde1",
                               QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -78,13 +78,13 @@ void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
         teikn(Side::Hoppar, true);
     });
 
-    QMenu *vis = linje->addMenu(QStringLiteral("Vis"));
+    QMenu *vis = linje->addMenu(QStringLiteral("&Vis"));
     vis->setObjectName(QStringLiteral("Vis1"));
     connect(handling(vis, QStringLiteral("Hopphøyder"), "Hopphyder1",
                      QKeySequence(Qt::CTRL | Qt::Key_H)),
             &QAction::triggered, this, &TForm_StartkortMappe_Vertikale_hopp::Hopphyder1Click);
 
-    QAction *hjelp = linje->addAction(QStringLiteral("Hjelp"));
+    QAction *hjelp = linje->addAction(QStringLiteral("&Hjelp"));
     hjelp->setObjectName(QStringLiteral("Hjelp1"));
     connect(hjelp, &QAction::triggered, this,
             [this] { visHjelp(motor_.OmhoppMode() ? Tastesvar::OmhoppHjelp : Tastesvar::Hjelp); });

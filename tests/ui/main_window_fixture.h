@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/text_file.h"
 #include "tools/fakes.h"
 #include "tools/files.h"
 #include "ui/main_window.h"
@@ -37,6 +38,15 @@ struct MainWindowFixture {
     }
 
     QString path(const QString &relative) const { return progkat.filePath(relative); }
+
+    // The program's settings for a test FTP server on `port` (plain FTP), club "IL Test".
+    void useServer(quint16 port) const {
+        QVERIFY(writeTextLines(path("krimfeld.ini"),
+                               {"KlubbNamn=IL Test", "FtpVert=127.0.0.1",
+                                "FtpPort=" + QString::number(port), "FtpBrukar=user",
+                                "FtpPassord=secret", "FtpTLS=N"})
+                    .ok());
+    }
 
     // A meet folder of 2026 with its Rapport.ini holding `dateLine` (outdoor unless
     // told otherwise) and the given folder files.

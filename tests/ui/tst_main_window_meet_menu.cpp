@@ -187,7 +187,7 @@ class TstMainWindowMeetMenu : public QObject {
                        (webMode ? "J\r\n" : "N\r\n"));
         f.open();
         f.chooseMeet("Vår");
-        QCOMPARE(f.dialogs.texts(), QStringList{"Du har ikkje nettilgang."});
+        QTRY_COMPARE(f.dialogs.texts(), QStringList{"Du har ikkje nettilgang."});
         bool shown = false;
         f.whenShown<TForm_Info_Nytt_stemne>("Form_Info_Nytt_stemne", [&](auto *d) {
             shown = true;

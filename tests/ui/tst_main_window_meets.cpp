@@ -185,7 +185,7 @@ class TstMainWindowMeets : public QObject {
                           "2026\r\nK\r\n\r\nJ\r\n\r\n\r\nJ\r\nN\r\nJ\r\nK\r\nNett\r\nN\r\n"));
         f.open();
         f.chooseMeet("Nett");
-        QCOMPARE(f.dialogs.shown.size(), 1);
+        QTRY_COMPARE(f.dialogs.shown.size(), 1);
         QCOMPARE(f.dialogs.shown[0].kind, ScriptedDialogs::Error);
         QCOMPARE(f.dialogs.shown[0].text, QString("Du har ikkje nettilgang."));
         QCOMPARE(f.window->state().tilstand(), MainState::StemneValt);

@@ -1,6 +1,6 @@
+#include "club_server.h"
 #include "main_window_fixture.h"
 #include "modal_helper.h"
-#include "net/ftp_test_server.h"
 #include "store/text_file.h"
 #include "tools/meet_copy.h"
 
@@ -11,15 +11,6 @@
 #include <QRadioButton>
 
 namespace {
-
-// The program's settings for the test server.
-void useServer(const MainWindowFixture &f, quint16 port) {
-    QVERIFY(
-        writeTextLines(f.path("krimfeld.ini"), {"KlubbNamn=IL Test", "FtpVert=127.0.0.1",
-                                                "FtpPort=" + QString::number(port),
-                                                "FtpBrukar=user", "FtpPassord=secret", "FtpTLS=N"})
-            .ok());
-}
 
 // Saves a picture of the window when KRIMFELD_SHOTS names a folder.
 void picture(QWidget *window, const QString &name) {
@@ -67,19 +58,12 @@ class TstSharingWindow : public QObject {
     FtpTestServer server;
 
   private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
-        QVERIFY(server.start(root.path()));
-        QVERIFY(QDir().mkpath(root.filePath("Krimfeld/IL Test")));
-        QVERIFY(writeTextLines(root.filePath("Krimfeld/IL Test/info.txt"),
-                               {"sekretar", "Hopp-2026", ""})
-                    .ok());
-    }
+    void initTestCase() { startClubServer(server, root.path()); }
 
     void administratorAndClientShareAMeet() {
         MainWindowFixture admin, client;
-        useServer(admin, server.port);
-        useServer(client, server.port);
+        admin.useServer(server.port);
+        client.useServer(server.port);
         copyFixtureMeet(admin.path(""), "Vårstemne");
         admin.open();
         client.open();
