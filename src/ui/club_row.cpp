@@ -92,10 +92,10 @@ void TKlubbRad::showEvent(QShowEvent *event) {
 
 void TKlubbRad::oppdater() {
     Label_Klubb->setFullText(QStringLiteral("Klubb: ") + state_.installation.KlubbNamn);
-    const QString laast = klubbLaast(state_.deling);
-    Button_Endre_klubb->setEnabled(laast.isEmpty());
-    Button_Endre_klubb->setToolTip(
-        laast.isEmpty() ? QStringLiteral("Namnet på klubben som arrangerer stevna") : laast);
+    Button_Endre_klubb->setToolTip(QStringLiteral("Namnet på klubben som arrangerer stevna"));
+    // Like the choice of an earlier year, it gives way to the sharing controls while the
+    // station is logged on; the row then takes no room.
+    setVisible(klubbLaast(state_.deling).isEmpty());
 }
 
 void TKlubbRad::Button_Endre_klubbClick() {

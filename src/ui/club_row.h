@@ -10,8 +10,7 @@ struct MainState;
 
 // The installation's club in the main window, "Klubb: " + name, and "Endre klubb...",
 // which asks for a new name in the dialog "Klubb" and keeps it (admin/club_setting.h).
-// Greyed, with the reason as its tool tip, while the station is logged on to the
-// club's FTP area.
+// Hidden while the station is logged on to the club's FTP area, which the club names.
 class TKlubbRad : public QWidget {
     Q_OBJECT
 

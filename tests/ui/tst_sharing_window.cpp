@@ -95,13 +95,9 @@ class TstSharingWindow : public QObject {
                  QString("~Vårstemne"));
         QVERIFY(client.control<QPushButton>("Button_Hent_startmappe")->isVisible());
         QVERIFY(!client.control<QPushButton>("Button_Ny_Startmappe")->isVisible());
-        // The club names the shared area: it stays while a station is logged on.
-        for (const MainWindowFixture *station : {&admin, &client}) {
-            auto *club = station->control<QPushButton>("Button_Endre_klubb");
-            QVERIFY(!club->isEnabled());
-            QVERIFY(club->toolTip().startsWith("Klubben kan ikkje endrast medan PC-en er kopla "
-                                               "til nettet"));
-        }
+        // The club names the shared area: it is not offered while a station is logged on.
+        for (const MainWindowFixture *station : {&admin, &client})
+            QVERIFY(!station->control<QPushButton>("Button_Endre_klubb")->isVisible());
         QCOMPARE(client.control<QLineEdit>("Edit_koblings_kode")->text(), code);
 
         naarVist(QStringLiteral("Form_Hent_mapper"), [](QWidget *d) {
@@ -148,7 +144,7 @@ class TstSharingWindow : public QObject {
         admin.control<QPushButton>("Button_Koble_fra_nett")->click();
         QVERIFY(!admin.window->state().deling.LoggetPaaOK);
         for (const MainWindowFixture *station : {&admin, &client})
-            QVERIFY(station->control<QPushButton>("Button_Endre_klubb")->isEnabled());
+            QVERIFY(station->control<QPushButton>("Button_Endre_klubb")->isVisible());
         QCOMPARE(readTextLines(root.filePath("Krimfeld/IL Test/StemneInfo.txt")).value,
                  QStringList{"Vårstemne;" + code + ";0"});
     }
