@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -29,23 +30,48 @@ struct Maal {
     double median, p95;
 };
 
-Maal mal(int gonger, const std::function<void()> &arbeid) {
-    QList<double> tider;
-    for (int i = 0; i < gonger; ++i) {
-        QElapsedTimer t;
-        t.start();
-        arbeid();
-        tider << t.nsecsElapsed() / 1e6;
-    }
+Maal maalAv(QList<double> tider) {
     std::sort(tider.begin(), tider.end());
     return {tider[tider.size() / 2], tider[qMin(int(tider.size()) - 1, int(tider.size() * 0.95))]};
 }
 
-void skriv(const char *namn, Maal arbeid, Maal golv) {
-    std::printf("%-34s work median %9.2f ms  p95 %9.2f ms | floor median %9.2f ms  p95 %9.2f ms "
-                "| ratio %.2f\n",
-                namn, arbeid.median, arbeid.p95, golv.median, golv.p95,
+double cpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Wall-clock and CPU times of the work and of its floor, measured in turns so that
+// both meet the same load of the machine. The CPU time of the thread leaves out the
+// time other programs on a busy machine take from it.
+struct Tider {
+    QList<double> vegg, cpu;
+    void mal(const std::function<void()> &arbeid) {
+        QElapsedTimer t;
+        const double c = cpuMs();
+        t.start();
+        arbeid();
+        vegg << t.nsecsElapsed() / 1e6;
+        cpu << cpuMs() - c;
+    }
+};
+
+void skrivEin(const char *namn, const char *klokke, Maal arbeid, Maal golv) {
+    std::printf("%-34s %-4s work median %9.2f ms  p95 %9.2f ms | floor median %9.2f ms  p95 %9.2f "
+                "ms | ratio %.2f\n",
+                namn, klokke, arbeid.median, arbeid.p95, golv.median, golv.p95,
                 arbeid.median / golv.median);
+}
+
+void mal(const char *namn, int gonger, const std::function<void()> &arbeid,
+         const std::function<void()> &golv) {
+    Tider a, g;
+    for (int i = 0; i < gonger; ++i) {
+        a.mal(arbeid);
+        g.mal(golv);
+    }
+    skrivEin(namn, "wall", maalAv(a.vegg), maalAv(g.vegg));
+    skrivEin(namn, "cpu", maalAv(a.cpu), maalAv(g.cpu));
 }
 
 // Every line of every folder file read and split at ";".
@@ -89,19 +115,24 @@ int main(int argc, char *argv[]) {
         rapportMappefiler(meet, readMeetInfo(meetInfoPath(meet), {}, klokke).value, {});
 
     TStemneliste liste;
-    const Maal samling = mal(7, [&] { liste = lesStemneliste(meet, {}, klokke).value; });
     QList<TResultatlinje> linjer;
-    const Maal medLinjer = mal(7, [&] {
-        liste = lesStemneliste(meet, {}, klokke).value;
-        linjer = LagResultatlinjer(liste.rapport.StringGrid_Rapport, klokke);
-    });
     qsizetype felt = 0;
-    const Maal lesing = mal(7, [&] { felt = lesOgDel(filer); });
+    const auto lesing = [&] { felt = lesOgDel(filer); };
+    liste = lesStemneliste(meet, {}, klokke).value;
+    lesing();
     std::printf("meet: %lld folder files, %lld report rows, %lld fields read\n",
                 qlonglong(filer.size()), qlonglong(liste.rapport.StringGrid_Rapport.rowCount() - 1),
                 qlonglong(felt));
-    skriv("assembly (read, sort, place)", samling, lesing);
-    skriv("assembly + result lines (points)", medLinjer, lesing);
+    mal(
+        "assembly (read, sort, place)", 15, [&] { liste = lesStemneliste(meet, {}, klokke).value; },
+        lesing);
+    mal(
+        "assembly + result lines (points)", 15,
+        [&] {
+            liste = lesStemneliste(meet, {}, klokke).value;
+            linjer = LagResultatlinjer(liste.rapport.StringGrid_Rapport, klokke);
+        },
+        lesing);
 
     const Utskrift::Tittel tittel{QStringLiteral("Stort stevne"), QStringLiteral("Resultatliste"),
                                   QStringLiteral("Ås"), QStringLiteral("05.06.2026")};
@@ -109,10 +140,10 @@ int main(int argc, char *argv[]) {
     const int sider = int(Utskrift::layOut(dokument).size());
     const QStringList tekst = Utskrift::resultatlisteTekst(linjer);
     const QString pdf = dir.filePath(QStringLiteral("resultat.pdf"));
-    const Maal motor =
-        mal(5, [&] { Utskrift::skrivPdf(Utskrift::resultatlisteDokument(linjer, tittel), pdf); });
-    const Maal rein = mal(5, [&] { skrivTekstPdf(tekst, sider, dir.filePath("tekst.pdf")); });
     std::printf("PDF: %d pages, %lld text lines\n", sider, qlonglong(tekst.size()));
-    skriv("result list PDF (page engine)", motor, rein);
+    mal(
+        "result list PDF (page engine)", 5,
+        [&] { Utskrift::skrivPdf(Utskrift::resultatlisteDokument(linjer, tittel), pdf); },
+        [&] { skrivTekstPdf(tekst, sider, dir.filePath("tekst.pdf")); });
     return 0;
 }

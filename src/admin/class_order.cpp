@@ -34,7 +34,11 @@ bool klasseKjemEtter(const KlasseRang &upper, const KlasseRang &lower) {
         return upper.bokstav > lower.bokstav;
     if (upper.gruppe != lower.gruppe)
         return upper.gruppe > lower.gruppe;
-    return upper.gruppe == 2 && QString::compare(upper.klasse, lower.klasse) > 0;
+    if (upper.gruppe != 2)
+        return false;
+    if (upper.tekst >= 0 && lower.tekst >= 0)
+        return upper.tekst > lower.tekst;
+    return QString::compare(upper.klasse, lower.klasse) > 0;
 }
 
 bool klasseKjemEtter(const QString &upper, const QString &lower) {

@@ -17,6 +17,9 @@ struct KlasseRang {
     QString klasse;
     int bokstav = -1; // rank of the first letter; -1 for a class that never moves
     int gruppe = 0;   // recruits or juniors 0, seniors 1, the rest (ordered by text) 2
+    // The order of the class texts among many classes sorted together, when the
+    // caller has numbered them (equal texts equal numbers); -1 compares the texts.
+    int tekst = -1;
 };
 KlasseRang klasseRang(const QString &klasse);
 bool klasseKjemEtter(const KlasseRang &upper, const KlasseRang &lower);

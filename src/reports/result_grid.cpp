@@ -2,6 +2,7 @@
 
 #include "reports/result_order.h"
 #include "store/meet_tree.h"
+#include "store/text_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,15 +16,14 @@ namespace {
 const QString direkteFinale = QStringLiteral("Direkte finale");
 
 // "Bane 3" gives "3": everything up to and including the first blank is dropped.
-QString lane(const QString &value) {
-    return value.mid(value.indexOf(u' ') + 1);
+QString lane(QStringView value) {
+    return value.sliced(findChar(value, u' ') + 1).toString();
 }
 
 // The values of a running athlete's attempt field; missing values are empty.
-QStringList runningValues(const QString &lister) {
-    QStringList values = lister.split(u'/');
-    values.resize(12);
-    return values;
+using Lopsverdiar = std::array<QStringView, 12>;
+Lopsverdiar runningValues(const QString &lister) {
+    return firstParts<12>(lister, u'/');
 }
 
 QStringList personRow(const FolderHeader &h, const TDeltakar &a, const QString &type) {
@@ -44,7 +44,7 @@ void appendRow(Table &grid, const QStringList &row) {
 }
 
 void setRound(QStringList &row, const QString &place, const QString &time, const QString &heat,
-              const QString &laneValue, const QString &wind) {
+              QStringView laneValue, const QString &wind) {
     row[K::Plass] = place;
     row[K::Tid] = time;
     row[K::Heat] = heat;
@@ -67,14 +67,14 @@ void appendFieldRows(Table &grid, const Folder &folder) {
 // The round-1 row of a running athlete (values `v` of his attempt field), appended
 // to the grid and returned so that a further row can be built from it.
 QStringList appendRoundOneRow(Table &grid, const FolderHeader &h, const TDeltakar &a,
-                              const QStringList &v, const QString &felles, const QString &klasse,
+                              const Lopsverdiar &v, const QString &felles, const QString &klasse,
                               const QString &finale) {
     QStringList row = personRow(h, a, QStringLiteral("3"));
     row[K::FellesKlasse] = felles;
     row[K::Klasse] = klasse;
     row[K::Finale] = finale;
-    setRound(row, v[3], v[2], v[0], v[1], v[4]);
-    row[K::Kval] = v[5];
+    setRound(row, v[3].toString(), v[2].toString(), v[0].toString(), v[1], v[4].toString());
+    row[K::Kval] = v[5].toString();
     appendRow(grid, row);
     return row;
 }
@@ -82,12 +82,13 @@ QStringList appendRoundOneRow(Table &grid, const FolderHeader &h, const TDeltaka
 // Heats and a final: the round-1 row, and a "Finaleheat" row when the athlete has a
 // round-2 time.
 void appendHeatRows(Table &grid, const FolderHeader &h, const TDeltakar &a, const QString &felles) {
-    const QStringList v = runningValues(a.Lister);
+    const Lopsverdiar v = runningValues(a.Lister);
     QStringList row = appendRoundOneRow(grid, h, a, v, felles, a.Klasse, QStringLiteral("1"));
     if (v[8].isEmpty())
         return;
-    setRound(row, v[9], v[8], QStringLiteral("Finaleheat"), v[7], v[10]);
-    row[K::Kval] = v[11];
+    setRound(row, v[9].toString(), v[8].toString(), QStringLiteral("Finaleheat"), v[7],
+             v[10].toString());
+    row[K::Kval] = v[11].toString();
     appendRow(grid, row);
 }
 
@@ -96,7 +97,7 @@ void appendHeatRows(Table &grid, const FolderHeader &h, const TDeltakar &a, cons
 void appendDirectFinalRows(Table &grid, const FolderHeader &h, const TDeltakar &a,
                            const QString &felles, const TKlassesamandrag &klassar,
                            bool ErBerreEitHeat) {
-    const QStringList v = runningValues(a.Lister);
+    const Lopsverdiar v = runningValues(a.Lister);
     QStringList row =
         appendRoundOneRow(grid, h, a, v, felles, klassar.klassestr, QStringLiteral("0"));
     const bool samleliste = klassar.KlasseErFelles && !ErBerreEitHeat &&
@@ -105,7 +106,7 @@ void appendDirectFinalRows(Table &grid, const FolderHeader &h, const TDeltakar &
     if (!samleliste)
         return;
     row[K::Klasse] = a.Klasse;
-    setRound(row, a.Plassering, a.Resultat, direkteFinale, v[1], v[4]);
+    setRound(row, a.Plassering, a.Resultat, direkteFinale, v[1], v[4].toString());
     appendRow(grid, row);
 }
 
@@ -166,9 +167,11 @@ TKlassesamandrag AlleISammeKlasse(const QList<TDeltakar> &athletes) {
 }
 
 bool BerreEitHeat(const QList<TDeltakar> &athletes) {
-    return std::all_of(athletes.begin(), athletes.end(), [&](const TDeltakar &a) {
-        return a.Lister.section(u'/', 0, 0) == athletes.first().Lister.section(u'/', 0, 0);
-    });
+    if (athletes.isEmpty())
+        return true;
+    const QStringView first = partBefore(athletes.first().Lister, u'/');
+    return std::all_of(athletes.begin(), athletes.end(),
+                       [&](const TDeltakar &a) { return partBefore(a.Lister, u'/') == first; });
 }
 
 Status Les_inn_mappe(Table &StringGrid, const QString &Filnamn) {

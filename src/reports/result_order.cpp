@@ -4,8 +4,10 @@
 #include "events/field/field_series.h"
 #include "events/vertical/series.h"
 #include "reports/result_grid.h"
+#include "store/text_file.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace K = RapportKolonne;
 
@@ -15,7 +17,18 @@ const QString direkteFinale = QStringLiteral("Direkte finale");
 const QString finaleheat = QStringLiteral("Finaleheat");
 const QString heatMark = QStringLiteral(". heat");
 
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The number of a text; one of at most nine digits is read straight away.
 int intOr(const QString &text, int fallback) {
+    if (!text.isEmpty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), isDigit)) {
+        int value = 0;
+        for (QChar c : text)
+            value = value * 10 + (c.unicode() - u'0');
+        return value;
+    }
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? value : fallback;
@@ -29,30 +42,36 @@ int place(const QStringList &row) {
     return intOr(row[K::Plass], 999);
 }
 
+// The time as one number: its text without ":", ".", "," and blanks.
 int time(const QStringList &row) {
-    QString digits = row[K::Tid];
-    digits.remove(u':').remove(u'.').remove(u',').remove(u' ');
+    QString digits;
+    digits.reserve(row[K::Tid].size());
+    for (QChar c : row[K::Tid])
+        if (c != u':' && c != u'.' && c != u',' && c != u' ')
+            digits += c;
     return intOr(digits, 9999999);
 }
 
 QString heatNumber(const QString &label) {
-    return label.section(u'.', 0, 0);
+    return partBefore(label, u'.').toString();
 }
 
 enum class HeatSlag { Forsok, Finaleheat, DirekteFinale, Annan };
 
-// What the order of a row depends on, read once per row.
+// What the order and the placing of a row depend on, read once per row.
 struct Nokkel {
-    KlasseRang klasse;
+    KlasseRang klasse; // its text numbered among the classes of all rows
     QString ovelse;
+    int ovelseNr = 0; // greater event text, greater number
     QChar type;
     bool harPlass = false;
     int plass = 999;
+    bool iPlassertGruppe = false; // its class and event are placed together
+    bool plassert = false;        // it earns a place there
     // Vertical jumps
     QString resultat;
     int hoyde = 0;
-    int rivSiste = 0;
-    int rivTotalt = 0;
+    Rivingar riv;
     // Horizontal jumps and throws: the valid marks in centimetres, best first.
     QList<int> merker;
     // Running
@@ -70,6 +89,23 @@ HeatSlag heatSlag(const QString &label) {
     return label.contains(heatMark) ? HeatSlag::Forsok : HeatSlag::Annan;
 }
 
+bool inPlacedGroup(const QStringList &row) {
+    const QString &type = row[K::Type];
+    return type == u'1' || type == u'2' || (type == u'3' && row[K::Heat] == direkteFinale);
+}
+
+// Results that earn no place: none yet, no valid mark, did not start, did not finish
+// and disqualified.
+bool placedResult(const QString &result) {
+    return !result.isEmpty() && result != u"NM" && result != u"DNS" && result != u"DNF" &&
+           result != u"DQ";
+}
+
+// Recruit and 10-year classes are not placed.
+bool placedClass(const QString &klasse) {
+    return klasse != u"J-Rekr." && klasse != u"G-Rekr." && klasse != u"J-10" && klasse != u"G-10";
+}
+
 Nokkel nokkel(const QStringList &row) {
     Nokkel k;
     k.klasse = klasseRang(row[K::Klasse]);
@@ -77,14 +113,14 @@ Nokkel nokkel(const QStringList &row) {
     k.type = row[K::Type].size() == 1 ? row[K::Type][0] : QChar();
     k.harPlass = !row[K::Plass].isEmpty();
     k.plass = place(row);
+    k.iPlassertGruppe = inPlacedGroup(row);
+    k.plassert = k.iPlassertGruppe && placedResult(row[K::Tid]) && placedClass(row[K::Klasse]);
     k.resultat = row[K::Tid];
     if (k.type == u'1') {
         k.hoyde = height(row);
-        k.rivSiste = RivVedBeste(row[K::FellesKlasse]);
-        k.rivTotalt = RivTotalt(row[K::FellesKlasse]);
+        k.riv = RivingarVedBeste(row[K::FellesKlasse]);
     } else if (k.type == u'2') {
-        for (const QString &merke : GyldigeMerker(row[K::FellesKlasse]))
-            k.merker << Centimeter(merke);
+        k.merker = GyldigeCentimeter(row[K::FellesKlasse]);
     } else if (k.type == u'3') {
         k.heatLabel = row[K::Heat];
         k.heat = heatSlag(k.heatLabel);
@@ -94,14 +130,46 @@ Nokkel nokkel(const QStringList &row) {
     return k;
 }
 
+// Numbers every key by the text `tekst` picks from it so that the numbers keep the
+// order of the texts: equal texts get equal numbers. Rows of one folder follow each
+// other, so the text is looked up only where it changes from the row before.
+template <class Tekst, class Nummer> void nummerer(QList<Nokkel> &keys, Tekst tekst, Nummer nr) {
+    const auto somFoer = [&](qsizetype i) { return i > 0 && tekst(keys[i]) == tekst(keys[i - 1]); };
+    QStringList ulike;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        if (!somFoer(i))
+            ulike << tekst(keys[i]);
+    std::sort(ulike.begin(), ulike.end());
+    ulike.erase(std::unique(ulike.begin(), ulike.end()), ulike.end());
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        nr(keys[i]) =
+            somFoer(i)
+                ? nr(keys[i - 1])
+                : int(std::lower_bound(ulike.begin(), ulike.end(), tekst(keys[i])) - ulike.begin());
+}
+
+QList<Nokkel> nokklar(const Table &grid) {
+    QList<Nokkel> keys;
+    keys.reserve(grid.rowCount() - 1);
+    for (int r = 1; r < grid.rowCount(); ++r)
+        keys << nokkel(grid.row(r));
+    nummerer(
+        keys, [](const Nokkel &k) -> const QString & { return k.klasse.klasse; },
+        [](Nokkel &k) -> int & { return k.klasse.tekst; });
+    nummerer(
+        keys, [](const Nokkel &k) -> const QString & { return k.ovelse; },
+        [](Nokkel &k) -> int & { return k.ovelseNr; });
+    return keys;
+}
+
 bool verticalSwap(const Nokkel &x, const Nokkel &y) {
     if (x.hoyde < y.hoyde)
         return true;
     if (x.resultat != y.resultat)
         return false;
-    if (y.rivSiste != x.rivSiste)
-        return y.rivSiste < x.rivSiste;
-    return y.rivTotalt < x.rivTotalt;
+    if (y.riv.vedBeste != x.riv.vedBeste)
+        return y.riv.vedBeste < x.riv.vedBeste;
+    return y.riv.totalt < x.riv.totalt;
 }
 
 // Y's marks beat X's: a greater mark at the first difference, or the same marks
@@ -132,10 +200,10 @@ bool runningSwap(const Nokkel &x, const Nokkel &y) {
 bool maaByte(const Nokkel &x, const Nokkel &y) {
     if (klasseKjemEtter(x.klasse, y.klasse))
         return true;
-    if (x.klasse.klasse != y.klasse.klasse)
+    if (x.klasse.tekst != y.klasse.tekst)
         return false;
-    if (x.ovelse != y.ovelse)
-        return x.ovelse > y.ovelse;
+    if (x.ovelseNr != y.ovelseNr)
+        return x.ovelseNr > y.ovelseNr;
     if (x.harPlass && x.type == u'1')
         return verticalSwap(x, y);
     if (x.harPlass && x.type == u'2')
@@ -145,54 +213,26 @@ bool maaByte(const Nokkel &x, const Nokkel &y) {
     return y.plass < x.plass;
 }
 
-bool inPlacedGroup(const QStringList &row) {
-    const QString &type = row[K::Type];
-    return type == u'1' || type == u'2' || (type == u'3' && row[K::Heat] == direkteFinale);
-}
-
-// Results that earn no place: none yet, no valid mark, did not start, did not finish
-// and disqualified.
-bool placedResult(const QString &result) {
-    static const QStringList without{QString(), QStringLiteral("NM"), QStringLiteral("DNS"),
-                                     QStringLiteral("DNF"), QStringLiteral("DQ")};
-    return !without.contains(result);
-}
-
-bool isPlaced(const QStringList &row) {
-    static const QStringList unplacedClasses{QStringLiteral("J-Rekr."), QStringLiteral("G-Rekr."),
-                                             QStringLiteral("J-10"), QStringLiteral("G-10")};
-    return placedResult(row[K::Tid]) && !unplacedClasses.contains(row[K::Klasse]) &&
-           inPlacedGroup(row);
-}
-
 bool tied(const Nokkel &above, const Nokkel &row) {
     if (row.type == u'1')
-        return above.resultat == row.resultat && above.rivSiste == row.rivSiste &&
-               above.rivTotalt == row.rivTotalt;
+        return above.resultat == row.resultat && above.riv.vedBeste == row.riv.vedBeste &&
+               above.riv.totalt == row.riv.totalt;
     if (row.type == u'2')
         return above.merker == row.merker;
     return above.resultat == row.resultat;
 }
 
-bool sameGroup(const QStringList &row, const QStringList &next) {
-    return next[K::Klasse] == row[K::Klasse] && next[K::Ovelse] == row[K::Ovelse] &&
-           inPlacedGroup(row);
+bool sameGroup(const Nokkel &row, const Nokkel &next) {
+    return next.klasse.tekst == row.klasse.tekst && next.ovelseNr == row.ovelseNr &&
+           row.iPlassertGruppe;
 }
-
-} // namespace
-
-namespace {
 
 // The rows 1 to n in the exchange order, with the keys in that order.
 QList<Nokkel> sorter(Table &grid) {
-    const int n = grid.rowCount() - 1;
-    QList<Nokkel> keys;
-    keys.reserve(n);
-    QList<int> order;
-    for (int r = 1; r <= n; ++r) {
-        keys << nokkel(grid.row(r));
-        order << r - 1;
-    }
+    const QList<Nokkel> keys = nokklar(grid);
+    const int n = int(keys.size());
+    QList<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
     // Row b goes above row a exactly when the exchange sort would swap them.
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return maaByte(keys[b], keys[a]); });
@@ -218,30 +258,20 @@ QList<Nokkel> sorter(Table &grid) {
 }
 
 void settPlassar(Table &grid, const QList<Nokkel> &keys) {
-    const int n = grid.rowCount() - 1;
+    const int n = int(keys.size());
     int p = 1, q = 0;
-    for (int r = 1; r <= n; ++r) {
-        const QStringList row = grid.row(r);
-        if (isPlaced(row)) {
-            if (q == 0 || !tied(keys[r - 2], keys[r - 1]))
+    for (int i = 0; i < n; ++i) {
+        if (keys[i].plassert) {
+            if (q == 0 || !tied(keys[i - 1], keys[i]))
                 q = p;
-            grid.setCell(r, K::Plass, QString::number(q));
+            grid.setCell(i + 1, K::Plass, QString::number(q));
         }
-        if (r == n)
-            break;
         ++p;
-        if (!sameGroup(row, grid.row(r + 1))) {
+        if (i + 1 < n && !sameGroup(keys[i], keys[i + 1])) {
             p = 1;
             q = 0;
         }
     }
-}
-
-QList<Nokkel> nokklar(const Table &grid) {
-    QList<Nokkel> keys;
-    for (int r = 1; r < grid.rowCount(); ++r)
-        keys << nokkel(grid.row(r));
-    return keys;
 }
 
 } // namespace

@@ -10,8 +10,19 @@ TDeltakar TDeltakar::fromFields(const QStringList &f) {
     return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
 }
 
+// Each field is cut straight out of the line: no list of parts in between.
 TDeltakar TDeltakar::fromLine(const QString &line) {
-    return fromFields(splitFields(line, fieldCount));
+    const std::array<QStringView, fieldCount> parts = firstParts<fieldCount>(line, u';');
+    TDeltakar a;
+    QString *const fields[fieldCount] = {&a.Starnr, &a.Fornamn, &a.Etternamn,  &a.Klubb,
+                                         &a.FAar,   &a.Klasse,  &a.Plassering, &a.Resultat,
+                                         &a.Lister, &a.Notering};
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        *fields[i] = parts[i].toString();
+        if (findChar(parts[i], u'"') >= 0)
+            fields[i]->remove(u'"');
+    }
+    return a;
 }
 
 QStringList TDeltakar::fields() const {
@@ -83,6 +94,7 @@ void readFolderLines(Folder &folder, const QStringList &lines, TypeOf typeOf) {
         typeOf(lines[2].section(QLatin1Char('='), 1).left(1), h.StartKortType);
     if (lines.size() > 3)
         readSettingsLine(h, lines[3]);
+    folder.athletes.reserve(qMax(0, int(lines.size()) - 4));
     for (int i = 4; i < lines.size(); ++i)
         if (!lines[i].isEmpty())
             folder.athletes << TDeltakar::fromLine(lines[i]);
@@ -181,7 +193,7 @@ Status Opne_mappe(Folder &folder, const QString &path) {
         return read.status;
     Folder fresh = folder;
     readFolderLines(fresh, read.value, typeFromDigit);
-    const Status checked = checkFolderValues(read.value, fresh.header.StartKortType, path);
+    const Status checked = checkFolderValues(read.value, fresh, path);
     if (checked.ok())
         folder = fresh;
     return checked;
@@ -197,7 +209,7 @@ Result<Folder> Les_inn_mappe(const QString &path) {
         if (!typeFromDigit(digit, type))
             type = HoydeKort;
     });
-    result.status = checkFolderValues(read.value, result.value.header.StartKortType, path);
+    result.status = checkFolderValues(read.value, result.value, path);
     if (!result.ok())
         result.value = {};
     return result;

@@ -11,4 +11,6 @@
 // bar-raising plan, marks and results, the running settings, and the heat and lane
 // of every round. A value that is not a number is left to the event as before; a
 // number outside its range gives a message naming the file, the line and the field.
-Status checkFolderValues(const QStringList &lines, TStartKortType type, const QString &path);
+// `folder` is what was read from `lines`: its athletes are checked as read, one per
+// line that is not empty after the four header lines.
+Status checkFolderValues(const QStringList &lines, const Folder &folder, const QString &path);

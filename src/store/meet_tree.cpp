@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -109,11 +110,14 @@ QStringList startCardDirectories(const QString &meetFolder, const TMeetInfo &inf
 
 QStringList allFolderFilePaths(const QString &meetFolder, const TMeetInfo &info) {
     QStringList paths;
+    QSet<QString> seen;
     for (const QString &directory : startCardDirectories(meetFolder, info))
         for (const QString &folder : listFolderFiles(directory)) {
             const QString path = folderFilePath(directory, folder);
-            if (!paths.contains(path) && QFileInfo(path).isFile())
+            if (!seen.contains(path) && QFileInfo(path).isFile()) {
+                seen.insert(path);
                 paths << path;
+            }
         }
     return paths;
 }

@@ -46,6 +46,7 @@ void Table::swapRows(int a, int b) {
 }
 
 QStringList Table::sized(QStringList cells) const {
-    cells.resize(columns_);
+    if (cells.size() != columns_) // a row of the right length is taken as it is, shared
+        cells.resize(columns_);
     return cells;
 }

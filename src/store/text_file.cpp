@@ -83,3 +83,13 @@ QStringList splitFields(const QString &line, int count, Trim trim) {
     }
     return fields;
 }
+
+QStringView partBefore(QStringView text, QChar separator) {
+    const qsizetype at = findChar(text, separator);
+    return at < 0 ? text : text.first(at);
+}
+
+QStringView partAfter(QStringView text, QChar separator) {
+    const qsizetype at = findChar(text, separator);
+    return at < 0 ? QStringView() : text.sliced(at + 1);
+}

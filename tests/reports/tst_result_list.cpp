@@ -125,6 +125,7 @@ class TestResultList : public QObject {
     void runningRowsCarryLaneWindAndClasses();
     void severalDaysGiveTheChosenDayOrTheWholeMeet();
     void unreadableFolderIsSkippedAndNamed();
+    void variedFoldersGiveTheKnownTable();
     void orderAndPlaces_data();
     void orderAndPlaces();
     void resultLinesOfTheMeet();
@@ -223,6 +224,30 @@ void TestResultList::unreadableFolderIsSkippedAndNamed() {
     QCOMPARE(rapport.feil.size(), 1);
     QVERIFY(rapport.feil.first().contains(QStringLiteral("Borte.txt")));
     QCOMPARE(rapport.StringGrid_Rapport.rowCount(), 3);
+}
+
+// Folder files of every card type with odd lines (quotes, short and long lines,
+// empty lines, LF only, UTF-8, digits that are not ASCII, an unknown card type, a
+// damaged file) against the table they were known to give, row by row.
+void TestResultList::variedFoldersGiveTheKnownTable() {
+    const QDir dir(fixture(QStringLiteral("report")));
+    QStringList files;
+    for (const QString &name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        files << dir.filePath(name);
+    const TStemnerapport rapport = Lag_stemnerapport(files);
+    QCOMPARE(rapport.feil.size(), 1);
+    QVERIFY(rapport.feil.first().contains(QStringLiteral("Spyd.txt")));
+    QVERIFY(rapport.feil.first().contains(QStringLiteral("Startnummer")));
+    const Table &grid = rapport.StringGrid_Rapport;
+    QStringList rows;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        rows << grid.row(r).join(u'\t');
+    const QStringList known =
+        QString::fromUtf8(readBytes(dir.filePath(QStringLiteral("tabell.tsv"))))
+            .split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), known.size());
+    for (int r = 0; r < rows.size(); ++r)
+        QCOMPARE(rows[r], known[r]);
 }
 
 void TestResultList::orderAndPlaces_data() {

@@ -81,6 +81,23 @@ class TstFolderValues : public QObject {
                               << 5 << "R1_Heat"
                               << "2000000000"
                               << "0 til 99";
+        QTest::newRow("start number with blanks and a sign")
+            << QByteArray(longJump) + "\t+10000000 ;Ola;Li;Lyn;2012;G-13;;;;\r\n"
+            << 5 << "Startnummer"
+            << "\t+10000000 "
+            << "0 til 9999999";
+        QTest::newRow("the second of several digit runs")
+            << QByteArray(high) + "Oppflytting=\r\n"
+                                  "1;Ola;Li;Lyn;2012;G-13;;;150(o)0001234(x)12345(o);\r\n"
+            << 5 << "Forsøk"
+            << "12345"
+            << "0 til 9999";
+        QTest::newRow("lane of the final")
+            << QByteArray(sprint) + lanes +
+                   "1;Ola;Li;Lyn;2012;G-13;;;1. heat/Bane 1/9,1/1///1. heat/Bane 100/9,0/1//;\r\n"
+            << 5 << "R2_Bane"
+            << "100"
+            << "0 til 99";
         QTest::newRow("number too long for any integer")
             << QByteArray(sprint) + lanes + runner("1. heat", "99999999999999999999") << 5
             << "R1_Bane"
@@ -126,6 +143,10 @@ class TstFolderValues : public QObject {
         QTest::newRow("marks") << QByteArray(longJump) +
                                       "1;Ola;Li;Lyn;2012;G-13;1;12,345;x(-)12,345(+1,2);\r\n";
         QTest::newRow("running") << QByteArray(sprint) + lanes + runner("3. heat", "Bane 8");
+        QTest::newRow("blanks and signs around numbers")
+            << QByteArray(longJump) + "\t12 ;Ola;Li;Lyn; +2012;G-13;;;5,23();\r\n";
+        QTest::newRow("digit runs too long for any integer")
+            << QByteArray(longJump) + "1;Ola;Li;Lyn;2012;G-13;;;12345678901234567890123,0();\r\n";
         QTest::newRow("simple running times")
             << QByteArray("1000 meter\r\n\r\nStartkorttype=4\r\nNoterevind=0\r\n"
                           "1;Ola;Li;Lyn;2012;G-13;1;123456789;123456789();\r\n");

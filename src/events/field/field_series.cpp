@@ -3,10 +3,12 @@
 #include "events/vertical/card_texts.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 namespace {
 
-bool harSiffer(const QString &tekst) {
+bool harSiffer(QStringView tekst) {
     return std::any_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isDigit(); });
 }
 
@@ -37,6 +39,43 @@ QString utanLeiandeNullar(QString heiltal) {
 QString desimaltal(const QString &tekst, int sifferFoerKomma, int desimalar) {
     const auto [heil, des] = heiltalOgDesimalar(tekst, sifferFoerKomma);
     return utanLeiandeNullar(heil) + u',' + des.left(desimalar).leftJustified(desimalar, u'0');
+}
+
+bool erAsciiSiffer(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The centimetres of a mark whose digits are all ASCII, read in one pass: the
+// whole metres as one number (0 when too large for one), then two decimals at most.
+int asciiCentimeter(QStringView merke) {
+    constexpr qint64 storst = std::numeric_limits<int>::max();
+    qint64 heil = 0;
+    int desimalar = 0, desimalSiffer = 0;
+    bool etterKomma = false;
+    for (QChar c : merke) {
+        if (c == u',' && !etterKomma)
+            etterKomma = true;
+        else if (!erAsciiSiffer(c))
+            continue;
+        else if (!etterKomma && heil <= storst)
+            heil = heil * 10 + (c.unicode() - u'0');
+        else if (etterKomma && desimalSiffer < 2) {
+            desimalar = desimalar * 10 + (c.unicode() - u'0');
+            ++desimalSiffer;
+        }
+    }
+    const qint64 meter = heil > storst ? 0 : heil;
+    return int(meter * 100 + (desimalSiffer == 1 ? desimalar * 10 : desimalar));
+}
+
+// Calls `f` with the mark of each of the six attempts that holds a valid mark.
+template <class F> void forGyldigeMerker(QStringView serie, F f) {
+    int nr = 0;
+    forEachAttemptGroup(serie, [&](QStringView merke, QStringView) {
+        if (harSiffer(merke))
+            f(merke);
+        return ++nr < AntalForsok;
+    });
 }
 
 QString serieAvGrupper(const QList<AttemptGroup> &grupper) {
@@ -79,20 +118,35 @@ bool HarMerkeFraForsok(const QString &serie, int fraNr) {
     return ForsokTeke(serie) >= fraNr;
 }
 
-int Centimeter(const QString &merke) {
-    const auto [heil, des] = heiltalOgDesimalar(merke, merke.size());
+int Centimeter(QStringView merke) {
+    const bool annaSiffer = std::any_of(merke.begin(), merke.end(),
+                                        [](QChar c) { return c.isDigit() && !erAsciiSiffer(c); });
+    if (!annaSiffer)
+        return asciiCentimeter(merke);
+    // Digits of other scripts are no number to toInt(): they count as 0.
+    const QString tekst = merke.toString();
+    const auto [heil, des] = heiltalOgDesimalar(tekst, tekst.size());
     return heil.toInt() * 100 + des.left(2).leftJustified(2, u'0').toInt();
 }
 
 QStringList GyldigeMerker(const QString &serie) {
-    QStringList merker;
-    for (const AttemptGroup &g : sixAttempts(serie))
-        if (ErGyldigMerke(g.before))
-            merker << g.before;
-    std::stable_sort(merker.begin(), merker.end(), [](const QString &a, const QString &b) {
-        return Centimeter(a) > Centimeter(b);
+    QList<QPair<int, QString>> merker;
+    forGyldigeMerker(serie, [&](QStringView merke) {
+        merker.append({Centimeter(merke), merke.toString()});
     });
-    return merker;
+    std::stable_sort(merker.begin(), merker.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList tekstar;
+    for (const auto &merke : merker)
+        tekstar << merke.second;
+    return tekstar;
+}
+
+QList<int> GyldigeCentimeter(const QString &serie) {
+    QList<int> cm;
+    forGyldigeMerker(serie, [&](QStringView merke) { cm << Centimeter(merke); });
+    std::sort(cm.begin(), cm.end(), std::greater<>());
+    return cm;
 }
 
 QString BesteMerke(const QString &serie) {

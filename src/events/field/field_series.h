@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The attempt series of a horizontal jump or throw: six groups "mark(wind)".
 // A mark is empty (not taken), "x" (foul), "-" (passed) or metres with a comma
@@ -25,9 +26,11 @@ int ForsokTeke(const QString &serie);
 bool HarMerkeFraForsok(const QString &serie, int fraNr);
 
 // A mark in whole centimetres: "5,23" gives 523, "12,07" gives 1207.
-int Centimeter(const QString &merke);
+int Centimeter(QStringView merke);
 // The valid marks, best (greatest) first.
 QStringList GyldigeMerker(const QString &serie);
+// The same marks in centimetres, greatest first.
+QList<int> GyldigeCentimeter(const QString &serie);
 // The greatest valid mark as stored, or "NM" when there is none.
 QString BesteMerke(const QString &serie);
 

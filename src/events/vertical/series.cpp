@@ -1,19 +1,35 @@
 #include "events/vertical/series.h"
 
+#include "store/text_file.h"
+
 #include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// Calls `visit(hoyde, merke)` for each group of the series in order; a group
+// without its ")" runs to the end. The views point into `serie`.
+template <class Visit> void forEachGruppe(QStringView serie, Visit visit) {
+    qsizetype pos = 0;
+    while (pos < serie.size()) {
+        const qsizetype open = findChar(serie, u'(', pos);
+        if (open < 0)
+            break;
+        const qsizetype close = findChar(serie, u')', open);
+        const qsizetype end = close < 0 ? serie.size() : close;
+        visit(serie.sliced(pos, open - pos), serie.sliced(open + 1, end - open - 1));
+        pos = end + 1;
+    }
+}
+
+} // namespace
 
 QList<HoppGruppe> lesSerie(const QString &serie) {
     QList<HoppGruppe> grupper;
-    qsizetype pos = 0;
-    while (pos < serie.size()) {
-        const qsizetype open = serie.indexOf(QLatin1Char('('), pos);
-        if (open < 0)
-            break;
-        const qsizetype close = serie.indexOf(QLatin1Char(')'), open);
-        const qsizetype end = close < 0 ? serie.size() : close;
-        grupper << HoppGruppe{serie.mid(pos, open - pos), serie.mid(open + 1, end - open - 1)};
-        pos = end + 1;
-    }
+    forEachGruppe(serie, [&](QStringView hoyde, QStringView merke) {
+        grupper << HoppGruppe{hoyde.toString(), merke.toString()};
+    });
     return grupper;
 }
 
@@ -47,13 +63,6 @@ QString forsoksrekke(const QString &serie) {
     return rekke;
 }
 
-int sisteKlarteGruppe(const QList<HoppGruppe> &grupper) {
-    for (qsizetype i = grupper.size() - 1; i >= 0; --i)
-        if (grupper[i].merke.contains(QLatin1Char('o')))
-            return int(i);
-    return -1;
-}
-
 } // namespace
 
 bool TreRivPaaRad(const QString &serie) {
@@ -77,18 +86,24 @@ bool HarMerke(const QString &serie) {
     return false;
 }
 
+Rivingar RivingarVedBeste(const QString &serie) {
+    Rivingar riv;
+    int totalt = 0;
+    forEachGruppe(serie, [&](QStringView, QStringView merke) {
+        const int x = int(std::count(merke.begin(), merke.end(), u'x'));
+        totalt += x;
+        if (findChar(merke, u'o') >= 0)
+            riv = {x, totalt};
+    });
+    return riv;
+}
+
 int RivVedBeste(const QString &serie) {
-    const QList<HoppGruppe> grupper = lesSerie(serie);
-    const int i = sisteKlarteGruppe(grupper);
-    return i < 0 ? 0 : int(grupper[i].merke.count(QLatin1Char('x')));
+    return RivingarVedBeste(serie).vedBeste;
 }
 
 int RivTotalt(const QString &serie) {
-    const QList<HoppGruppe> grupper = lesSerie(serie);
-    int riv = 0;
-    for (int i = 0; i <= sisteKlarteGruppe(grupper); ++i)
-        riv += int(grupper[i].merke.count(QLatin1Char('x')));
-    return riv;
+    return RivingarVedBeste(serie).totalt;
 }
 
 bool MerkeEtterTreRiv(const QString &serie) {

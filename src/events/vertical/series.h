@@ -38,6 +38,12 @@ bool HarMerke(const QString &serie);
 int RivVedBeste(const QString &serie);
 // Failures from the start up to and including the group of the last clearance.
 int RivTotalt(const QString &serie);
+// Both, read in one pass.
+struct Rivingar {
+    int vedBeste = 0;
+    int totalt = 0;
+};
+Rivingar RivingarVedBeste(const QString &serie);
 // Some "o" or "x" follows three consecutive failures (passes ignored): a series
 // no competition can produce.
 bool MerkeEtterTreRiv(const QString &serie);
