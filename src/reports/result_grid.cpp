@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace K = RapportKolonne;
 
@@ -26,15 +27,18 @@ Lopsverdiar runningValues(const QString &lister) {
     return firstParts<12>(lister, u'/');
 }
 
-QStringList personRow(const FolderHeader &h, const TDeltakar &a, const QString &type) {
+// The cells of the event and the person; the athlete's texts are moved into the
+// row when `a` is passed as an rvalue (the athlete gives a single row).
+template <class Deltakar>
+QStringList personRow(const FolderHeader &h, Deltakar &&a, const QString &type) {
     QStringList row(K::Count);
     row[K::Ovelse] = h.oevelse;
-    row[K::Fornamn] = a.Fornamn;
-    row[K::Etternamn] = a.Etternamn;
-    row[K::Klubb] = a.Klubb;
-    row[K::FAar] = a.FAar;
+    row[K::Fornamn] = std::forward<Deltakar>(a).Fornamn;
+    row[K::Etternamn] = std::forward<Deltakar>(a).Etternamn;
+    row[K::Klubb] = std::forward<Deltakar>(a).Klubb;
+    row[K::FAar] = std::forward<Deltakar>(a).FAar;
     row[K::Type] = type;
-    row[K::Notering] = a.Notering;
+    row[K::Notering] = std::forward<Deltakar>(a).Notering;
     row[K::OvelseInfo] = h.oevelseinfo;
     return row;
 }
@@ -52,14 +56,15 @@ void setRound(QStringList &row, const QString &place, const QString &time, const
     row[K::Vind] = wind;
 }
 
-void appendFieldRows(Table &grid, const Folder &folder) {
+// One row per athlete, the athletes' texts moved into the rows.
+void appendFieldRows(Table &grid, Folder &&folder) {
     const QString type = QString::number(int(folder.header.StartKortType) + 1);
-    for (const TDeltakar &a : folder.athletes) {
-        QStringList row = personRow(folder.header, a, type);
-        row[K::Klasse] = a.Klasse;
-        row[K::Plass] = a.Plassering;
-        row[K::Tid] = a.Resultat;
-        row[K::FellesKlasse] = a.Lister;
+    for (TDeltakar &a : folder.athletes) {
+        QStringList row = personRow(folder.header, std::move(a), type);
+        row[K::Klasse] = std::move(a.Klasse); // the texts personRow did not take
+        row[K::Plass] = std::move(a.Plassering);
+        row[K::Tid] = std::move(a.Resultat);
+        row[K::FellesKlasse] = std::move(a.Lister);
         appendRow(grid, row);
     }
 }
@@ -175,13 +180,13 @@ bool BerreEitHeat(const QList<TDeltakar> &athletes) {
 }
 
 Status Les_inn_mappe(Table &StringGrid, const QString &Filnamn) {
-    const Result<Folder> read = Les_inn_mappe(Filnamn);
+    Result<Folder> read = Les_inn_mappe(Filnamn);
     if (!read.ok())
         return read.status;
     if (read.value.header.StartKortType == LopsKort)
         appendRunningRows(StringGrid, read.value);
     else
-        appendFieldRows(StringGrid, read.value);
+        appendFieldRows(StringGrid, std::move(read.value));
     return Status::success();
 }
 

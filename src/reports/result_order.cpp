@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace K = RapportKolonne;
 
@@ -229,18 +230,18 @@ bool sameGroup(const Nokkel &row, const Nokkel &next) {
 
 // The rows 1 to n in the exchange order, with the keys in that order.
 QList<Nokkel> sorter(Table &grid) {
-    const QList<Nokkel> keys = nokklar(grid);
+    QList<Nokkel> keys = nokklar(grid);
     const int n = int(keys.size());
     QList<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     // Row b goes above row a exactly when the exchange sort would swap them.
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return maaByte(keys[b], keys[a]); });
+                     [&k = std::as_const(keys)](int a, int b) { return maaByte(k[b], k[a]); });
     // Row order[i] + 1 goes to place i + 1; whole rows move by swaps along each cycle.
     QList<Nokkel> sorted;
     sorted.reserve(n);
     for (int i = 0; i < n; ++i)
-        sorted << keys[order[i]];
+        sorted << std::move(keys[order[i]]);
     QList<int> at(n);   // where the row that started at i stands now
     QList<int> from(n); // which starting row stands at i now
     for (int i = 0; i < n; ++i)

@@ -169,6 +169,7 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     Button_Koble_til_som_administrator = Panel_Deling->Button_Koble_til_som_administrator;
     Button_USB_auto_oppdatering =
         button("Last ned startmapper frå USB", "Button_USB_auto_oppdatering");
+    Panel_Deling->leggFremstIStemnerada(Button_USB_auto_oppdatering);
     Panel_WEB_visning = new WebDisplayLink(state_, dialogs_, this);
 
     auto *upper = indented(new QVBoxLayout);
@@ -195,12 +196,12 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     v->addWidget(buildNewFolderPanel(), 1);
 
     auto *lower = indented(new QVBoxLayout);
-    for (QWidget *w : QList<QWidget *>{
-             Button_Ny_Startmappe, Button_Hent_startmappe, Edit_ovelse, Edit_komentar,
-             Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
-             Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
-             Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
-             Button_Koble_til_som_administrator, Button_USB_auto_oppdatering, Panel_Deling})
+    for (QWidget *w :
+         QList<QWidget *>{Button_Ny_Startmappe, Button_Hent_startmappe, Edit_ovelse, Edit_komentar,
+                          Label_Filnamn_StKMa, Button_Vis_startkortmappe,
+                          Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Eigen_klasse,
+                          Button_Lag_resultatliste, Button_Skriv_ut_startliste,
+                          Button_Skriv_ut_deltakerliste, Button_Legg_til_utover, Panel_Deling})
         lower->addWidget(w);
     // Shown and hidden buttons keep their room, and the labels one line each, empty or
     // not: a click lands where the user aimed.

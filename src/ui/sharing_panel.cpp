@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QPushButton *button(const QString &caption, const char *name) {
@@ -59,16 +61,30 @@ TSharingPanel::TSharingPanel(MainState &state, UserDialogs &dialogs, const Clock
     Form_Log_paa_nett = new TForm_Log_paa_nett(mainWindow);
     Form_Hent_mapper = new TForm_Hent_mapper(mainWindow);
 
+    // Two rows whatever the state, so logging on moves nothing below and adds no height:
+    // log-on, or log-off with the connection code; then what the station may do on the
+    // shared meet. Only one of the log buttons, and only the meet buttons of one role,
+    // show at a time.
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    auto *row = new QHBoxLayout;
-    row->addWidget(Button_Bli_administrator_paa_stemne);
-    row->addWidget(Button_Synkroniser_stemne);
-    row->addWidget(Label_koblings_kode);
-    row->addWidget(Edit_koblings_kode);
-    v->addLayout(row);
-    v->addWidget(Button_Dele_Utoverliste);
-    v->addWidget(Button_Koble_fra_nett);
+    Rad_Logg = new QHBoxLayout;
+    for (QWidget *w : QList<QWidget *>{Button_Koble_til_som_administrator, Button_Koble_fra_nett,
+                                       Label_koblings_kode, Edit_koblings_kode})
+        Rad_Logg->addWidget(w);
+    Rad_Stemne = new QHBoxLayout;
+    for (QWidget *w : QList<QWidget *>{Button_Bli_administrator_paa_stemne,
+                                       Button_Synkroniser_stemne, Button_Dele_Utoverliste})
+        Rad_Stemne->addWidget(w);
+    const int buttonHeight = Button_Koble_til_som_administrator->sizeHint().height();
+    const int codeHeight = Edit_koblings_kode->sizeHint().height();
+    for (QHBoxLayout *row : {Rad_Logg, Rad_Stemne}) {
+        auto *holder = new QWidget;
+        holder->setMinimumHeight(row == Rad_Logg ? std::max(buttonHeight, codeHeight)
+                                                 : buttonHeight);
+        row->setContentsMargins(0, 0, 0, 0);
+        holder->setLayout(row);
+        v->addWidget(holder);
+    }
 
     connect(Button_Koble_til_som_administrator, &QPushButton::clicked, this,
             &TSharingPanel::Button_Koble_til_som_administratorClick);
@@ -86,6 +102,10 @@ TSharingPanel::TSharingPanel(MainState &state, UserDialogs &dialogs, const Clock
 }
 
 TSharingPanel::~TSharingPanel() = default;
+
+void TSharingPanel::leggFremstIStemnerada(QWidget *button) {
+    Rad_Stemne->insertWidget(0, button);
+}
 
 Status TSharingPanel::kjor(const QString &title, const std::function<Status(ShareStation &)> &job) {
     ShareContext context{state_.installation, state_.Progkat, state_.Year, &clock_,

@@ -9,6 +9,7 @@
 
 class Clock;
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,9 @@ class TSharingPanel : public QWidget {
     QPushButton *Button_Koble_til_som_administrator;
     QAction *Avsluttstartkortmappe1; // the folder menu's "Avslutt startkortmappe"
 
+    // Puts a main-window button first in the row of the meet buttons, the row's room
+    // being shared by the buttons shown.
+    void leggFremstIStemnerada(QWidget *button);
     // The buttons from the state; emits `changed`.
     void oppdater();
     // Before another meet is chosen: while this station administers a meet, asks whether
@@ -87,4 +91,6 @@ class TSharingPanel : public QWidget {
     QLabel *Label_koblings_kode;
     QLineEdit *Edit_koblings_kode;
     QPushButton *Button_Dele_Utoverliste;
+    QHBoxLayout *Rad_Logg;
+    QHBoxLayout *Rad_Stemne;
 };

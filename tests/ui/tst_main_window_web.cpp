@@ -47,16 +47,6 @@ struct EditorWatch {
     }
 };
 
-void logOnAsAdministrator(MainWindowFixture &f) {
-    naarVist(QStringLiteral("Form_Log_paa_nett"), [](QWidget *d) {
-        QTest::keyClicks(kontroll<QLineEdit>(d, "Edit_Brukernavn"), "sekretar");
-        QTest::keyClicks(kontroll<QLineEdit>(d, "Edit_Passord"), "Hopp-2026");
-        kontroll<QPushButton>(d, "Button1")->click();
-    });
-    f.control<QPushButton>("Button_Koble_til_som_administrator")->click();
-    QVERIFY(f.window->state().deling.LoggetPaaOK);
-}
-
 } // namespace
 
 class TstMainWindowWeb : public QObject {

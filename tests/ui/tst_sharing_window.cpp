@@ -38,14 +38,6 @@ void naarVistFerdig(const QString &namn, std::function<void(QWidget *)> gjer) {
     timer->start();
 }
 
-void logOn(MainWindowFixture &f, std::function<void(QWidget *)> fill) {
-    naarVist(QStringLiteral("Form_Log_paa_nett"), [fill](QWidget *d) {
-        fill(d);
-        kontroll<QPushButton>(d, "Button1")->click();
-    });
-    f.control<QPushButton>("Button_Koble_til_som_administrator")->click();
-}
-
 } // namespace
 
 // Two program windows share a meet through a real FTP server: the administrator logs

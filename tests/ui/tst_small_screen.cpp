@@ -1,9 +1,13 @@
+#include "club_server.h"
 #include "main_window_fixture.h"
 #include "modal_helper.h"
+#include "tools/meet_copy.h"
 #include "ui/horizontal_window.h"
 #include "ui/vertical_window.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
 
@@ -41,6 +45,28 @@ QString kortetSomSkalHoppe(const CardSheetWidget *ark, int rad) {
             .arg(kort.y())
             .arg(kort.width())
             .arg(kort.height());
+    return {};
+}
+
+// The least room the main window's contents ask for, once the layout has settled.
+QSize minstestorleik(MainWindowFixture &f) {
+    QApplication::processEvents();
+    return f.window->centralWidget()->minimumSizeHint();
+}
+
+// The first button shown in the main window that does not lie whole on the screen.
+QString knappUtanforSkjermen(MainWindowFixture &f) {
+    QApplication::processEvents();
+    for (QPushButton *b : f.window->findChildren<QPushButton *>()) {
+        const QRect knapp(b->mapToGlobal(QPoint()), b->size());
+        if (b->isVisible() && b->window() == f.window.get() && !omraade().contains(knapp))
+            return QStringLiteral("%1 at (%2,%3 %4x%5)")
+                .arg(b->text())
+                .arg(knapp.x())
+                .arg(knapp.y())
+                .arg(knapp.width())
+                .arg(knapp.height());
+    }
     return {};
 }
 
@@ -129,6 +155,54 @@ class TstSmallScreen : public QObject {
         });
         f.control<QPushButton>("Button_Vis_startkortmappe")->click();
         QVERIFY(vist);
+    }
+
+    // The sharing buttons come into the main window's left column as a station logs on,
+    // as administrator or as client: the column grows neither taller nor wider, and every
+    // button shown lies on the screen.
+    void loggingOnAddsNoRoom() {
+        QTemporaryDir root;
+        FtpTestServer server;
+        startClubServer(server, root.path());
+        MainWindowFixture admin, client;
+        copyFixtureMeet(admin.path(""), "Vårstemne");
+        admin.useServer(server.port);
+        client.useServer(server.port);
+        admin.open();
+        client.open();
+        const QSize before = minstestorleik(admin);
+        QCOMPARE(minstestorleik(client), before);
+        // No taller and no wider than before the log-on.
+        const auto ingenMeirPlass = [&before](MainWindowFixture &f) {
+            const QSize no = minstestorleik(f);
+            return no.width() <= before.width() && no.height() <= before.height()
+                       ? QString()
+                       : QStringLiteral("%1x%2 against %3x%4")
+                             .arg(no.width())
+                             .arg(no.height())
+                             .arg(before.width())
+                             .arg(before.height());
+        };
+
+        logOnAsAdministrator(admin);
+        admin.chooseMeet("Vårstemne");
+        QVERIFY(admin.control<QPushButton>("Button_Bli_administrator_paa_stemne")->isVisible());
+        QCOMPARE(ingenMeirPlass(admin), QString());
+        QCOMPARE(knappUtanforSkjermen(admin), QString());
+        admin.control<QPushButton>("Button_Bli_administrator_paa_stemne")->click();
+        const QString code = admin.control<QLineEdit>("Edit_koblings_kode")->text();
+        QVERIFY(admin.control<QPushButton>("Button_Synkroniser_stemne")->isVisible());
+        QCOMPARE(ingenMeirPlass(admin), QString());
+        QCOMPARE(knappUtanforSkjermen(admin), QString());
+
+        logOn(client, [&](QWidget *d) {
+            kontroll<QRadioButton>(d, "RadioButton_Klient")->click();
+            QTest::keyClicks(kontroll<QLineEdit>(d, "Edit_Koblingskode"), code);
+        });
+        QVERIFY(client.control<QPushButton>("Button_Dele_Utoverliste")->isVisible());
+        QVERIFY(client.control<QLineEdit>("Edit_koblings_kode")->isVisible());
+        QCOMPARE(ingenMeirPlass(client), QString());
+        QCOMPARE(knappUtanforSkjermen(client), QString());
     }
 };
 
