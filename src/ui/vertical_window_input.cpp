@@ -144,13 +144,9 @@ void TForm_StartkortMappe_Vertikale_hopp::FormMouseDown(QPoint punkt, Qt::MouseB
 // Where a key acts on the cursor's card as a click on its field `felt` would: the
 // field's centre, or nothing while cards take no clicks or the card is off the page.
 std::optional<QPoint> TForm_StartkortMappe_Vertikale_hopp::markorFelt(const TFelt &felt) const {
-    const int rad = motor_.SkalHoppeNr();
-    const CardSheet &ark = ark_->ark();
-    const int k = ark_->view().page.cardOf(rad);
-    if (!motor_.Alle_Opp_hoyder_satt() || motor_.KonkuranseErFerdig() || rad < 1 || !ark.onPage(k))
+    if (!motor_.Alle_Opp_hoyder_satt() || motor_.KonkuranseErFerdig())
         return std::nullopt;
-    const TFelt paaKort = ark.onCard(k, felt);
-    return QPoint(paaKort.left + paaKort.width / 2, paaKort.top + paaKort.hight / 2);
+    return ark_->feltPaaKort(motor_.SkalHoppeNr(), felt);
 }
 
 // The Menu key and Shift+F10: the pop-up menu of the cursor's card, on its name.
