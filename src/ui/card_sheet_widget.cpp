@@ -346,6 +346,14 @@ void CardSheetWidget::wheelEvent(QWheelEvent *event) {
         Q_EMIT hjul(steg < 0);
 }
 
+std::optional<QPoint> CardSheetWidget::feltPaaKort(int rad, const TFelt &felt) const {
+    const int k = view_.page.cardOf(rad);
+    if (rad < 1 || !ark_.onPage(k))
+        return std::nullopt;
+    const TFelt paaKort = ark_.onCard(k, felt);
+    return QPoint(paaKort.left + paaKort.width / 2, paaKort.top + paaKort.hight / 2);
+}
+
 CardSheetWidget::KortTreff CardSheetWidget::kortVed(int y) const {
     const int k = cardAt(ark_, y);
     const int rad = k > 0 ? view_.page.rowOf(k) : 0;

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class CardSheetPainter;
 class ElidedLabel;
@@ -64,6 +65,10 @@ class CardSheetWidget : public QWidget {
         int rad = 0;
     };
     KortTreff kortVed(int y) const;
+    // The centre of the field `felt` (a field of the card layout) on the card of
+    // table row `rad`: where a key acts as a click there. None when that card is
+    // not on the shown page.
+    std::optional<QPoint> feltPaaKort(int rad, const TFelt &felt) const;
     // Shows the view: the whole page when `heilt` or when the page, layout,
     // colour or wind boxes changed, else only the cells that changed.
     void vis(const SheetView &view, bool heilt = false);

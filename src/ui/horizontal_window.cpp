@@ -204,6 +204,7 @@ void TForm_StartkortMappe_hopp_og_kast::oppdaterMenyar() {
     Klargjerforfinaleomganger1->setEnabled(motor_.klargjerFinalePaa());
     Finnplassering1->setEnabled(motor_.lagResultatlistePaa() && utovarar);
     Redigerresultatliste1->setEnabled(motor_.redigerResultatlistePaa());
+    Infotekst1->setEnabled(motor_.SkalHoppeNummer() > 0);
     Noterevind1->setVisible(motor_.vindSynleg());
     Noterevind1->setEnabled(!ferdig);
     Noterevind1->setChecked(motor_.vindNotert());

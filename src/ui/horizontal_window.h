@@ -118,6 +118,7 @@ class TForm_StartkortMappe_hopp_og_kast : public QDialog {
     QAction *Klargjerforfinaleomganger1 = nullptr;
     QAction *Finnplassering1 = nullptr;
     QAction *Redigerresultatliste1 = nullptr;
+    QAction *Infotekst1 = nullptr;
     QAction *Noterevind1 = nullptr;
     QAction *Medvind1 = nullptr;
     QAction *Sekretariat1 = nullptr;

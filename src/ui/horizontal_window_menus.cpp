@@ -64,6 +64,13 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
         handling(startmappe, QStringLiteral("Rediger resultatliste"), "Redigerresultatliste1");
     connect(Redigerresultatliste1, &QAction::triggered, this,
             &TForm_StartkortMappe_hopp_og_kast::Redigerresultatliste1Click);
+    // The note field's click by the keyboard, for the due athlete.
+    Infotekst1 = handling(startmappe, QStringLiteral("Info tekst ..."), "Infotekst1");
+    connect(Infotekst1, &QAction::triggered, this, [this] {
+        const int rad = motor_.SkalHoppeNummer();
+        if (const auto punkt = ark_->feltPaaKort(rad, ark_->ark().Startkort.Notat))
+            visNotat(rad, *punkt);
+    });
 
     QMenu *innstillingar = linje->addMenu(QStringLiteral("&Innstillinger"));
     innstillingar->setObjectName(QStringLiteral("Innstillinger1"));

@@ -105,6 +105,7 @@ void TForm_Info_Nytt_stemne::buildControls() {
     buttons->addWidget(Button_Lukk);
     grid->addLayout(buttons, row++, 0, 1, 2);
     connect(Button_Lukk, &QPushButton::clicked, this, &QDialog::accept);
+    Button_Lukk->setDefault(true); // Enter in a field closes, as Esc does
 
     for (QLineEdit *edit : {Edit_Stevnenavn, Edit_Sted, Edit_Kontaktperson, Edit_Telefon,
                             Edit_Epost, Edit_WEB_Stevnenavn})

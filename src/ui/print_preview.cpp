@@ -15,6 +15,13 @@
 
 namespace {
 
+// Long work on the pages shows its progress after half a second.
+void visFramdrift(QProgressDialog &progress) {
+    progress.setWindowTitle(QStringLiteral("Krimfeld"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+}
+
 void lagreSomPdf(QWidget *parent, const Utskrift::Document &document, UserDialogs &dialogs,
                  const QString &pdfForslag) {
     QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Lagre som PDF"), pdfForslag,
@@ -23,11 +30,9 @@ void lagreSomPdf(QWidget *parent, const Utskrift::Document &document, UserDialog
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    // Long documents show their progress after half a second and can be stopped.
     QProgressDialog progress(QStringLiteral("Lagrer PDF-filen ..."), QStringLiteral("Avbryt"), 0, 1,
                              parent);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
+    visFramdrift(progress);
     const Status written = Utskrift::skrivPdf(document, path, [&progress](int done, int count) {
         progress.setMaximum(count);
         progress.setValue(done);
@@ -48,8 +53,18 @@ void visForhandsvisning(QWidget *parent, const Utskrift::Document &document, Use
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("Forhandsvisning"));
     preview.setWindowTitle(QStringLiteral("Forhåndsvisning - ") + document.title);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter *target) { Utskrift::paintDocument(*target, document); });
+    // The preview paints every page when it opens: a long list shows how far it has come.
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter *target) {
+            QProgressDialog progress(QStringLiteral("Lager forhåndsvisning ..."), QString(), 0, 1,
+                                     &preview);
+            visFramdrift(progress);
+            Utskrift::paintDocument(*target, document, [&progress](int done, int count) {
+                progress.setMaximum(count);
+                progress.setValue(done);
+                return true;
+            });
+        });
     if (QToolBar *bar = preview.findChild<QToolBar *>()) {
         QAction *pdf = bar->addAction(QStringLiteral("Lagre som PDF ..."));
         pdf->setObjectName(QStringLiteral("Action_LagreSomPdf"));

@@ -180,6 +180,11 @@ void TForm_StartkortMappe_Vertikale_hopp::oppdaterMenyar() {
     Endrehopphyder1->setEnabled(motor_.endreHopphoydePaa() || !motor_.Alle_Opp_hoyder_satt());
     Omhopp2->setEnabled(motor_.klargjerOmhoppPaa());
     Redigerstartmappe1->setEnabled(motor_.redigerStartmappePaa());
+    const bool kort =
+        motor_.Alle_Opp_hoyder_satt() && !motor_.KonkuranseErFerdig() && motor_.SkalHoppeNr() > 0;
+    Endrestarthoyde1->setEnabled(kort && motor_.modus() != Modus::Endre_hoyde_modus &&
+                                 motor_.starthoydeKanEndrast(motor_.SkalHoppeNr()));
+    Infotekst1->setEnabled(kort);
     Angre1->setEnabled(motor_.angrePaa());
     VarsleNyHoyde1->setChecked(motor_.VarsleNyHoyde);
     Sekretariat1->setChecked(motor_.sekretariatModus());

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -92,7 +93,10 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     void FormKeyDown(int tast);
     void FormMouseDown(QPoint punkt, Qt::MouseButton knapp);
     void FormMouseWheel(bool ned);
+    std::optional<QPoint> markorFelt(const TFelt &felt) const;
     void sprettoppMedTast();
+    void notatMedTast();
+    void starthoydeMedTast();
     void visSprettopp(QPoint punkt);
     void visNotat(int rad, QPoint punkt);
     // vertical_window_menus.cpp: menus and their dialogs.
@@ -132,6 +136,8 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     QAction *Endrehopphyder1 = nullptr;
     QAction *Omhopp2 = nullptr;
     QAction *Redigerstartmappe1 = nullptr;
+    QAction *Endrestarthoyde1 = nullptr;
+    QAction *Infotekst1 = nullptr;
     QAction *Angre1 = nullptr;
     QAction *VarsleNyHoyde1 = nullptr;
     QAction *Sekretariat1 = nullptr;

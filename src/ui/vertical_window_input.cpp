@@ -1,5 +1,6 @@
 // Keys, mouse clicks and the wheel on the start-card sheet.
 #include "events/vertical/card_hit.h"
+#include "events/vertical/class_split.h"
 #include "store/folder_grid.h"
 #include "ui/info_tekst_dialog.h"
 #include "ui/vertical_window.h"
@@ -23,6 +24,17 @@ void TForm_StartkortMappe_Vertikale_hopp::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_F10:
         if (event->modifiers() & Qt::ShiftModifier) {
             sprettoppMedTast();
+            return;
+        }
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous open folder.
+        if (event->modifiers() & Qt::ControlModifier) {
+            const int nr = nesteFane(faner_, event->key() == Qt::Key_Tab &&
+                                                 !(event->modifiers() & Qt::ShiftModifier));
+            if (nr >= 0)
+                byttFane(nr);
             return;
         }
         break;
@@ -129,16 +141,33 @@ void TForm_StartkortMappe_Vertikale_hopp::FormMouseDown(QPoint punkt, Qt::MouseB
     }
 }
 
+// Where a key acts on the cursor's card as a click on its field `felt` would: the
+// field's centre, or nothing while cards take no clicks or the card is off the page.
+std::optional<QPoint> TForm_StartkortMappe_Vertikale_hopp::markorFelt(const TFelt &felt) const {
+    if (!motor_.Alle_Opp_hoyder_satt() || motor_.KonkuranseErFerdig())
+        return std::nullopt;
+    return ark_->feltPaaKort(motor_.SkalHoppeNr(), felt);
+}
+
 // The Menu key and Shift+F10: the pop-up menu of the cursor's card, on its name.
 void TForm_StartkortMappe_Vertikale_hopp::sprettoppMedTast() {
-    const int rad = motor_.SkalHoppeNr();
-    const CardSheet &ark = ark_->ark();
-    const int k = ark_->view().page.cardOf(rad);
-    if (!motor_.Alle_Opp_hoyder_satt() || motor_.KonkuranseErFerdig() || rad < 1 || !ark.onPage(k))
-        return;
-    HogreklikkaPaa = rad;
-    const TFelt namn = ark.onCard(k, ark.Startkort.Navn);
-    visSprettopp(QPoint(namn.left + namn.width / 2, namn.top + namn.hight / 2));
+    if (const auto punkt = markorFelt(ark_->ark().Startkort.Navn)) {
+        HogreklikkaPaa = motor_.SkalHoppeNr();
+        visSprettopp(*punkt);
+    }
+}
+
+// "Info tekst ...": the note of the cursor's card, opened at its note field.
+void TForm_StartkortMappe_Vertikale_hopp::notatMedTast() {
+    if (const auto punkt = markorFelt(ark_->ark().Startkort.Notat))
+        visNotat(motor_.SkalHoppeNr(), *punkt);
+}
+
+// "Endre starthøyde": the start height of the cursor's athlete, as a click on his
+// first height field.
+void TForm_StartkortMappe_Vertikale_hopp::starthoydeMedTast() {
+    if (motor_.Alle_Opp_hoyder_satt() && motor_.startEndreStarthoyde(motor_.SkalHoppeNr()))
+        teikn(Side::Markor);
 }
 
 // The pop-up menu of the card last clicked.

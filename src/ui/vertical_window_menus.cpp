@@ -53,6 +53,14 @@ void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
         motor_.Redigerstartmappe1Click();
         teikn(Side::Behald);
     });
+    // The card's own clicks by the keyboard, for the cursor's athlete.
+    Endrestarthoyde1 =
+        handling(Startmappe1, QStringLiteral("Endre starthøyde"), "Endrestarthoyde1");
+    connect(Endrestarthoyde1, &QAction::triggered, this,
+            &TForm_StartkortMappe_Vertikale_hopp::starthoydeMedTast);
+    Infotekst1 = handling(Startmappe1, QStringLiteral("Info tekst ..."), "Infotekst1");
+    connect(Infotekst1, &QAction::triggered, this,
+            &TForm_StartkortMappe_Vertikale_hopp::notatMedTast);
     klasseSkilje_ = Startmappe1->addSeparator();
     Angre1 = handling(Startmappe1, QStringLiteral("Angre"), "Angre1",
                       QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -278,6 +278,29 @@ class TstHorizontalWindow : public QObject {
         QCOMPARE(h.fokus(), h.merke());
     }
 
+    // Without the mouse: "Startmappe" > "Info tekst ..." (Alt+S, Down, Return)
+    // opens the due athlete's note; the keys then go on to the mark field.
+    void theNoteByTheKeyboard() {
+        LengdeVindauge h(hopparar(2), "Kule");
+        QVERIFY(h.opne());
+        h.merk("812");
+        naarVist("Form_Info_tekst", [](QWidget *d) {
+            QTest::keyClicks(d->focusWidget(), "Kjem seint");
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+        });
+        h.tast(Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto *meny = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        for (int i = 0;
+             i < 12 && !(meny->activeAction() && meny->activeAction()->text() == "Info tekst ...");
+             ++i)
+            QTest::keyClick(meny, Qt::Key_Down);
+        QVERIFY(meny->activeAction() && meny->activeAction()->text() == "Info tekst ...");
+        QTest::keyClick(meny, Qt::Key_Return);
+        QTRY_COMPARE(h.kolonne(&TDeltakar::Notering), QStringList({"", "Kjem seint"}));
+        QCOMPARE(h.fokus(), h.merke());
+    }
+
     // A stored mark redraws its attempt box and nothing else; Ctrl+V (a new
     // look) redraws the page, after the key, once.
     void aStoredMarkDrawsOnlyItsBox() {

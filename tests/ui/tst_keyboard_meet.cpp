@@ -106,12 +106,15 @@ class TstKeyboardMeet : public QObject {
         tast(Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(f.control<QWidget>("Edit_Nytt_stemne")->isVisible());
         skriv("Kveldsstemne");
-        naarVist("Form_Info_Nytt_stemne", [](QWidget *) {
+        bool infoLukka = false;
+        naarVist("Form_Info_Nytt_stemne", [&infoLukka](QWidget *d) {
             tast(Qt::Key_Tab); // from the meet's name to its place
             skriv("Ås stadion");
             tast(Qt::Key_Return);
+            infoLukka = !d->isVisible();
         });
         tast(Qt::Key_Return);
+        QVERIFY(infoLukka);
         QTRY_COMPARE(f.window->state().meet, QString("Kveldsstemne"));
         QVERIFY(readBytes(f.path("2026/Kveldsstemne/Rapport.ini")).contains(cp1252("Ås stadion")));
 

@@ -41,6 +41,17 @@ QColor midtAv(const QImage &bilete, const TFelt &f) {
     return bilete.pixelColor(f.left + f.width / 2, f.top + 2);
 }
 
+// Alt+S opens "Startmappe"; Down to the item, Return chooses it.
+void startmappeMeny(HoppVindauge &h, const QString &punkt) {
+    h.pil(Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *meny = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    for (int i = 0; i < 12 && !(meny->activeAction() && meny->activeAction()->text() == punkt); ++i)
+        QTest::keyClick(meny, Qt::Key_Down);
+    QVERIFY2(meny->activeAction() && meny->activeAction()->text() == punkt, qPrintable(punkt));
+    QTest::keyClick(meny, Qt::Key_Return);
+}
+
 void hjul(QWidget *w, int steg) {
     QWheelEvent e(QPointF(100, 100), w->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, steg),
                   Qt::NoButton, {}, Qt::NoScrollPhase, false);
@@ -181,6 +192,37 @@ class TstVerticalWindow : public QObject {
         });
         h.klikk(h.layout().onCard(2, h.layout().Startkort.Notat));
         QCOMPARE(h.paaDisk().athletes[1].Notering, QString("Vondt i kne tek 2 hopp"));
+    }
+
+    // Without the mouse: "Endre starthøyde" and "Info tekst ..." of "Startmappe" do
+    // for the cursor's athlete what a click on his first height field and on his
+    // note field does.
+    void theCardsClicksByTheKeyboard() {
+        HoppVindauge h(venter(3, 1), Plan);
+        QVERIFY(h.opne());
+        auto *starthoyde = kontroll<QAction>(&h.vindauge, "Endrestarthoyde1");
+        QVERIFY(starthoyde->isEnabled()); // the due athlete, second, has not jumped
+        h.pil(Qt::Key_Up);                // the first has jumped
+        QVERIFY(!starthoyde->isEnabled());
+        h.pil(Qt::Key_Down);
+        h.pil(Qt::Key_Down); // the third
+        startmappeMeny(h, "Endre starthøyde");
+        QCOMPARE(h.vindauge.motor().modus(), Modus::Endre_hoyde_modus);
+        QVERIFY(kontroll<SpinButton>(&h.vindauge, "SpinButton_Starthoyde")->isVisible());
+        h.pil(Qt::Key_Right);
+        QCOMPARE(h.serier(), QStringList({"120(o)125()", "120()", "125()"}));
+        h.pil(Qt::Key_Escape);
+        QCOMPARE(h.vindauge.motor().SkalHoppeNr(), 2);
+
+        naarVist("Form_Info_tekst", [](QWidget *d) {
+            QTest::keyClicks(d->focusWidget(), "Kjem seint");
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+        });
+        startmappeMeny(h, "Info tekst ...");
+        QTRY_COMPARE(h.paaDisk().athletes[1].Notering, QString("Kjem seint"));
+        h.tast("o"); // the marks go on
+
+        QCOMPARE(h.serier(), QStringList({"120(o)125()", "120(o)125()", "125()"}));
     }
 
     // "Endre hopphøyde" at a new height, "Hopphøyder" shows plan and heights.
@@ -414,6 +456,13 @@ class TstVerticalWindow : public QObject {
                           QPoint((forste.x1 + forste.x2) / 2, (forste.y1 + forste.y2) / 2));
         QCOMPARE(h.vindauge.windowTitle(), QString("Høyde G-15"));
         QCOMPARE(h.vindauge.motor().SkalHoppeNr(), 2);
+        // Without the mouse: Ctrl+Tab and Ctrl+Shift+Tab go round the open folders.
+        h.pil(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(h.vindauge.windowTitle(), QString("Høyde G-15 - J-15"));
+        h.pil(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(h.vindauge.windowTitle(), QString("Høyde G-15"));
+        h.pil(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(h.vindauge.windowTitle(), QString("Høyde G-15 - J-15"));
     }
 
     // Before heights are set the window asks for them as it opens, and again at

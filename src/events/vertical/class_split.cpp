@@ -34,6 +34,19 @@ void aktiverFane(AktiveStartMapper &faner, int nr) {
         faner[i].aktiv = i == nr;
 }
 
+int nesteFane(const AktiveStartMapper &faner, bool fram) {
+    const int antal = int(faner.size());
+    const auto aktiv = std::find_if(faner.begin(), faner.end(),
+                                    [](const TAktivStartMappe &f) { return f.aktiv; });
+    const int fra = aktiv == faner.end() ? 0 : int(aktiv - faner.begin());
+    for (int steg = 1; steg < antal; ++steg) {
+        const int nr = (fra + (fram ? steg : antal - steg)) % antal;
+        if (!faner[nr].ledig() && !faner[nr].aktiv)
+            return nr;
+    }
+    return -1;
+}
+
 namespace {
 
 // A class such as "G-18/19" holds a character no file name may hold.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/table.h"
 #include "store/folder_file.h"
+#include "store/table.h"
 #include "store/user_dialogs.h"
 
 #include <array>
@@ -28,6 +28,9 @@ QString eigaMappeMenytekst(const QString &klasse);
 
 // Marks the tab `nr` (0..2) as the folder shown; the others are inactive.
 void aktiverFane(AktiveStartMapper &faner, int nr);
+// The next open folder after the active one, forwards or backwards and round the
+// end; -1 when no other folder is open.
+int nesteFane(const AktiveStartMapper &faner, bool fram);
 
 struct EigaMappe {
     QString namn;    // the new folder's caption, for the main window's folder list

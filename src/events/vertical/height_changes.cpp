@@ -59,8 +59,12 @@ bool VerticalEngine::endreHopphoyde(int nyHoyde) {
     return true;
 }
 
+bool VerticalEngine::starthoydeKanEndrast(int rad) const {
+    return !ferdig_ && rad >= 1 && rad < tabell_.rowCount() && ikkjeHoppa(tabell_, rad);
+}
+
 bool VerticalEngine::startEndreStarthoyde(int rad) {
-    if (ferdig_ || rad < 1 || rad >= tabell_.rowCount() || !ikkjeHoppa(tabell_, rad))
+    if (!starthoydeKanEndrast(rad))
         return false;
     modus_ = Modus::Endre_hoyde_modus;
     cursor_.Skalhoppenr = rad;

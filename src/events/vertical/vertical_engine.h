@@ -128,6 +128,8 @@ class VerticalEngine {
     // One athlete's start height: click on his first height field, then the
     // spin button or the Left/Right keys.
     bool startEndreStarthoyde(int rad);
+    // The athlete has not jumped yet and the competition runs.
+    bool starthoydeKanEndrast(int rad) const;
     bool hevStarthoyde();
     bool senkStarthoyde();
 

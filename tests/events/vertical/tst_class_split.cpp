@@ -80,6 +80,31 @@ class TstClassSplit : public QObject {
         QVERIFY(readBytes(ny->filnamn).endsWith(cp1252("5;Ola;;;;G-18/19;;;120();\r\n")));
     }
 
+    // Ctrl+Tab's order: the next taken tab after the active one, round the end;
+    // free tabs are passed over.
+    void theNextOpenFolder_data() {
+        QTest::addColumn<QString>("tabs"); // per tab: '-' free, 'a' active, 'o' open
+        QTest::addColumn<int>("forwards");
+        QTest::addColumn<int>("backwards");
+        QTest::newRow("alone") << "a--" << -1 << -1;
+        QTest::newRow("two") << "ao-" << 1 << 1;
+        QTest::newRow("free between") << "o-a" << 0 << 0;
+        QTest::newRow("three, middle") << "oao" << 2 << 0;
+        QTest::newRow("three, last") << "ooa" << 0 << 1;
+    }
+    void theNextOpenFolder() {
+        QFETCH(QString, tabs);
+        QFETCH(int, forwards);
+        QFETCH(int, backwards);
+        AktiveStartMapper faner;
+        for (int i = 0; i < 3; ++i) {
+            faner[i].namn = tabs[i] == '-' ? QString() : QString("Mappe %1").arg(i);
+            faner[i].aktiv = tabs[i] == 'a';
+        }
+        QCOMPARE(nesteFane(faner, true), forwards);
+        QCOMPARE(nesteFane(faner, false), backwards);
+    }
+
     void refusals() {
         QTemporaryDir dir;
         const QString fil = dir.filePath("Høyde.txt");
