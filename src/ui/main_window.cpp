@@ -14,6 +14,7 @@
 #include "ui/meet_info_dialog.h"
 #include "ui/meet_name_dialog.h"
 #include "ui/meet_prints.h"
+#include "ui/one_place.h"
 #include "ui/panel_keys.h"
 #include "ui/renumber_dialog.h"
 #include "ui/sharing_panel.h"
@@ -65,18 +66,6 @@ TAthleteListView *athleteList(const char *name) {
 QVBoxLayout *indented(QVBoxLayout *layout) {
     layout->setContentsMargins(8, 0, 8, 0);
     return layout;
-}
-
-// One place for buttons of which at most one is shown (a client fetches the folders that
-// others make); the place keeps its room while none is.
-QWidget *onePlace(const QList<QWidget *> &choices) {
-    auto *place = new QWidget;
-    auto *row = new QHBoxLayout(place);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *choice : choices)
-        row->addWidget(choice);
-    place->setMinimumHeight(choices.first()->sizeHint().height());
-    return place;
 }
 
 // Holds the day list and the folder list at fixed left edges and widths, and

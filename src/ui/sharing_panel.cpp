@@ -9,6 +9,7 @@
 #include "store/user_dialogs.h"
 #include "ui/hent_mapper_dialog.h"
 #include "ui/log_paa_nett_dialog.h"
+#include "ui/one_place.h"
 #include "ui/progress_window.h"
 #include "ui/screen_place.h"
 
@@ -18,8 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -67,24 +66,11 @@ TSharingPanel::TSharingPanel(MainState &state, UserDialogs &dialogs, const Clock
     // show at a time.
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    Rad_Logg = new QHBoxLayout;
-    for (QWidget *w : QList<QWidget *>{Button_Koble_til_som_administrator, Button_Koble_fra_nett,
-                                       Label_koblings_kode, Edit_koblings_kode})
-        Rad_Logg->addWidget(w);
-    Rad_Stemne = new QHBoxLayout;
-    for (QWidget *w : QList<QWidget *>{Button_Bli_administrator_paa_stemne,
-                                       Button_Synkroniser_stemne, Button_Dele_Utoverliste})
-        Rad_Stemne->addWidget(w);
-    const int buttonHeight = Button_Koble_til_som_administrator->sizeHint().height();
-    const int codeHeight = Edit_koblings_kode->sizeHint().height();
-    for (QHBoxLayout *row : {Rad_Logg, Rad_Stemne}) {
-        auto *holder = new QWidget;
-        holder->setMinimumHeight(row == Rad_Logg ? std::max(buttonHeight, codeHeight)
-                                                 : buttonHeight);
-        row->setContentsMargins(0, 0, 0, 0);
-        holder->setLayout(row);
-        v->addWidget(holder);
-    }
+    v->addWidget(onePlace({Button_Koble_til_som_administrator, Button_Koble_fra_nett,
+                           Label_koblings_kode, Edit_koblings_kode}));
+    v->addWidget(onePlace(
+        {Button_Bli_administrator_paa_stemne, Button_Synkroniser_stemne, Button_Dele_Utoverliste},
+        &Rad_Stemne));
 
     connect(Button_Koble_til_som_administrator, &QPushButton::clicked, this,
             &TSharingPanel::Button_Koble_til_som_administratorClick);

@@ -91,6 +91,5 @@ class TSharingPanel : public QWidget {
     QLabel *Label_koblings_kode;
     QLineEdit *Edit_koblings_kode;
     QPushButton *Button_Dele_Utoverliste;
-    QHBoxLayout *Rad_Logg;
     QHBoxLayout *Rad_Stemne;
 };
