@@ -6,6 +6,7 @@
 #include "store/meet_tree.h"
 #include "ui/file_choice.h"
 #include "ui/format_check_dialogs.h"
+#include "ui/named.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,11 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QRadioButton *radio(const char *caption, const char *name) {
     return named(new QRadioButton(QString::fromUtf8(caption)), name);

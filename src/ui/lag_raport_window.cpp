@@ -9,6 +9,7 @@
 #include "store/meet_tree.h"
 #include "store/user_dialogs.h"
 #include "ui/event_publishing.h"
+#include "ui/named.h"
 #include "ui/print_preview.h"
 #include "ui/screen_fit.h"
 
@@ -26,11 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QPushButton *knapp(const QString &text, const char *name) {
     return named(new QPushButton(text), name);

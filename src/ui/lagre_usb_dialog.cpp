@@ -1,5 +1,6 @@
 #include "ui/lagre_usb_dialog.h"
 
+#include "ui/named.h"
 #include "ui/screen_fit.h"
 
 #include <QCheckBox>
@@ -12,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLabel *pathLabel(const char *name) {
     auto *label = named(new QLabel, name);

@@ -6,6 +6,7 @@
 #include "store/text_file.h"
 #include "store/user_dialogs.h"
 #include "ui/lag_raport_window.h"
+#include "ui/named.h"
 #include "ui/print_preview.h"
 #include "ui/screen_fit.h"
 
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // The title fields above the window's buttons.
 QFormLayout *tittelfelt(QDialog *window, QLineEdit *namn, QLineEdit *sted, QWidget *dato) {

@@ -1,4 +1,5 @@
 #include "ui/log_paa_nett_dialog.h"
+#include "ui/named.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -10,14 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
+namespace {} // namespace
 
 TForm_Log_paa_nett::TForm_Log_paa_nett(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {

@@ -14,6 +14,7 @@
 #include "ui/meet_info_dialog.h"
 #include "ui/meet_name_dialog.h"
 #include "ui/meet_prints.h"
+#include "ui/named.h"
 #include "ui/one_place.h"
 #include "ui/panel_keys.h"
 #include "ui/renumber_dialog.h"
@@ -40,11 +41,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QPushButton *button(const char *caption, const char *name) {
     return named(new QPushButton(QString::fromUtf8(caption)), name);

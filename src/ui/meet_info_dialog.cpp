@@ -5,6 +5,7 @@
 #include "store/install_settings.h"
 #include "store/meet_tree.h"
 #include "store/user_dialogs.h"
+#include "ui/named.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -19,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QDateEdit *datePicker(const char *name) {
     auto *picker = named(new QDateEdit, name);

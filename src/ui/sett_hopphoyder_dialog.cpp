@@ -1,5 +1,6 @@
 #include "ui/sett_hopphoyder_dialog.h"
 
+#include "ui/named.h"
 #include "ui/spin_button.h"
 
 #include <QCheckBox>
@@ -15,14 +16,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class W> W *named(W *w, const QString &name) {
-    w->setObjectName(name);
-    return w;
-}
-
-} // namespace
+namespace {} // namespace
 
 TForm_Sett_Hopphoyder::TForm_Sett_Hopphoyder(QWidget *parent)
     : QDialog(parent), starthoyde_(named(new QSpinBox, QStringLiteral("SpinEdit_Starthoyde"))),

@@ -4,6 +4,7 @@
 
 #include "ui/athlete_items.h"
 #include "ui/athlete_list_view.h"
+#include "ui/named.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,11 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QPushButton *button(const char *caption, const char *name) {
     auto *b = named(new QPushButton(QString::fromUtf8(caption)), name);

@@ -19,6 +19,19 @@ QRect omraade() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// Where a widget lies on the screen.
+QRect paaSkjermen(const QWidget *w) {
+    return QRect(w->mapToGlobal(QPoint()), w->size());
+}
+
+// A place or a size as a failure message shows it.
+QString tekst(const QRect &r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+QString tekst(const QSize &s) {
+    return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+}
+
 // Rows 1..`antal` of a folder: high jumpers waiting at 120, or long jumpers.
 QByteArray mappefil(bool hoyde, int antal) {
     QByteArray b = hoyde ? "H\xf8yde\r\n\r\nStartkorttype=1\r\nOppflytting=120,125,130 +3\r\n"
@@ -36,15 +49,8 @@ QString kortetSomSkalHoppe(const CardSheetWidget *ark, int rad) {
         return QStringLiteral("row %1 is not on the page").arg(rad);
     const TFelt f = ark->ark().onCard(k, ark->ark().Startkort.Startkort);
     const QRect kort(ark->mapToGlobal(QPoint(f.left, f.top)), QSize(f.width, f.hight));
-    const QRect synleg(ark->mapToGlobal(QPoint()), ark->size());
-    if (!synleg.contains(kort) || !omraade().contains(kort))
-        return QStringLiteral("card %1 of row %2 at (%3,%4 %5x%6) is cut")
-            .arg(k)
-            .arg(rad)
-            .arg(kort.x())
-            .arg(kort.y())
-            .arg(kort.width())
-            .arg(kort.height());
+    if (!paaSkjermen(ark).contains(kort) || !omraade().contains(kort))
+        return QStringLiteral("card %1 of row %2 at %3 is cut").arg(k).arg(rad).arg(tekst(kort));
     return {};
 }
 
@@ -58,14 +64,9 @@ QSize minstestorleik(MainWindowFixture &f) {
 QString knappUtanforSkjermen(MainWindowFixture &f) {
     QApplication::processEvents();
     for (QPushButton *b : f.window->findChildren<QPushButton *>()) {
-        const QRect knapp(b->mapToGlobal(QPoint()), b->size());
+        const QRect knapp = paaSkjermen(b);
         if (b->isVisible() && b->window() == f.window.get() && !omraade().contains(knapp))
-            return QStringLiteral("%1 at (%2,%3 %4x%5)")
-                .arg(b->text())
-                .arg(knapp.x())
-                .arg(knapp.y())
-                .arg(knapp.width())
-                .arg(knapp.height());
+            return b->text() + QStringLiteral(" at ") + tekst(knapp);
     }
     return {};
 }
@@ -94,11 +95,7 @@ class TstSmallScreen : public QObject {
         MainWindowFixture f;
         f.open();
         QVERIFY2(omraade().contains(f.window->frameGeometry()),
-                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                .arg(f.window->frameGeometry().x())
-                                .arg(f.window->frameGeometry().y())
-                                .arg(f.window->frameGeometry().width())
-                                .arg(f.window->frameGeometry().height())));
+                 qPrintable(QStringLiteral("frame ") + tekst(f.window->frameGeometry())));
         // The athlete lists share the room between them equally to begin with.
         const QList<int> lister = f.control<QSplitter>("Splitter_Utoverlister")->sizes();
         QVERIFY2(qAbs(lister.value(0) - lister.value(1)) <= 2,
@@ -119,8 +116,7 @@ class TstSmallScreen : public QObject {
              {"Button_Endre_klubb", "ListBox_startmapper", "Button_Vis_startkortmappe",
               "Button_Koble_til_som_administrator"}) {
             auto *control = f.control<QWidget>(name);
-            const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
-            QVERIFY2(control->isVisible() && omraade().contains(onScreen), name);
+            QVERIFY2(control->isVisible() && omraade().contains(paaSkjermen(control)), name);
         }
     }
 
@@ -196,11 +192,7 @@ class TstSmallScreen : public QObject {
             const QSize no = minstestorleik(f);
             return no.width() <= before.width() && no.height() <= before.height()
                        ? QString()
-                       : QStringLiteral("%1x%2 against %3x%4")
-                             .arg(no.width())
-                             .arg(no.height())
-                             .arg(before.width())
-                             .arg(before.height());
+                       : tekst(no) + QStringLiteral(" against ") + tekst(before);
         };
 
         logOnAsAdministrator(admin);
