@@ -71,15 +71,6 @@ inline Folder lengdemappe(const QList<QStringList> &utovarar, const QString &ove
     return mappeMed({ovelse, {}, LengdeKort, {}, noterevind, 0, 6, 0}, utovarar);
 }
 
-// `antal` athletes of class G-15 named Utøvar1 Hoppar, … with the given series.
-inline QList<QStringList> hopparar(int antal, const QStringList &serier = {}) {
-    QList<QStringList> u;
-    for (int i = 0; i < antal; ++i)
-        u << QStringList{QStringLiteral("Utøvar%1").arg(i + 1), QStringLiteral("Hoppar"),
-                         QStringLiteral("G-15"), serier.value(i)};
-    return u;
-}
-
 // That folder on disk and the window showing it, with scripted message boxes.
 struct LengdeVindauge : Sektor {
     QTemporaryDir dir;

@@ -21,11 +21,7 @@ namespace {
 // `antal` boys of "G-15" waiting at 120 under the plan "120,125,130 +3";
 // the first `hoppa` of them have cleared 120.
 QList<QStringList> venter(int antal, int hoppa = 0) {
-    QList<QStringList> u;
-    for (int i = 0; i < antal; ++i)
-        u << QStringList{QString("Utøvar%1").arg(i + 1), "Hoppar", "G-15",
-                         i < hoppa ? "120(o)125()" : "120()"};
-    return u;
+    return hopparar(antal, QStringList(hoppa, "120(o)125()") + QStringList(antal - hoppa, "120()"));
 }
 const QString Plan = QStringLiteral("120,125,130 +3");
 
