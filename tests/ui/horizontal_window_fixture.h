@@ -5,9 +5,11 @@
 #include "tools/fakes.h"
 #include "ui/card_folder_fixture.h"
 #include "ui/horizontal_window.h"
+#include "ui/modal_helper.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +71,16 @@ struct Sektor {
 inline Folder lengdemappe(const QList<QStringList> &utovarar, const QString &ovelse,
                           bool noterevind = false) {
     return mappeMed({ovelse, {}, LengdeKort, {}, noterevind, 0, 6, 0}, utovarar);
+}
+
+// Once the card's pop-up menu shows, its first item must read `tekst`; Return chooses
+// the item the menu opens on.
+inline void velFyrstePunkt(const QString &tekst) {
+    naarVist("PopupMenu_Startkort", [tekst](QWidget *m) {
+        auto *meny = qobject_cast<QMenu *>(m);
+        QCOMPARE(meny->actions().first()->text(), tekst);
+        QTest::keyClick(meny, Qt::Key_Return);
+    });
 }
 
 // That folder on disk and the window showing it, with scripted message boxes.

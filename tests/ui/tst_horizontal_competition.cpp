@@ -280,11 +280,7 @@ class TstHorizontalCompetition : public QObject {
             QVERIFY(k.motor().Over10meter());
             QVERIFY(!kontroll<QAction>(w, "Noterevind1")->isVisible());
             k.spel({med("1207", "12,07()")});
-            naarVist("PopupMenu_Startkort", [](QWidget *m) {
-                auto *meny = qobject_cast<QMenu *>(m);
-                QCOMPARE(meny->actions().first()->text(), QString("\"Bo Dal\" ikke møtt."));
-                QTest::keyClick(meny, Qt::Key_Return);
-            });
+            velFyrstePunkt(QString("\"Bo Dal\" ikke møtt."));
             k.tast(Qt::Key_F10, Qt::ShiftModifier);
             QCOMPARE(k.resultat(), QStringList({"", "DNS", "", ""}));
             k.spel({{"-", "-()"},
@@ -293,11 +289,7 @@ class TstHorizontalCompetition : public QObject {
                     med("1010", "10,10()"),
                     {"x", "x()"}});
             // Bo turned up after all.
-            naarVist("PopupMenu_Startkort", [](QWidget *m) {
-                auto *meny = qobject_cast<QMenu *>(m);
-                QCOMPARE(meny->actions().first()->text(), QString("Opphev ikke møtt"));
-                QTest::keyClick(meny, Qt::Key_Return);
-            });
+            velFyrstePunkt(QString("Opphev ikke møtt"));
             k.klikk(k.layout().onCard(k.kort(2), k.layout().Startkort.Klubb), Qt::RightButton);
             QCOMPARE(k.resultat(), QStringList({"", "", "", ""}));
             QVERIFY(k.fila_er_tabellen());

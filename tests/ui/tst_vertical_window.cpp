@@ -48,6 +48,19 @@ void startmappeMeny(HoppVindauge &h, const QString &punkt) {
     QTest::keyClick(meny, Qt::Key_Return);
 }
 
+// Opens the card's pop-up menu by `opne`, chooses its first item and gives its text.
+QString fyrstePunkt(const std::function<void()> &opne) {
+    QString vist;
+    naarVist("PopupMenu_Startkort", [&vist](QWidget *w) {
+        auto *meny = qobject_cast<QMenu *>(w);
+        vist = meny->actions().value(0)->text();
+        meny->setActiveAction(meny->actions().value(0));
+        QTest::keyClick(meny, Qt::Key_Return);
+    });
+    opne();
+    return vist;
+}
+
 void hjul(QWidget *w, int steg) {
     QWheelEvent e(QPointF(100, 100), w->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, steg),
                   Qt::NoButton, {}, Qt::NoScrollPhase, false);
@@ -284,15 +297,8 @@ class TstVerticalWindow : public QObject {
         QVERIFY(h.opne());
         h.tast("o");
         const auto velg = [&](int rad, const QString &tekst) {
-            QString vist;
-            naarVist("PopupMenu_Startkort", [&vist](QWidget *w) {
-                auto *meny = qobject_cast<QMenu *>(w);
-                vist = meny->actions().value(0)->text();
-                meny->setActiveAction(meny->actions().value(0));
-                QTest::keyClick(meny, Qt::Key_Return);
-            });
-            h.klikk(h.layout().card(h.kort(rad)), Qt::RightButton);
-            QCOMPARE(vist, tekst);
+            QCOMPARE(fyrstePunkt([&] { h.klikk(h.layout().card(h.kort(rad)), Qt::RightButton); }),
+                     tekst);
         };
         velg(1, "Avbryt konkuransen til \"Utøvar1 Hoppar\"");
         QCOMPARE(h.resultat(), QStringList({"120", "", ""}));
@@ -313,15 +319,7 @@ class TstVerticalWindow : public QObject {
         QVERIFY(h.opne());
         h.tast("o");
         const auto velg = [&](Qt::Key tast, Qt::KeyboardModifiers mod) {
-            QString vist;
-            naarVist("PopupMenu_Startkort", [&vist](QWidget *w) {
-                auto *meny = qobject_cast<QMenu *>(w);
-                vist = meny->actions().value(0)->text();
-                meny->setActiveAction(meny->actions().value(0));
-                QTest::keyClick(meny, Qt::Key_Return);
-            });
-            h.pil(tast, mod);
-            return vist;
+            return fyrstePunkt([&] { h.pil(tast, mod); });
         };
         QCOMPARE(velg(Qt::Key_Menu, {}), QString("Sett \"Utøvar2 Hoppar\" til ikke møtt!"));
         QCOMPARE(h.resultat(), QStringList({"", "DNS", ""}));
