@@ -140,8 +140,7 @@ class TstHorizontalCompetition : public QObject {
         QFETCH(QStringList, tekstar);
         MainWindowFixture f;
         copyFixtureMeet(f.progkat.path(), QStringLiteral("Vårstemne"));
-        f.open();
-        f.chooseMeet(QStringLiteral("Vårstemne"));
+        f.openOn(QStringLiteral("Vårstemne"));
         QString pdf;
         opne(f, "Lengde G-15", [&](QWidget *w) {
             QVERIFY(kontroll<QMenu>(w, "Skrivut1")->menuAction()->isVisible());
@@ -162,8 +161,7 @@ class TstHorizontalCompetition : public QObject {
         f.makeMeet("Vår", "05.06.2026");
         const QString sti = f.path("2026/Vår/Lengde G-15.txt");
         QVERIFY(Lagre_mappe(lengdemappe(hopparar(10), "Lengde", true), sti).ok());
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         opne(f, "Lengde G-15", [&](QWidget *w) {
             Konkurranse k(w, sti);
             QVERIFY(k.merke()->isVisible() && k.vind()->isVisible());
@@ -272,8 +270,7 @@ class TstHorizontalCompetition : public QObject {
                                     {"Eli", "Fjell", "J-15", ""},
                                     {"Gro", "Hei", "J-15", ""}};
         QVERIFY(Lagre_mappe(lengdemappe(utovarar, "Kule"), sti).ok());
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         opne(f, "Kule J-15", [&](QWidget *w) {
             Konkurranse k(w, sti);
             QVERIFY(!k.vind()->isVisible());

@@ -108,9 +108,7 @@ class TstSmallScreen : public QObject {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
         writeBytes(f.path("2026/Vår/Mappe.txt"), mappefil(true, 12));
-        f.open();
-        f.chooseMeet("Vår");
-        f.click("ListBox_startmapper", "Mappe");
+        f.openOnFolder("Vår", "Mappe");
         QVERIFY(omraade().contains(f.window->frameGeometry()));
         for (const char *name :
              {"Button_Endre_klubb", "ListBox_startmapper", "Button_Vis_startkortmappe",
@@ -141,9 +139,7 @@ class TstSmallScreen : public QObject {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
         writeBytes(f.path("2026/Vår/Mappe.txt"), mappefil(hoyde, 12));
-        f.open();
-        f.chooseMeet("Vår");
-        f.click("ListBox_startmapper", "Mappe");
+        f.openOnFolder("Vår", "Mappe");
         bool vist = false;
         naarVist(vindauge, [&](QWidget *w) {
             vist = true;
