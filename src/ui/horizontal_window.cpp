@@ -6,6 +6,7 @@
 #include "net/web_publishing.h"
 #include "store/folder_grid.h"
 #include "store/implements.h"
+#include "ui/card_window_parts.h"
 #include "ui/entry_mask.h"
 #include "ui/event_publishing.h"
 #include "ui/finaleomganger_dialog.h"
@@ -23,21 +24,6 @@
 
 namespace {
 
-// An entry field drawn over an attempt box, on the info colour.
-QLineEdit *innfelt(QWidget *parent, const char *namn, int punkt) {
-    auto *felt = new QLineEdit(parent);
-    felt->setObjectName(QString::fromLatin1(namn));
-    felt->setFrame(false);
-    felt->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qRound(punkt * 96 / 72.0));
-    font.setBold(true);
-    felt->setFont(font);
-    felt->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe1; }"));
-    felt->hide();
-    return felt;
-}
-
 QRect rektangel(const TFelt &f) {
     return {f.left, f.top, f.width, f.hight};
 }
@@ -54,13 +40,8 @@ TForm_StartkortMappe_hopp_og_kast::TForm_StartkortMappe_hopp_og_kast(UserDialogs
       infoTekst_(new TForm_Info_tekst(this)), sok_(new TForm_Sok_startnummer(this)),
       hjelp_(new TForm_Brukarinformasjon_hopp_og_kast(this)) {
     setObjectName(QStringLiteral("Form_StartkortMappe_hopp_og_kast"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    kortvindaugeRamme(this, ark_)->addWidget(StatusBar1);
     resize(1040, 760);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(new QMenuBar(this));
-    layout->addWidget(ark_, 1);
-    layout->addWidget(StatusBar1);
     byggMenyar();
     publisering_ = new EventPublishing(Publiser1, AutoPubliser1, StatusBar1, dialogs, klokke,
                                        [this] { return nettside(); });

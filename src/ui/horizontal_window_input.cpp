@@ -234,12 +234,8 @@ void TForm_StartkortMappe_hopp_og_kast::visSprettopp(int rad, QPoint punkt) {
 
 // "Info tekst" opens left of the click, no lower than the window's bottom.
 void TForm_StartkortMappe_hopp_og_kast::visNotat(int rad, QPoint punkt) {
-    infoTekst_->settTekst(motor_.tabell().cell(rad, FieldColumn::Notering));
-    infoTekst_->adjustSize();
-    const QPoint global = ark_->mapToGlobal(punkt);
-    const int botn = mapToGlobal(QPoint(0, height())).y();
-    infoTekst_->move(global.x() - infoTekst_->width(),
-                     qMin(global.y(), botn - infoTekst_->height()));
+    infoTekst_->leggVed(motor_.tabell().cell(rad, FieldColumn::Notering), ark_->mapToGlobal(punkt),
+                        *this);
     if (infoTekst_->exec() == QDialog::Accepted) {
         motor_.settNotat(rad, infoTekst_->tekst());
         teikn(Side::Behald);

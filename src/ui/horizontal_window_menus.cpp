@@ -1,7 +1,9 @@
 // The menus of the horizontal-jump and throw window and the dialogs they open.
+#include "ui/card_window_parts.h"
 #include "ui/finaleomganger_dialog.h"
 #include "ui/horizontal_window.h"
 #include "ui/key_help_dialogs.h"
+#include "ui/menu_items.h"
 
 #include <QAction>
 #include <QLayout>
@@ -12,17 +14,9 @@
 
 namespace {
 
-QAction *handling(QMenu *meny, const QString &tekst, const char *namn,
-                  const QKeySequence &snarveg = {}) {
-    QAction *a = meny->addAction(tekst);
-    a->setObjectName(QString::fromLatin1(namn));
-    a->setShortcut(snarveg);
-    return a;
-}
-
 QAction *avkryssing(QMenu *meny, const QString &tekst, const char *namn,
                     const QKeySequence &snarveg = {}) {
-    QAction *a = handling(meny, tekst, namn, snarveg);
+    QAction *a = menuItem(meny, tekst, namn, snarveg);
     a->setCheckable(true);
     return a;
 }
@@ -34,7 +28,7 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
     QMenu *fil = linje->addMenu(QStringLiteral("&Fil"));
     fil->setObjectName(QStringLiteral("Fil1"));
     Publiser1 =
-        handling(fil, QStringLiteral("Publiser"), "Publiser1", QKeySequence(Qt::CTRL | Qt::Key_P));
+        menuItem(fil, QStringLiteral("Publiser"), "Publiser1", QKeySequence(Qt::CTRL | Qt::Key_P));
     Skrivut1 = fil->addMenu(QStringLiteral("Skriv ut ..."));
     Skrivut1->setObjectName(QStringLiteral("Skrivut1"));
     const std::tuple<const char *, const char *, Utskrift> utskrifter[] = {
@@ -42,30 +36,30 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
         {"Startmappe ...", "Startliste1", Utskrift::Startmappe},
         {"Resultatliste ...", "Resultatliste1", Utskrift::Resultatliste}};
     for (const auto &[tekst, namn, kva] : utskrifter)
-        connect(handling(Skrivut1, QString::fromUtf8(tekst), namn), &QAction::triggered, this,
+        connect(menuItem(Skrivut1, QString::fromUtf8(tekst), namn), &QAction::triggered, this,
                 [this, kva = kva] {
                     if (skrivUt_)
                         skrivUt_(kva);
                 });
     fil->addSeparator();
-    connect(handling(fil, QStringLiteral("Lukk"), "Lukk1"), &QAction::triggered, this,
+    connect(menuItem(fil, QStringLiteral("Lukk"), "Lukk1"), &QAction::triggered, this,
             &QDialog::accept);
 
     QMenu *startmappe = linje->addMenu(QStringLiteral("&Startmappe"));
     startmappe->setObjectName(QStringLiteral("Startmappe1"));
-    Klargjerforfinaleomganger1 = handling(startmappe, QStringLiteral("Klargjer for finaleomganger"),
+    Klargjerforfinaleomganger1 = menuItem(startmappe, QStringLiteral("Klargjer for finaleomganger"),
                                           "Klargjerforfinaleomganger1");
     connect(Klargjerforfinaleomganger1, &QAction::triggered, this,
             &TForm_StartkortMappe_hopp_og_kast::Klargjerforfinaleomganger1Click);
-    Finnplassering1 = handling(startmappe, QStringLiteral("Lag resultatliste"), "Finnplassering1");
+    Finnplassering1 = menuItem(startmappe, QStringLiteral("Lag resultatliste"), "Finnplassering1");
     connect(Finnplassering1, &QAction::triggered, this,
             &TForm_StartkortMappe_hopp_og_kast::Finnplassering1Click);
     Redigerresultatliste1 =
-        handling(startmappe, QStringLiteral("Rediger resultatliste"), "Redigerresultatliste1");
+        menuItem(startmappe, QStringLiteral("Rediger resultatliste"), "Redigerresultatliste1");
     connect(Redigerresultatliste1, &QAction::triggered, this,
             &TForm_StartkortMappe_hopp_og_kast::Redigerresultatliste1Click);
     // The note field's click by the keyboard, for the due athlete.
-    Infotekst1 = handling(startmappe, QStringLiteral("Info tekst ..."), "Infotekst1");
+    Infotekst1 = menuItem(startmappe, QStringLiteral("Info tekst ..."), "Infotekst1");
     connect(Infotekst1, &QAction::triggered, this, [this] {
         const int rad = motor_.SkalHoppeNummer();
         if (const auto punkt = ark_->feltPaaKort(rad, ark_->ark().Startkort.Notat))
@@ -101,14 +95,7 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
     connect(AutoPubliser1, &QAction::triggered, this,
             [this](bool paa) { motor_.AutoPubliser = paa; });
 
-    QAction *hjelp = linje->addAction(QStringLiteral("&Hjelp"));
-    hjelp->setObjectName(QStringLiteral("Hjelp1"));
-    hjelp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    addAction(hjelp);
-    connect(hjelp, &QAction::triggered, this, [this] {
-        hjelp_->exec();
-        Edit1->setFocus();
-    });
+    hjelpPaaLinja(linje, this, hjelp_, Edit1);
 }
 
 // "Klargjer for finaleomganger": the dialog chooses who goes on and whether

@@ -30,6 +30,13 @@ void TForm_Info_tekst::settTekst(const QString &tekst) {
     tekst_->selectAll();
 }
 
+void TForm_Info_tekst::leggVed(const QString &tekst, QPoint klikk, const QWidget &vindauge) {
+    settTekst(tekst);
+    adjustSize();
+    const int botn = vindauge.mapToGlobal(QPoint(0, vindauge.height())).y();
+    move(klikk.x() - width(), qMin(klikk.y(), botn - height()));
+}
+
 // A note is one field of a folder line: a ";" would split the line and a
 // double quote is dropped when the file is read, so neither is kept.
 QString TForm_Info_tekst::tekst() const {

@@ -12,6 +12,9 @@ class TForm_Info_tekst : public QDialog {
     explicit TForm_Info_tekst(QWidget *parent = nullptr);
 
     void settTekst(const QString &tekst);
+    // `tekst` in the field and the dialog left of the click at `klikk` (global),
+    // no lower than the bottom of `vindauge`.
+    void leggVed(const QString &tekst, QPoint klikk, const QWidget &vindauge);
     QString tekst() const;
 
   private:

@@ -3,6 +3,8 @@
 #include "events/running/heat_table.h"
 #include "events/running/running_card_painter.h"
 #include "events/running/time_texts.h"
+#include "ui/card_window_parts.h"
+#include "ui/menu_items.h"
 #include "ui/screen_fit.h"
 
 #include <QComboBox>
@@ -42,11 +44,7 @@ Lopskortvindauge::Lopskortvindauge(UserDialogs &dialogs, Lopskortslag slag, QWid
       Edit1(new QLineEdit(ark_)), Edit2(new QLineEdit(ark_)), ComboBox_plass(new QComboBox(ark_)),
       SideNed(new QPushButton(QStringLiteral("<< Forrige side"))),
       SideOpp(new QPushButton(QStringLiteral("Neste side >>"))), Label_side(new QLabel) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(new QMenuBar(this));
-    layout->addWidget(ark_, 1);
+    QVBoxLayout *layout = kortvindaugeRamme(this, ark_);
     auto *sider = new QHBoxLayout;
     sider->setContentsMargins(10, 2, 10, 4);
     sider->addWidget(SideNed);
@@ -95,9 +93,7 @@ Lopskortvindauge::Lopskortvindauge(UserDialogs &dialogs, Lopskortslag slag, QWid
 
 QAction *Lopskortvindauge::handling(QMenu *meny, const QString &tekst, const char *namn,
                                     const QKeySequence &snarveg) {
-    QAction *a = meny->addAction(tekst);
-    a->setObjectName(QString::fromLatin1(namn));
-    a->setShortcut(snarveg);
+    QAction *a = menuItem(meny, tekst, namn, snarveg);
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
     return a;

@@ -7,6 +7,7 @@
 #include "events/vertical/card_sheet_painter.h"
 #include "store/folder_grid.h"
 #include "store/implements.h"
+#include "ui/card_window_parts.h"
 #include "ui/info_tekst_dialog.h"
 #include "ui/running_entry_window.h"
 
@@ -42,21 +43,11 @@ QPushButton *sideknapp(const QString &tekst, const char *namn) {
 TForm_StartkortMappe_TestLop::TForm_StartkortMappe_TestLop(UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent), dialogs_(dialogs), motor_(dialogs, {}),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      ark_(new CardSheetWidget(CardVariant::SimpleRunning)), Edit1(new QLineEdit(ark_)),
+      ark_(new CardSheetWidget(CardVariant::SimpleRunning)), Edit1(innfelt(ark_, "Edit1", 16)),
       SideOpp(sideknapp(QStringLiteral("Neste side"), "SideOpp")),
       SideNed(sideknapp(QStringLiteral("Forrige side"), "SideNed")),
       infoTekst_(new TForm_Info_tekst(this)), hjelp_(new TForm_Feilmelding_Lop(this)) {
     setObjectName(QStringLiteral("Form_StartkortMappe_TestLop"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(1040, 760);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setFrame(false);
-    Edit1->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qRound(16 * 96 / 72.0));
-    font.setBold(true);
-    Edit1->setFont(font);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe1; }"));
     Edit1->installEventFilter(this);
     setFocusProxy(Edit1);
     auto *knappar = new QHBoxLayout;
@@ -64,12 +55,10 @@ TForm_StartkortMappe_TestLop::TForm_StartkortMappe_TestLop(UserDialogs &dialogs,
     knappar->addWidget(SideNed);
     knappar->addWidget(SideOpp);
     knappar->setContentsMargins(6, 2, 6, 4);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *layout = kortvindaugeRamme(this, ark_);
     layout->setSpacing(0);
-    layout->setMenuBar(new QMenuBar(this));
-    layout->addWidget(ark_, 1);
     layout->addLayout(knappar);
+    resize(1040, 760);
     byggMenyar();
     connect(SideOpp, &QPushButton::clicked, this, [this] { bla(true); });
     connect(SideNed, &QPushButton::clicked, this, [this] { bla(false); });
@@ -154,14 +143,7 @@ void TForm_StartkortMappe_TestLop::byggMenyar() {
         if (motor_.Redigerresultatliste1Click())
             teikn(true);
     });
-    QAction *hjelp = linje->addAction(QStringLiteral("&Hjelp"));
-    hjelp->setObjectName(QStringLiteral("Hjelp1"));
-    hjelp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    addAction(hjelp);
-    connect(hjelp, &QAction::triggered, this, [this] {
-        hjelp_->exec();
-        Edit1->setFocus();
-    });
+    hjelpPaaLinja(linje, this, hjelp_, Edit1);
 }
 
 // The cards of the page, the due runner's page when `nySide` or when he has

@@ -6,6 +6,7 @@
 #include "net/event_pages.h"
 #include "net/web_publishing.h"
 #include "store/folder_grid.h"
+#include "ui/card_window_parts.h"
 #include "ui/endre_hopphoyde_dialog.h"
 #include "ui/event_publishing.h"
 #include "ui/field_print_menu.h"
@@ -50,13 +51,8 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
       omhoppHjelp_(new TForm_Brukarinformasjon_omhopp(this)), StatusBar1(new QLabel(this)),
       web_(std::make_unique<WebSite>()) {
     setObjectName(QStringLiteral("Form_StartkortMappe_Vertikale_hopp"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    kortvindaugeRamme(this, ark_)->addWidget(StatusBar1);
     resize(1100, 760);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(new QMenuBar(this));
-    layout->addWidget(ark_, 1);
-    layout->addWidget(StatusBar1);
     byggMenyar();
     TFeltutskrifter::leggInnVertikal(this, dialogs, klokke);
     publisering_ = new EventPublishing(findChild<QMenu *>(QStringLiteral("Fil1")),

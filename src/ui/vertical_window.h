@@ -101,8 +101,6 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     void visNotat(int rad, QPoint punkt);
     // vertical_window_menus.cpp: menus and their dialogs.
     void byggMenyar();
-    QAction *handling(QMenu *meny, const QString &tekst, const char *namn,
-                      const QKeySequence &snarveg = {});
     void SetthopphoeyderClick();
     void Endrehopphyder1Click();
     void Hopphyder1Click();

@@ -2,6 +2,7 @@
 #include "events/vertical/class_split.h"
 #include "ui/endre_hopphoyde_dialog.h"
 #include "ui/key_help_dialogs.h"
+#include "ui/menu_items.h"
 #include "ui/sett_hopphoyder_dialog.h"
 #include "ui/vertical_window.h"
 #include "ui/vis_hopphoyder_dialog.h"
@@ -10,59 +11,50 @@
 #include <QLayout>
 #include <QMenuBar>
 
-QAction *TForm_StartkortMappe_Vertikale_hopp::handling(QMenu *meny, const QString &tekst,
-                                                       const char *namn,
-                                                       const QKeySequence &snarveg) {
-    QAction *a = meny->addAction(tekst);
-    a->setObjectName(QString::fromLatin1(namn));
-    a->setShortcut(snarveg);
-    return a;
-}
-
 void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
     auto *linje = qobject_cast<QMenuBar *>(layout()->menuBar());
     QMenu *fil = linje->addMenu(QStringLiteral("&Fil"));
     fil->setObjectName(QStringLiteral("Fil1"));
-    connect(handling(fil, QStringLiteral("Åpne fleire mapper ..."), "pnefleiremapper1"),
+    connect(menuItem(fil, QStringLiteral("Åpne fleire mapper ..."), "pnefleiremapper1"),
             &QAction::triggered, this, [this] {
                 opne_fleire_mapper_ = true;
                 accept();
             });
-    connect(handling(fil, QStringLiteral("Lukk"), "Avslutt1"), &QAction::triggered, this, [this] {
+    connect(menuItem(fil, QStringLiteral("Lukk"), "Avslutt1"), &QAction::triggered, this, [this] {
         opne_fleire_mapper_ = false;
         accept();
     });
 
     Startmappe1 = linje->addMenu(QStringLiteral("&Startmappe"));
     Startmappe1->setObjectName(QStringLiteral("Startmappe1"));
-    Setthopphoeyder = handling(Startmappe1, QStringLiteral("Sett hopphøyder"), "Setthopphoeyder");
+    Setthopphoeyder = menuItem(Startmappe1, QStringLiteral("Sett hopphøyder"), "Setthopphoeyder");
     connect(Setthopphoeyder, &QAction::triggered, this,
             &TForm_StartkortMappe_Vertikale_hopp::SetthopphoeyderClick);
-    Endrehopphyder1 = handling(Startmappe1, QStringLiteral("Endre hopphøyde"), "Endrehopphyder1",
+    Endrehopphyder1 = menuItem(Startmappe1, QStringLiteral("Endre hopphøyde"), "Endrehopphyder1",
                                QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(Endrehopphyder1, &QAction::triggered, this,
             &TForm_StartkortMappe_Vertikale_hopp::Endrehopphyder1Click);
-    Omhopp2 = handling(Startmappe1, QStringLiteral("Klargjør for omhopping"), "Omhopp2");
+    Omhopp2 = menuItem(Startmappe1, QStringLiteral("Klargjør for omhopping"), "Omhopp2");
     connect(Omhopp2, &QAction::triggered, this, [this] {
         motor_.Omhopp2Click();
         teikn(Side::Hoppar, true);
     });
     Redigerstartmappe1 =
-        handling(Startmappe1, QStringLiteral("Rediger startmappe"), "Redigerstartmappe1");
+        menuItem(Startmappe1, QStringLiteral("Rediger startmappe"), "Redigerstartmappe1");
     connect(Redigerstartmappe1, &QAction::triggered, this, [this] {
         motor_.Redigerstartmappe1Click();
         teikn(Side::Behald);
     });
     // The card's own clicks by the keyboard, for the cursor's athlete.
     Endrestarthoyde1 =
-        handling(Startmappe1, QStringLiteral("Endre starthøyde"), "Endrestarthoyde1");
+        menuItem(Startmappe1, QStringLiteral("Endre starthøyde"), "Endrestarthoyde1");
     connect(Endrestarthoyde1, &QAction::triggered, this,
             &TForm_StartkortMappe_Vertikale_hopp::starthoydeMedTast);
-    Infotekst1 = handling(Startmappe1, QStringLiteral("Info tekst ..."), "Infotekst1");
+    Infotekst1 = menuItem(Startmappe1, QStringLiteral("Info tekst ..."), "Infotekst1");
     connect(Infotekst1, &QAction::triggered, this,
             &TForm_StartkortMappe_Vertikale_hopp::notatMedTast);
     klasseSkilje_ = Startmappe1->addSeparator();
-    Angre1 = handling(Startmappe1, QStringLiteral("Angre"), "Angre1",
+    Angre1 = menuItem(Startmappe1, QStringLiteral("Angre"), "Angre1",
                       QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(Angre1, &QAction::triggered, this, [this] {
         motor_.Angre();
@@ -71,12 +63,12 @@ void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
 
     QMenu *innstillingar = linje->addMenu(QStringLiteral("&Innstillinger "));
     innstillingar->setObjectName(QStringLiteral("Innstillinger1"));
-    VarsleNyHoyde1 = handling(innstillingar, QStringLiteral("Varsle ny høyde"), "VarsleNyHoyde1",
+    VarsleNyHoyde1 = menuItem(innstillingar, QStringLiteral("Varsle ny høyde"), "VarsleNyHoyde1",
                               QKeySequence(Qt::CTRL | Qt::Key_V));
     VarsleNyHoyde1->setCheckable(true);
     connect(VarsleNyHoyde1, &QAction::toggled, this,
             [this](bool paa) { motor_.VarsleNyHoyde = paa; });
-    Sekretariat1 = handling(innstillingar, QStringLiteral("Registrere en og en utøver"),
+    Sekretariat1 = menuItem(innstillingar, QStringLiteral("Registrere en og en utøver"),
                             "Registrereenogenutver1", QKeySequence(Qt::CTRL | Qt::Key_S));
     Sekretariat1->setCheckable(true);
     connect(Sekretariat1, &QAction::toggled, this, [this](bool paa) {
@@ -88,7 +80,7 @@ void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
 
     QMenu *vis = linje->addMenu(QStringLiteral("&Vis"));
     vis->setObjectName(QStringLiteral("Vis1"));
-    connect(handling(vis, QStringLiteral("Hopphøyder"), "Hopphyder1",
+    connect(menuItem(vis, QStringLiteral("Hopphøyder"), "Hopphyder1",
                      QKeySequence(Qt::CTRL | Qt::Key_H)),
             &QAction::triggered, this, &TForm_StartkortMappe_Vertikale_hopp::Hopphyder1Click);
 
