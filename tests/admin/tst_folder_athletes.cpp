@@ -1,4 +1,5 @@
 #include "admin/folder_athletes.h"
+#include "tools/athlete_fields.h"
 #include "tools/fakes.h"
 #include "tools/files.h"
 
@@ -24,13 +25,6 @@ TDeltakar row(const char *nr, const char *klasse, const char *aar = "2013", cons
     d.Lister = QString::fromUtf8(lister);
     d.Resultat = QString::fromUtf8(resultat);
     return d;
-}
-
-QStringList numbers(const QList<TDeltakar> &rows) {
-    QStringList out;
-    for (const TDeltakar &d : rows)
-        out << d.Starnr;
-    return out;
 }
 
 // A folder with its file in a temporary directory and the things an operation needs.
@@ -288,10 +282,8 @@ class TstFolderAthletes : public QObject {
                   {row("1", "G-13", "2014"), row("2", "KS", "2006"), row("3", "", "2010"),
                    row("4", "M35-39", "19x")});
         QVERIFY(resetOwnClasses(f.work, 2025).ok());
-        QStringList classes;
-        for (const TDeltakar &d : f.onDisk().athletes)
-            classes << d.Klasse;
-        QCOMPARE(classes, QStringList({"G-11", "J-18/19", "", "M35-39"}));
+        QCOMPARE(fieldOf(f.onDisk().athletes, &TDeltakar::Klasse),
+                 QStringList({"G-11", "J-18/19", "", "M35-39"}));
     }
 
     void classButtons_data() {

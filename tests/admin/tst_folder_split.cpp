@@ -1,4 +1,5 @@
 #include "admin/folder_split.h"
+#include "tools/athlete_fields.h"
 #include "tools/fakes.h"
 #include "tools/files.h"
 
@@ -9,13 +10,6 @@ namespace {
 
 const char *header = "60 meter\r\nHeat kl. 12\r\nStartkorttype=3\r\n"
                      "Heatoppsett=2;AntalBanar=6;Finaleuttak=1\r\n";
-
-QStringList numbers(const QList<TDeltakar> &rows) {
-    QStringList out;
-    for (const TDeltakar &d : rows)
-        out << d.Starnr;
-    return out;
-}
 
 struct Fixture {
     QTemporaryDir dir;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "store/install_settings.h"
+#include "tools/files.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // A real FTP server (pyftpdlib) on a free loopback port, serving a folder to one user
 // with write access: plain FTP, or explicit FTPS (TLS required on both connections) with
@@ -120,4 +122,25 @@ listener.listen(8)
 print(listener.getsockname()[1], flush=True)
 time.sleep(600)
 )";
+};
+
+// A self-signed certificate for 127.0.0.1 made by openssl in a temporary folder: the
+// certificate a client pins, and the file of key and certificate the server reads.
+struct TestCertificate {
+    QTemporaryDir dir;
+    const QString certificate = dir.filePath("cert.pem");
+    const QString serverFile = dir.filePath("server.pem");
+
+    bool make() const {
+        const QString key = dir.filePath("key.pem");
+        QProcess openssl;
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                       "-out", certificate});
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+            return false;
+        writeBytes(serverFile, readBytes(key) + readBytes(certificate));
+        return true;
+    }
 };

@@ -14,13 +14,8 @@
 inline const QString testKlubb = QStringLiteral("IL Test");
 
 inline InstallSettings testAccount(quint16 port) {
-    InstallSettings settings;
+    InstallSettings settings = FtpTestServer::account(port);
     settings.KlubbNamn = testKlubb;
-    settings.ftpHost = QStringLiteral("127.0.0.1");
-    settings.ftpPort = port;
-    settings.ftpUser = FtpTestServer::user;
-    settings.ftpPassword = FtpTestServer::password;
-    settings.ftpTls = false;
     return settings;
 }
 

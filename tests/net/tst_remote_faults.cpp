@@ -262,26 +262,17 @@ class TstRemoteFaults : public QObject {
     // FTPS through a server that reads slowly: every upload arrives whole or is reported
     // failed, and the data connections run TLS 1.2.
     void pacedFtpsUploadsArriveWhole() {
-        QTemporaryDir keys;
-        const QString certificate = keys.filePath("cert.pem");
-        const QString key = keys.filePath("key.pem");
-        QProcess openssl;
-        openssl.start("openssl",
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
-                       "-out", certificate});
-        QVERIFY(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
-        writeBytes(keys.filePath("server.pem"), readBytes(key) + readBytes(certificate));
+        TestCertificate keys;
+        QVERIFY(keys.make());
 
         QTemporaryDir root;
-        const QString log = keys.filePath("tls.log");
+        const QString log = keys.dir.filePath("tls.log");
         FtpTestServer server;
-        QVERIFY(server.start(root.path(), keys.filePath("server.pem"), "elradfmwMT",
-                             pacedLoggingTls(log)));
+        QVERIFY(server.start(root.path(), keys.serverFile, "elradfmwMT", pacedLoggingTls(log)));
         InstallSettings settings = FtpTestServer::account(server.port);
         settings.ftpTls = true;
         CurlLimits pinned;
-        pinned.caCertificates = certificate;
+        pinned.caCertificates = keys.certificate;
         CurlRemoteFiles files(settings, dialogs, pinned);
         const QByteArray megabyte = pattern(1 << 20);
         writeBytes(local.filePath("mb.bin"), megabyte);

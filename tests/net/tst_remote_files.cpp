@@ -32,13 +32,10 @@ class TstRemoteFiles : public QObject {
     std::unique_ptr<FtpTestServer> server;
     ScriptedDialogs dialogs;
 
-    InstallSettings account(quint16 port, const QString &password = FtpTestServer::password) const {
-        InstallSettings settings;
-        settings.ftpHost = QStringLiteral("127.0.0.1");
-        settings.ftpPort = port;
-        settings.ftpUser = FtpTestServer::user;
+    static InstallSettings account(quint16 port,
+                                   const QString &password = FtpTestServer::password) {
+        InstallSettings settings = FtpTestServer::account(port);
         settings.ftpPassword = password;
-        settings.ftpTls = false;
         return settings;
     }
 
@@ -271,24 +268,16 @@ class TstRemoteFiles : public QObject {
     }
 
     void explicitTlsWithAPinnedCertificate() {
-        QTemporaryDir keys;
-        const QString certificate = keys.filePath("cert.pem");
-        const QString key = keys.filePath("key.pem");
-        QProcess openssl;
-        openssl.start("openssl",
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
-                       "-out", certificate});
-        QVERIFY(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
-        writeBytes(keys.filePath("server.pem"), readBytes(key) + readBytes(certificate));
+        TestCertificate keys;
+        QVERIFY(keys.make());
 
         QTemporaryDir tlsRoot;
         FtpTestServer tls;
-        QVERIFY(tls.start(tlsRoot.path(), keys.filePath("server.pem")));
+        QVERIFY(tls.start(tlsRoot.path(), keys.serverFile));
         InstallSettings settings = account(tls.port);
         settings.ftpTls = true;
         CurlLimits pinned;
-        pinned.caCertificates = certificate;
+        pinned.caCertificates = keys.certificate;
         CurlRemoteFiles files(settings, dialogs, pinned);
         QVERIFY(files.NettilgangOK());
         writeBytes(local.filePath("tls.txt"), cp1252("Ørsta;Åse\r\n"));

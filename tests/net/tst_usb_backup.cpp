@@ -41,13 +41,8 @@ class TstUsbBackup : public QObject {
     ScriptedDialogs dialogs;
 
     static InstallSettings account(quint16 port) {
-        InstallSettings settings;
+        InstallSettings settings = FtpTestServer::account(port);
         settings.KlubbNamn = QStringLiteral("Ås IL");
-        settings.ftpHost = QStringLiteral("127.0.0.1");
-        settings.ftpPort = port;
-        settings.ftpUser = FtpTestServer::user;
-        settings.ftpPassword = FtpTestServer::password;
-        settings.ftpTls = false;
         return settings;
     }
 

@@ -44,13 +44,7 @@ class TstWebTree : public QObject {
     ScriptedDialogs dialogs;
 
     CurlRemoteFiles remote() {
-        InstallSettings settings;
-        settings.ftpHost = QStringLiteral("127.0.0.1");
-        settings.ftpPort = server->port;
-        settings.ftpUser = FtpTestServer::user;
-        settings.ftpPassword = FtpTestServer::password;
-        settings.ftpTls = false;
-        return CurlRemoteFiles(settings, dialogs);
+        return CurlRemoteFiles(FtpTestServer::account(server->port), dialogs);
     }
     QString onServer(const QString &path) const { return root.filePath(path); }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "events/vertical/card_hit.h"
-#include "store/folder_file.h"
 #include "store/folder_grid.h"
 #include "tools/fakes.h"
+#include "ui/card_folder_fixture.h"
 #include "ui/horizontal_window.h"
 
 #include <QApplication>
@@ -52,18 +52,8 @@ struct Sektor {
         klikk(resultBox(layout(), kort(rad), nr - 1, motor().vindNotert()));
     }
 
-    Folder paaDisk() const {
-        Folder mappe;
-        if (!Opne_mappe(mappe, fil).ok())
-            qFatal("cannot read the folder");
-        return mappe;
-    }
-    QStringList kolonne(QString TDeltakar::*felt) const {
-        QStringList s;
-        for (const TDeltakar &a : paaDisk().athletes)
-            s << a.*felt;
-        return s;
-    }
+    Folder paaDisk() const { return lesMappe(fil); }
+    QStringList kolonne(QString TDeltakar::*felt) const { return feltIFila(fil, felt); }
     QStringList serier() const { return kolonne(&TDeltakar::Lister); }
     QStringList resultat() const { return kolonne(&TDeltakar::Resultat); }
     QStringList plasser() const { return kolonne(&TDeltakar::Plassering); }
@@ -78,21 +68,7 @@ struct Sektor {
 // series, result}; start numbers 1, 2, …, born 2011, club "IL Krim".
 inline Folder lengdemappe(const QList<QStringList> &utovarar, const QString &ovelse,
                           bool noterevind = false) {
-    Folder mappe;
-    mappe.header = {ovelse, {}, LengdeKort, {}, noterevind, 0, 6, 0};
-    for (const QStringList &u : utovarar) {
-        TDeltakar a;
-        a.Starnr = QString::number(mappe.athletes.size() + 1);
-        a.Fornamn = u.value(0);
-        a.Etternamn = u.value(1);
-        a.Klasse = u.value(2);
-        a.Lister = u.value(3);
-        a.Resultat = u.value(4);
-        a.FAar = QStringLiteral("2011");
-        a.Klubb = QStringLiteral("IL Krim");
-        mappe.athletes << a;
-    }
-    return mappe;
+    return mappeMed({ovelse, {}, LengdeKort, {}, noterevind, 0, 6, 0}, utovarar);
 }
 
 // `antal` athletes of class G-15 named Utøvar1 Hoppar, … with the given series.
@@ -115,17 +91,12 @@ struct LengdeVindauge : Sektor {
                    bool noterevind = false, const QString &namn = "Lengde G-15") {
         vindauge_ = &vindauge;
         fil = dir.filePath(namn + QStringLiteral(".txt"));
-        if (!Lagre_mappe(lengdemappe(utovarar, ovelse, noterevind), fil).ok())
-            qFatal("cannot write the folder");
+        skrivMappe(lengdemappe(utovarar, ovelse, noterevind), fil);
     }
 
     // Opens the folder and shows the window, active, at a fixed size.
     bool opne(QSize storleik = {1040, 760}, bool utandors = true) {
         vindauge.resize(storleik);
-        if (!vindauge.opneMappe(fil, utandors).ok())
-            return false;
-        vindauge.show();
-        QApplication::setActiveWindow(&vindauge);
-        return QTest::qWaitForWindowActive(&vindauge);
+        return vindauge.opneMappe(fil, utandors).ok() && visAktiv(vindauge);
     }
 };

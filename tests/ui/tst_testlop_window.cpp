@@ -1,6 +1,7 @@
 #include "events/field/field_series.h"
 #include "tools/files.h"
 #include "tools/pdf.h"
+#include "ui/card_folder_fixture.h"
 #include "ui/main_window_fixture.h"
 #include "ui/modal_helper.h"
 #include "ui/testlop_window.h"
@@ -17,19 +18,10 @@ namespace {
 // A simple running folder "60 m" of runners {first name, class}; start numbers
 // 1, 2, …, born 2011, club "IL Krim".
 Folder lopsmappe(const QList<QStringList> &lopar) {
-    Folder mappe;
-    mappe.header = {"60 m", {}, LopsKort2, {}, false, 0, 6, 0};
-    for (const QStringList &l : lopar) {
-        TDeltakar a;
-        a.Starnr = QString::number(mappe.athletes.size() + 1);
-        a.Fornamn = l.value(0);
-        a.Etternamn = "Løpar";
-        a.Klasse = l.value(1);
-        a.FAar = "2011";
-        a.Klubb = "IL Krim";
-        mappe.athletes << a;
-    }
-    return mappe;
+    QList<QStringList> utovarar;
+    for (const QStringList &l : lopar)
+        utovarar << QStringList{l.value(0), "Løpar", l.value(1)};
+    return mappeMed({"60 m", {}, LopsKort2, {}, false, 0, 6, 0}, utovarar);
 }
 
 struct TestLop {
@@ -40,16 +32,11 @@ struct TestLop {
 
     explicit TestLop(const QList<QStringList> &lopar) {
         fil = dir.filePath("60 m G-15.txt");
-        if (!Lagre_mappe(lopsmappe(lopar), fil).ok())
-            qFatal("cannot write the folder");
+        skrivMappe(lopsmappe(lopar), fil);
     }
     bool opne() {
         vindauge.resize(1040, 760);
-        if (!vindauge.opneMappe(fil).ok())
-            return false;
-        vindauge.show();
-        QApplication::setActiveWindow(&vindauge);
-        return QTest::qWaitForWindowActive(&vindauge);
+        return vindauge.opneMappe(fil).ok() && visAktiv(vindauge);
     }
     QLineEdit *felt() { return kontroll<QLineEdit>(&vindauge, "Edit1"); }
     void tast(const QString &t) {
@@ -57,18 +44,8 @@ struct TestLop {
         for (QChar c : t)
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     }
-    Folder paaDisk() const {
-        Folder m;
-        if (!Opne_mappe(m, fil).ok())
-            qFatal("cannot read the folder");
-        return m;
-    }
-    QStringList kolonne(QString TDeltakar::*f) const {
-        QStringList s;
-        for (const TDeltakar &a : paaDisk().athletes)
-            s << a.*f;
-        return s;
-    }
+    Folder paaDisk() const { return lesMappe(fil); }
+    QStringList kolonne(QString TDeltakar::*f) const { return feltIFila(fil, f); }
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/vertical/card_hit.h"
-#include "store/folder_file.h"
 #include "tools/fakes.h"
+#include "ui/card_folder_fixture.h"
 #include "ui/vertical_window.h"
 
 #include <QTemporaryDir>
@@ -38,51 +38,17 @@ struct Styring {
     }
 
     // The folder file as read back.
-    Folder paaDisk() const {
-        Folder mappe;
-        if (!Opne_mappe(mappe, fil).ok())
-            qFatal("cannot read the folder");
-        return mappe;
-    }
-    QStringList serier() const {
-        QStringList s;
-        for (const TDeltakar &a : paaDisk().athletes)
-            s << a.Lister;
-        return s;
-    }
-    QStringList resultat() const {
-        QStringList s;
-        for (const TDeltakar &a : paaDisk().athletes)
-            s << a.Resultat;
-        return s;
-    }
-    QStringList plasser() const {
-        QStringList s;
-        for (const TDeltakar &a : paaDisk().athletes)
-            s << a.Plassering;
-        return s;
-    }
+    Folder paaDisk() const { return lesMappe(fil); }
+    QStringList serier() const { return feltIFila(fil, &TDeltakar::Lister); }
+    QStringList resultat() const { return feltIFila(fil, &TDeltakar::Resultat); }
+    QStringList plasser() const { return feltIFila(fil, &TDeltakar::Plassering); }
 };
 
 // A vertical-jump folder of athletes given as {first name, last name, class,
 // series, result}; start numbers 1, 2, …, born 2011, club "IL Krim".
 inline Folder hoppmappe(const QList<QStringList> &utovarar, const QString &plan = {},
                         const QString &ovelse = QStringLiteral("Høyde")) {
-    Folder mappe;
-    mappe.header = {ovelse, {}, HoydeKort, plan, false, 0, 6, 0};
-    for (const QStringList &u : utovarar) {
-        TDeltakar a;
-        a.Starnr = QString::number(mappe.athletes.size() + 1);
-        a.Fornamn = u.value(0);
-        a.Etternamn = u.value(1);
-        a.Klasse = u.value(2);
-        a.Lister = u.value(3);
-        a.Resultat = u.value(4);
-        a.FAar = QStringLiteral("2011");
-        a.Klubb = QStringLiteral("IL Krim");
-        mappe.athletes << a;
-    }
-    return mappe;
+    return mappeMed({ovelse, {}, HoydeKort, plan, false, 0, 6, 0}, utovarar);
 }
 
 // That folder on disk and the window showing it, with scripted message boxes
@@ -99,17 +65,12 @@ struct HoppVindauge : Styring {
         : Styring{nullptr, {}} {
         vindauge_ = &vindauge;
         fil = dir.filePath(namn + QStringLiteral(".txt"));
-        if (!Lagre_mappe(hoppmappe(utovarar, plan, ovelse), fil).ok())
-            qFatal("cannot write the folder");
+        skrivMappe(hoppmappe(utovarar, plan, ovelse), fil);
     }
 
     // Opens the folder and shows the window, active, at a fixed size.
     bool opne(QSize storleik = {1100, 760}) {
         vindauge.resize(storleik);
-        if (!vindauge.opneMappe(fil).ok())
-            return false;
-        vindauge.show();
-        QApplication::setActiveWindow(&vindauge);
-        return QTest::qWaitForWindowActive(&vindauge);
+        return vindauge.opneMappe(fil).ok() && visAktiv(vindauge);
     }
 };
