@@ -50,10 +50,6 @@ QLabel *label(const char *text, const char *name) {
     return named(new QLabel(QString::fromUtf8(text)), name);
 }
 
-QRadioButton *radio(const char *caption, const char *name) {
-    return named(new QRadioButton(QString::fromUtf8(caption)), name);
-}
-
 TAthleteListView *athleteList(const char *name) {
     return new TAthleteListView(QString::fromLatin1(name));
 }
@@ -267,22 +263,32 @@ QWidget *TForm_Krimfeld::buildNewFolderPanel() {
     Button_OK_Ny_Startmappe = button("OK", "Button_OK_Ny_Startmappe");
     Button_Avbryt_Ny_Startmappe = button("Avbryt", "Button_Avbryt_Ny_Startmappe");
 
+    // Two controls or more to a row, so that the panel needs no more room than the
+    // folder list it stands in for, and the window stays within a laptop's screen.
     auto *groups = new QButtonGroup(Panel_Ny_Startmappe);
     QRadioButton *choices[] = {RadioButton_Hoyde_Stav, RadioButton_Lengde_Kast, RadioButton_Lop};
-    v->addWidget(label("Skriv navn på startmappe", "Label_Ny_Startmappe"));
-    v->addWidget(Edit_Ny_Startmappe);
+    auto *name = new QHBoxLayout;
+    name->addWidget(label("Skriv navn på startmappe", "Label_Ny_Startmappe"));
+    name->addWidget(Edit_Ny_Startmappe, 1);
+    v->addLayout(name);
+    auto *groupRow = new QHBoxLayout;
     for (int g = 0; g < 3; ++g) {
         choices[g]->setText(eventLists().at(g).panelChoice);
         groups->addButton(choices[g], g);
         eventList(g)->addItems(eventLists().at(g).events);
-        v->addWidget(choices[g]);
+        groupRow->addWidget(choices[g]);
     }
-    v->addWidget(Label_Velg_ovelse);
+    groupRow->addStretch(1);
+    v->addLayout(groupRow);
+    auto *eventRow = new QHBoxLayout;
+    eventRow->addWidget(Label_Velg_ovelse);
     for (int g = 0; g < 3; ++g)
-        v->addWidget(eventList(g));
-    v->addWidget(Label_Anna_lop);
-    v->addWidget(Edit_Anna_lop);
-    v->addWidget(CheckBox_Sla_sammen);
+        eventRow->addWidget(eventList(g), 1);
+    v->addLayout(eventRow);
+    // The free-text event and the merge choice never show together.
+    QHBoxLayout *byTurns = nullptr;
+    v->addWidget(onePlace({CheckBox_Sla_sammen, Label_Anna_lop}, &byTurns));
+    byTurns->addWidget(Edit_Anna_lop, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Button_OK_Ny_Startmappe);
     buttons->addWidget(Button_Avbryt_Ny_Startmappe);

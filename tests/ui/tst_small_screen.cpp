@@ -5,6 +5,8 @@
 #include "ui/horizontal_window.h"
 #include "ui/vertical_window.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +42,13 @@ QByteArray mappefil(bool hoyde, int antal) {
         b += QByteArray::number(i) + ";Ut\xf8var" + QByteArray::number(i) +
              ";Hoppar;IL Krim;2011;G-15;;;" + (hoyde ? "120()" : "") + ";\r\n";
     return b;
+}
+
+// The main window opened on a meet with the folder "Mappe" of 12 athletes chosen.
+void medMappe(MainWindowFixture &f, bool hoyde) {
+    f.makeMeet("Vår", "05.06.2026");
+    writeBytes(f.path("2026/Vår/Mappe.txt"), mappefil(hoyde, 12));
+    f.openOnFolder("Vår", "Mappe");
 }
 
 // The card of the athlete due lies whole on the sheet, and the sheet on the screen.
@@ -106,9 +115,7 @@ class TstSmallScreen : public QObject {
     // screen, the log-on button at the bottom too.
     void theMainWindowWithAFolderStaysWithinTheScreen() {
         MainWindowFixture f;
-        f.makeMeet("Vår", "05.06.2026");
-        writeBytes(f.path("2026/Vår/Mappe.txt"), mappefil(true, 12));
-        f.openOnFolder("Vår", "Mappe");
+        medMappe(f, true);
         QVERIFY(omraade().contains(f.window->frameGeometry()));
         for (const char *name :
              {"Button_Endre_klubb", "ListBox_startmapper", "Button_Vis_startkortmappe",
@@ -116,6 +123,49 @@ class TstSmallScreen : public QObject {
             auto *control = f.control<QWidget>(name);
             QVERIFY2(control->isVisible() && omraade().contains(paaSkjermen(control)), name);
         }
+    }
+
+    // The new-folder panel takes the place of the folder list: with every choice it
+    // offers shown, the main window asks for no more room than with the list, stays
+    // within the screen, and every button lies on it, "OK" and the log-on button too.
+    void theNewFolderPanelAddsNoRoom_data() {
+        QTest::addColumn<QString>("gruppe");
+        QTest::addColumn<QString>("ovelse");
+        QTest::addColumn<bool>("slaaSaman");
+        QTest::newRow("high jump")
+            << "RadioButton_Hoyde_Stav" << QString::fromUtf8("Høyde") << false;
+        QTest::newRow("shot, merge") << "RadioButton_Lengde_Kast"
+                                     << "Kule" << true;
+        QTest::newRow("60 m, merge") << "RadioButton_Lop"
+                                     << "60 meter" << true;
+        QTest::newRow("other running")
+            << "RadioButton_Lop" << QString::fromUtf8("Andre løpsøvelser") << false;
+    }
+    void theNewFolderPanelAddsNoRoom() {
+        QFETCH(QString, gruppe);
+        QFETCH(QString, ovelse);
+        QFETCH(bool, slaaSaman);
+        MainWindowFixture f;
+        medMappe(f, true);
+        const QSize before = minstestorleik(f);
+        f.control<QPushButton>("Button_Ny_Startmappe")->click();
+        QTest::keyClicks(f.control<QLineEdit>("Edit_Ny_Startmappe"), "Ny");
+        f.control<QRadioButton>(qPrintable(gruppe))->click();
+        QComboBox *liste = nullptr;
+        for (auto *c : f.window->findChildren<QComboBox *>())
+            if (c->isVisible() && c->findText(ovelse, Qt::MatchExactly) >= 0)
+                liste = c;
+        QVERIFY(liste);
+        liste->setCurrentIndex(liste->findText(ovelse, Qt::MatchExactly));
+        if (slaaSaman)
+            f.control<QCheckBox>("CheckBox_Sla_sammen")->click();
+        QVERIFY(f.control<QPushButton>("Button_OK_Ny_Startmappe")->isVisible());
+        const QSize no = minstestorleik(f);
+        QVERIFY2(no.height() <= before.height(),
+                 qPrintable(tekst(no) + QStringLiteral(" against ") + tekst(before)));
+        QCOMPARE(knappUtanforSkjermen(f), QString());
+        QVERIFY2(omraade().contains(f.window->frameGeometry()),
+                 qPrintable(QStringLiteral("frame ") + tekst(f.window->frameGeometry())));
     }
 
     // An event window opened from the main window lies within the screen, and
@@ -137,9 +187,7 @@ class TstSmallScreen : public QObject {
         QFETCH(QString, vindauge);
         QFETCH(QStringList, tastar);
         MainWindowFixture f;
-        f.makeMeet("Vår", "05.06.2026");
-        writeBytes(f.path("2026/Vår/Mappe.txt"), mappefil(hoyde, 12));
-        f.openOnFolder("Vår", "Mappe");
+        medMappe(f, hoyde);
         bool vist = false;
         naarVist(vindauge, [&](QWidget *w) {
             vist = true;
