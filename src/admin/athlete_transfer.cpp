@@ -74,12 +74,7 @@ Status exportToDatabase(RegisterWork &meet, const QString &databasePath) {
         numbered.insertRow(numbered.rowCount(), row);
     }
     const Status written = writeRegister(numbered, databasePath);
-    if (!written.ok())
-        return written;
-    const Result<AthleteRegister> reloaded = loadRegister(meet.path);
-    if (reloaded.ok())
-        meet.register_ = reloaded.value;
-    return reloaded.status;
+    return written.ok() ? reloadRegister(meet) : written;
 }
 
 Result<int> importAthletes(RegisterWork &meet, const QString &sourcePath) {

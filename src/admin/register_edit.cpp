@@ -57,14 +57,16 @@ QString numberTakenMessage(const Table &athletes, const QString &number, int own
     return {};
 }
 
-Status writeAndReload(RegisterWork &work, const Table &athletes) {
-    const Status written = writeRegister(athletes, work.path);
-    if (!written.ok())
-        return written;
+Status reloadRegister(RegisterWork &work) {
     const Result<AthleteRegister> loaded = loadRegister(work.path);
     if (loaded.ok())
         work.register_ = loaded.value;
     return loaded.status;
+}
+
+Status writeAndReload(RegisterWork &work, const Table &athletes) {
+    const Status written = writeRegister(athletes, work.path);
+    return written.ok() ? reloadRegister(work) : written;
 }
 
 Result<TUtovernode> addRegisterAthlete(RegisterWork &work, const TUtovernode &athlete) {

@@ -23,6 +23,9 @@ struct RegisterWork {
 // has the start number `number` (-1: no row is exempt); empty otherwise.
 QString numberTakenMessage(const Table &athletes, const QString &number, int ownRow = -1);
 
+// Loads the register again from its file.
+Status reloadRegister(RegisterWork &work);
+
 // Writes the table and loads the register again from its file.
 Status writeAndReload(RegisterWork &work, const Table &athletes);
 

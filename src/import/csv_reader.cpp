@@ -95,7 +95,7 @@ QList<KommadeltLinje> splitRows(const QString &text, QChar separator) {
 
 } // namespace
 
-Result<Kommadelt> lesKommadeltFil(const QString &path) {
+Result<QByteArray> lesPameldingsfil(const QString &path) {
     QFile file(path);
     if (!file.exists())
         return {{}, Status::failure(QStringLiteral("Filen eksisterer ikke."))};
@@ -103,7 +103,14 @@ Result<Kommadelt> lesKommadeltFil(const QString &path) {
         return {{},
                 Status::failure(QStringLiteral("Kan ikke lese påmeldingsfila \"%1\".")
                                     .arg(QDir::toNativeSeparators(path)))};
-    const QString text = reparerTeikn(decodeUtf8OrCp1252(file.readAll()));
+    return {file.readAll(), {}};
+}
+
+Result<Kommadelt> lesKommadeltFil(const QString &path) {
+    const Result<QByteArray> bytes = lesPameldingsfil(path);
+    if (!bytes.ok())
+        return {{}, bytes.status};
+    const QString text = reparerTeikn(decodeUtf8OrCp1252(bytes.value));
     Kommadelt out;
     out.separator = separatorOf(text);
     QList<KommadeltLinje> rows = splitRows(text, out.separator);

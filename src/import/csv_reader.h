@@ -2,6 +2,7 @@
 
 #include "store/status.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,10 @@ struct Kommadelt {
 };
 
 Result<Kommadelt> lesKommadeltFil(const QString &path);
+
+// The bytes of an entry file, or "Filen eksisterer ikke." / "Kan ikke lese
+// påmeldingsfila ..." where it is missing or cannot be read.
+Result<QByteArray> lesPameldingsfil(const QString &path);
 
 // Decodes the bytes of a text file: UTF-8 when they have a byte-order mark or are
 // valid UTF-8, otherwise Windows-1252.

@@ -7,7 +7,6 @@
 #include "store/user_dialogs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QXmlStreamReader>
 
 namespace {
@@ -193,14 +192,10 @@ bool isSafeImportName(const QString &name) {
 
 Result<Pameldingar> Les_gjennom_fila(const QString &path, UkjendtOvelseSporsmal &sporsmal,
                                      UserDialogs &dialogs) {
-    QFile file(path);
-    if (!file.exists())
-        return {{}, Status::failure(QStringLiteral("Filen eksisterer ikke."))};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{},
-                Status::failure(QStringLiteral("Kan ikke lese påmeldingsfila \"%1\".")
-                                    .arg(QDir::toNativeSeparators(path)))};
-    QByteArray bytes = file.readAll();
+    const Result<QByteArray> lest = lesPameldingsfil(path);
+    if (!lest.ok())
+        return {{}, lest.status};
+    QByteArray bytes = lest.value;
     const QByteArray bom("\xEF\xBB\xBF");
     if (!(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes).startsWith("<?xml"))
         dialogs.warning(QStringLiteral("Dette er ikke et XML-dokument"));

@@ -22,16 +22,6 @@
 
 namespace {
 
-QRadioButton *radio(const char *caption, const char *name) {
-    return named(new QRadioButton(QString::fromUtf8(caption)), name);
-}
-
-QPushButton *button(const char *caption, const char *name) {
-    auto *b = named(new QPushButton(QString::fromUtf8(caption)), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QValidator *digits(QObject *parent, int count) {
     return new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,%1}").arg(count)), parent);
@@ -71,10 +61,10 @@ void TForm_LeggTilNyUtover::buildControls() {
         });
     }
 
-    Button_Lagre = button("Lagre", "Button_Lagre");
-    Button_Fullfor = button("Fullfør", "Button_Fullfor");
-    Button_Avbryt = button("Avbryt", "Button_Avbryt");
-    Button_Sok_fil = button("Søk fil...", "Button_Sok_fil");
+    Button_Lagre = dialogButton("Lagre", "Button_Lagre");
+    Button_Fullfor = dialogButton("Fullfør", "Button_Fullfor");
+    Button_Avbryt = dialogButton("Avbryt", "Button_Avbryt");
+    Button_Sok_fil = dialogButton("Søk fil...", "Button_Sok_fil");
     connect(Button_Sok_fil, &QPushButton::clicked, this,
             &TForm_LeggTilNyUtover::Button_Sok_filClick);
     connect(Button_Lagre, &QPushButton::clicked, this, &TForm_LeggTilNyUtover::Button_LagreClick);
@@ -164,13 +154,7 @@ bool TForm_LeggTilNyUtover::leggTil(RegisterWork &work, const QString &progkat, 
     ComboBox_Velg_aar->clear();
     ComboBox_Velg_aar->addItems(listSeasons(progkat));
     ComboBox_Velg_aar->setCurrentText(QString::number(clock_.today().year()));
-    modeChoice_->show();
-    RadioButton_Skriv_inn->setChecked(true);
-    showMode();
-    Edit_Fornavn->setFocus(); // typing begins at the first name
-    exec();
-    work_ = nullptr;
-    return changed_;
+    return run(true);
 }
 
 bool TForm_LeggTilNyUtover::rediger(RegisterWork &work, int row) {
@@ -186,13 +170,7 @@ bool TForm_LeggTilNyUtover::rediger(RegisterWork &work, int row) {
     ComboBox_Klubb->setEditText(athlete.Klubb);
     Edit_Faar->setText(athlete.Faar);
     (athlete.Kjonn == u"G" ? RadioButton_Gutt : RadioButton_Jente)->setChecked(true);
-    modeChoice_->hide();
-    RadioButton_Skriv_inn->setChecked(true);
-    showMode();
-    Edit_Fornavn->setFocus(); // typing begins at the first name
-    exec();
-    work_ = nullptr;
-    return changed_;
+    return run(false);
 }
 
 void TForm_LeggTilNyUtover::start(RegisterWork &work, int row) {
@@ -210,6 +188,18 @@ void TForm_LeggTilNyUtover::start(RegisterWork &work, int row) {
     RadioButton_Gutt->setChecked(false);
     RadioButton_Jente->setChecked(false);
     sex->setExclusive(true);
+}
+
+// Opens on the single-athlete fields, the mode choice shown `withModes`; true
+// where the register changed.
+bool TForm_LeggTilNyUtover::run(bool withModes) {
+    modeChoice_->setVisible(withModes);
+    RadioButton_Skriv_inn->setChecked(true);
+    showMode();
+    Edit_Fornavn->setFocus(); // typing begins at the first name
+    exec();
+    work_ = nullptr;
+    return changed_;
 }
 
 TForm_LeggTilNyUtover::Mode TForm_LeggTilNyUtover::mode() const {

@@ -42,6 +42,7 @@ class TForm_LeggTilNyUtover : public QDialog {
     QWidget *buildAthleteFields();
     QWidget *buildMeetChoice();
     void start(RegisterWork &work, int row);
+    bool run(bool withModes);
     Mode mode() const;
     void showMode();
     void updateButtons();

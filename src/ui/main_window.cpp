@@ -50,10 +50,6 @@ QLabel *label(const char *text, const char *name) {
     return named(new QLabel(QString::fromUtf8(text)), name);
 }
 
-QRadioButton *radio(const char *caption, const char *name) {
-    return named(new QRadioButton(QString::fromUtf8(caption)), name);
-}
-
 TAthleteListView *athleteList(const char *name) {
     return new TAthleteListView(QString::fromLatin1(name));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
 // Gives a new control its object name (the name tests and key paths find it by) and
@@ -7,4 +9,15 @@
 template <class W> W *named(W *widget, const QString &name) {
     widget->setObjectName(name);
     return widget;
+}
+
+inline QRadioButton *radio(const char *caption, const char *name) {
+    return named(new QRadioButton(QString::fromUtf8(caption)), name);
+}
+
+// A dialog's button that Enter never presses: Enter belongs to the dialog's fields.
+inline QPushButton *dialogButton(const char *caption, const char *name) {
+    auto *b = named(new QPushButton(QString::fromUtf8(caption)), name);
+    b->setAutoDefault(false);
+    return b;
 }

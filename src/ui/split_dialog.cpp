@@ -15,12 +15,6 @@
 
 namespace {
 
-QPushButton *button(const char *caption, const char *name) {
-    auto *b = named(new QPushButton(QString::fromUtf8(caption)), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // The six columns shown of each athlete.
 constexpr int shownColumns = 6;
 
@@ -46,9 +40,9 @@ TForm_Splitt_mappe::TForm_Splitt_mappe(const Folder &folder, const QString &name
     ListView = splitList("ListView");
     ListView1 = splitList("ListView1");
     ComboBox_Mapper = named(new QComboBox, "ComboBox_Mapper");
-    Button_Opprett = button("Opprett ekstra startkortmappe", "Button_Opprett");
-    Button_Lagre = button("Lagre", "Button_Lagre");
-    auto *cancel = button("Avbryt", "Button_Avbryt");
+    Button_Opprett = dialogButton("Opprett ekstra startkortmappe", "Button_Opprett");
+    Button_Lagre = dialogButton("Lagre", "Button_Lagre");
+    auto *cancel = dialogButton("Avbryt", "Button_Avbryt");
 
     for (TAthleteListView *list : {ListView, ListView1})
         connect(
@@ -82,8 +76,8 @@ TForm_Splitt_mappe::TForm_Splitt_mappe(const Folder &folder, const QString &name
 QWidget *TForm_Splitt_mappe::buildNameField() {
     nameField_ = new QWidget;
     Edit_Mappenavn = named(new QLineEdit, "Edit_Mappenavn");
-    Button_Mappenavn_OK = button("OK", "Button_Mappenavn_OK");
-    auto *cancel = button("Avbryt", "Button_Mappenavn_Avbryt");
+    Button_Mappenavn_OK = dialogButton("OK", "Button_Mappenavn_OK");
+    auto *cancel = dialogButton("Avbryt", "Button_Mappenavn_Avbryt");
     connect(Edit_Mappenavn, &QLineEdit::textChanged, Button_Mappenavn_OK,
             [this](const QString &text) { Button_Mappenavn_OK->setEnabled(!text.isEmpty()); });
     connect(Button_Mappenavn_OK, &QPushButton::clicked, this,

@@ -32,6 +32,30 @@ QString vind(const QString &v) {
     return v.isEmpty() ? QString() : QStringLiteral("Vind: ") + v;
 }
 
+// A line of a result list: place, name with year, club, result and points of
+// row `r` of `t`.
+Utskriftspost resultatpost(const Table &t, int r, const QString &plass, const QString &res,
+                           const QString &poeng) {
+    return {{"Plassering", plass},
+            {"Namn_og_Fodaar", NamnMedAar(t, r)},
+            {"Klubb", t.cell(r, FieldColumn::Klubb)},
+            {"Res", res},
+            {"Poent_tyrving", poeng}};
+}
+
+// Calls `post(r, heat, nyttHeat)` for each row run in round `k`, in table
+// order; `nyttHeat` where the row's heat differs from the row before.
+template <class Post> void heatrader(const Table &t, const Runde &k, Post post) {
+    QString forrige;
+    for (int r = 1; r < t.rowCount(); ++r) {
+        const QString heat = t.cell(r, k.heat);
+        if (heat.isEmpty())
+            continue;
+        post(r, heat, heat != forrige);
+        forrige = heat;
+    }
+}
+
 // The lanes of a heat or the final as heat-list records; the first carries the heading.
 void laneposter(Lopsutskrift &u, const Table &t, const QList<int> &baner, const QString &heat) {
     for (int k = 0; k < baner.size(); ++k) {
@@ -187,33 +211,25 @@ Lopsutskrift Resultat_forsok(const Table &t, int heatoppsett, const QString &ove
                              const QString &felles, const Lopspoeng &poeng) {
     Lopsutskrift u;
     const Runde k = runde(1);
-    QString forrigeHeat;
-    for (int r = 1; r < t.rowCount(); ++r) {
-        const QString heat = t.cell(r, k.heat);
-        if (heat.isEmpty())
-            continue;
+    heatrader(t, k, [&](int r, const QString &heat, bool nyttHeat) {
         const QString tid = t.cell(r, k.tid);
-        Utskriftspost p{{"Plassering", QStringLiteral("L ") + t.cell(r, k.bane).mid(5)},
-                        {"Namn_og_Fodaar", NamnMedAar(t, r)},
-                        {"Klubb", t.cell(r, FieldColumn::Klubb)},
-                        {"Res", tid.isEmpty()
-                                    ? QString()
-                                    : (Utskriftstid(tid) + u' ' + t.cell(r, k.kvalik)).trimmed()},
-                        {"Poent_tyrving", poeng(tid, t, r)}};
+        Utskriftspost p = resultatpost(
+            t, r, QStringLiteral("L ") + t.cell(r, k.bane).mid(5),
+            tid.isEmpty() ? QString() : (Utskriftstid(tid) + u' ' + t.cell(r, k.kvalik)).trimmed(),
+            poeng(tid, t, r));
         if (u.poster.isEmpty()) {
             p["KlasseOverskr"] = felles;
             p["OvelseOverskr"] = blanda ? ovelse : medInfo(ovelse, t.cell(r, RunColumn::Info));
             p["Vind_HeatOverskrift"] = vind(t.cell(r, k.vind));
-        } else if (heat != forrigeHeat) {
+        } else if (nyttHeat) {
             p["Vind_HeatOverskrift"] = QStringLiteral("Vind: ") + t.cell(r, k.vind);
         }
-        if (heat != forrigeHeat) {
+        if (nyttHeat) {
             p["HeatOverskrift"] = heat;
             resultatkolonnar(p);
         }
-        forrigeHeat = heat;
         u.poster << p;
-    }
+    });
     const bool born = !blanda && (felles.contains(QLatin1String("-Rekr.")) ||
                                   felles.contains(QLatin1String("-10")));
     if (heatoppsett != DirekteFinale || born)
@@ -227,11 +243,8 @@ Lopsutskrift Resultat_forsok(const Table &t, int heatoppsett, const QString &ove
             res += QStringLiteral("  (") + v + u')';
         // The points of a runner are read from his row of the running table.
         const int r = radMedStartnr(t, totalt.cell(i, FieldColumn::Stnr));
-        Utskriftspost p{{"Plassering", totalt.cell(i, RangKolonne::Totalplass)},
-                        {"Namn_og_Fodaar", NamnMedAar(totalt, i)},
-                        {"Klubb", totalt.cell(i, FieldColumn::Klubb)},
-                        {"Res", res},
-                        {"Poent_tyrving", poeng(tid, t, r)}};
+        Utskriftspost p =
+            resultatpost(totalt, i, totalt.cell(i, RangKolonne::Totalplass), res, poeng(tid, t, r));
         const QString klasse = totalt.cell(i, FieldColumn::Klasse);
         if (i == 1 || klasse != totalt.cell(i - 1, FieldColumn::Klasse)) {
             p["OvelseOverskr"] = medInfo(ovelse, totalt.cell(i, RangKolonne::Info));
@@ -247,28 +260,20 @@ Lopsutskrift Resultat_finale(const Table &t, const QString &ovelse, const QStrin
                              const Lopspoeng &poeng) {
     Lopsutskrift u;
     const Runde k = runde(2);
-    QString forrigeHeat;
-    for (int r = 1; r < t.rowCount(); ++r) {
-        const QString heat = t.cell(r, k.heat);
-        if (heat.isEmpty())
-            continue;
+    heatrader(t, k, [&](int r, const QString &, bool nyttHeat) {
         const QString tid = t.cell(r, k.tid);
-        Utskriftspost p{{"Plassering", t.cell(r, k.plass)},
-                        {"Namn_og_Fodaar", NamnMedAar(t, r)},
-                        {"Klubb", t.cell(r, FieldColumn::Klubb)},
-                        {"Res", Utskriftstid(tid)},
-                        {"Poent_tyrving", poeng(tid, t, r)}};
+        Utskriftspost p =
+            resultatpost(t, r, t.cell(r, k.plass), Utskriftstid(tid), poeng(tid, t, r));
         if (u.poster.isEmpty()) {
             p["KlasseOverskr"] = felles;
             p["OvelseOverskr"] = medInfo(ovelse, t.cell(r, RunColumn::Info));
         }
-        if (heat != forrigeHeat) {
+        if (nyttHeat) {
             p["HeatOverskrift"] = QStringLiteral("Finaleheat");
             p["Vind_HeatOverskrift"] = vind(t.cell(r, k.vind));
             resultatkolonnar(p);
         }
-        forrigeHeat = heat;
         u.poster << p;
-    }
+    });
     return u;
 }

@@ -1,5 +1,7 @@
 #include "reports/print/field_print_documents.h"
 
+#include <functional>
+
 namespace Utskrift {
 
 namespace {
@@ -72,11 +74,6 @@ void hoydeRutenett(Band &band, const TFeltkort &k, double top, bool medTittel) {
     }
 }
 
-void kortramme(Band &band, double b, double h, const QColor &farge, Qt::PenStyle stil, double w) {
-    Box &r = band.addText({0, 0, b, h}, QString());
-    r.frame = {w, farge, stil};
-}
-
 void kryssboks(Band &band, const QRectF &r, const QString &tittel, const QStringList &namn,
                const QStringList &kryss, const Farge &f) {
     ramme(band, r);
@@ -112,10 +109,45 @@ void forsoksRad(Band &band, const TFeltkort &k, double x0, double top, double h)
     }
 }
 
-Document kortdokument(const QMarginsF &marg, const QString &tittel) {
+// How a document lays out its cards: the page, one band per card with a frame
+// `rammeBreidd` wide and 1 mm lower than the band, and the top row in `farge`
+// with its result block `blokk` high.
+struct Kortoppsett {
+    QMarginsF marg;
+    QString tittel;
+    double hoyde;
+    double rammeBreidd;
+    Frame ramme;
+    const Farge &farge;
+    double blokk;
+};
+
+// The paper start cards: 150 mm wide, dotted edges to cut along.
+Kortoppsett startkort(const QMarginsF &marg, double hoyde, const Farge &f) {
+    return {marg, QStringLiteral("Startkort"), hoyde, 150, {0.3, Qt::black, Qt::DotLine}, f, 24};
+}
+
+// The compact cards of a folder's start list, framed in the variant's colour.
+Kortoppsett startliste(const QString &mappe, const QMarginsF &marg, double hoyde, double breidd,
+                       const Farge &f, double blokk) {
+    const Frame farga{0.5, f.ramme, Qt::SolidLine};
+    return {marg, QStringLiteral("Startliste ") + mappe, hoyde, breidd, farga, f, blokk};
+}
+
+// One band per card: its frame and top row from `o`, the rest drawn by `resten`.
+Document kortdokument(const QList<TFeltkort> &kort, const Kortoppsett &o,
+                      const std::function<void(Band &, const TFeltkort &)> &resten) {
     Document d;
-    d.title = tittel;
-    d.page.margins = marg;
+    d.title = o.tittel;
+    d.page.margins = o.marg;
+    for (const TFeltkort &k : kort) {
+        Band band;
+        band.height = o.hoyde;
+        band.addText({0, 0, o.rammeBreidd, o.hoyde - 1}, QString()).frame = o.ramme;
+        toppRad(band, k, o.farge, o.blokk);
+        resten(band, k);
+        d.records << band;
+    }
     return d;
 }
 
@@ -129,74 +161,55 @@ Band tittelrad(const QString &tekst, const QString &mappe) {
 } // namespace
 
 Document vertikaleStartkort(const QList<TFeltkort> &kort, const QStringList &kryss) {
-    Document d = kortdokument({3, 5, 10, 2}, QStringLiteral("Startkort"));
-    for (const TFeltkort &k : kort) {
-        Band band;
-        band.height = 58;
-        kortramme(band, 150, 57, Qt::black, Qt::DotLine, 0.3);
-        toppRad(band, k, vertikal, 24);
-        venstreKolonne(band, k, vertikal, true);
-        hoydeRutenett(band, k, 19, true);
-        kryssboks(band, {20, 35, 33, 20}, QStringLiteral("ØVELSE"),
-                  {QStringLiteral("HØYDE"), QStringLiteral("STAV"), QStringLiteral("HØYDE UT")},
-                  kryss, vertikal);
-        forklaring(band, {56, 35, 41, 20},
-                   {QStringLiteral("KLART HØYDEN:  O"), QStringLiteral("UGYLDIG HOPP :  X"),
-                    QStringLiteral("STÅTT OVER      :  -")},
-                   vertikal);
-        d.records << band;
-    }
-    return d;
+    return kortdokument(
+        kort, startkort({3, 5, 10, 2}, 58, vertikal), [&kryss](Band &band, const TFeltkort &k) {
+            venstreKolonne(band, k, vertikal, true);
+            hoydeRutenett(band, k, 19, true);
+            kryssboks(band, {20, 35, 33, 20}, QStringLiteral("ØVELSE"),
+                      {QStringLiteral("HØYDE"), QStringLiteral("STAV"), QStringLiteral("HØYDE UT")},
+                      kryss, vertikal);
+            forklaring(band, {56, 35, 41, 20},
+                       {QStringLiteral("KLART HØYDEN:  O"), QStringLiteral("UGYLDIG HOPP :  X"),
+                        QStringLiteral("STÅTT OVER      :  -")},
+                       vertikal);
+        });
 }
 
 Document vertikalStartliste(const QList<TFeltkort> &kort, const QString &mappe) {
-    Document d = kortdokument({20, 5, 20, 5}, QStringLiteral("Startliste ") + mappe);
+    Document d = kortdokument(
+        kort, startliste(mappe, {20, 5, 20, 5}, 27.5, 150, vertikal, 24),
+        [](Band &band, const TFeltkort &k) {
+            felt(band, {1, 14, 18, 11.5}, QStringLiteral("Konkurr.klasse"), k.Klasse, vertikal);
+            hoydeRutenett(band, k, 14, false);
+        });
     d.reportTitle = tittelrad(QStringLiteral("ØVELSE:"), mappe);
-    for (const TFeltkort &k : kort) {
-        Band band;
-        band.height = 27.5;
-        kortramme(band, 150, 26.5, vertikal.ramme, Qt::SolidLine, 0.5);
-        toppRad(band, k, vertikal, 24);
-        felt(band, {1, 14, 18, 11.5}, QStringLiteral("Konkurr.klasse"), k.Klasse, vertikal);
-        hoydeRutenett(band, k, 14, false);
-        d.records << band;
-    }
     return d;
 }
 
 Document horisontaleStartkort(const QList<TFeltkort> &kort, const QStringList &kryss) {
-    Document d = kortdokument({2, 2, 10, 2}, QStringLiteral("Startkort"));
-    for (const TFeltkort &k : kort) {
-        Band band;
-        band.height = 59;
-        kortramme(band, 150, 58, Qt::black, Qt::DotLine, 0.3);
-        toppRad(band, k, horisontal, 24);
-        venstreKolonne(band, k, horisontal, true);
-        forsoksRad(band, k, 1, 43, 14);
-        kryssboks(band, {110, 26, 39, 31}, QStringLiteral("ØVELSE"),
-                  {"LENGDE", "TRESTEG", "LENGDE UT", "KULE", "DISKOS", "SLEGGE", "SPYD",
-                   "LITEN BALL", "SLENGBALL"},
-                  kryss, horisontal);
-        forklaring(band, {22, 15, 41, 16},
-                   {QStringLiteral("UGYLDIG HOPP :  D"), QStringLiteral("STÅTT OVER      :  -")},
-                   horisontal);
-        d.records << band;
-    }
-    return d;
+    return kortdokument(kort, startkort({2, 2, 10, 2}, 59, horisontal),
+                        [&kryss](Band &band, const TFeltkort &k) {
+                            venstreKolonne(band, k, horisontal, true);
+                            forsoksRad(band, k, 1, 43, 14);
+                            kryssboks(band, {110, 26, 39, 31}, QStringLiteral("ØVELSE"),
+                                      {"LENGDE", "TRESTEG", "LENGDE UT", "KULE", "DISKOS", "SLEGGE",
+                                       "SPYD", "LITEN BALL", "SLENGBALL"},
+                                      kryss, horisontal);
+                            forklaring(band, {22, 15, 41, 16},
+                                       {QStringLiteral("UGYLDIG HOPP :  D"),
+                                        QStringLiteral("STÅTT OVER      :  -")},
+                                       horisontal);
+                        });
 }
 
 Document horisontalStartliste(const QList<TFeltkort> &kort, const QString &mappe) {
-    Document d = kortdokument({20, 10, 10, 10}, QStringLiteral("Startliste ") + mappe);
+    Document d = kortdokument(
+        kort, startliste(mappe, {20, 10, 10, 10}, 25, 149, horisontal, 22),
+        [](Band &band, const TFeltkort &k) {
+            felt(band, {1, 13.5, 18, 10}, QStringLiteral("Konkurr.klasse"), k.Klasse, horisontal);
+            forsoksRad(band, k, 20, 13.5, 10);
+        });
     d.reportTitle = tittelrad(QStringLiteral("Øvelse:"), mappe);
-    for (const TFeltkort &k : kort) {
-        Band band;
-        band.height = 25;
-        kortramme(band, 149, 24, horisontal.ramme, Qt::SolidLine, 0.5);
-        toppRad(band, k, horisontal, 22);
-        felt(band, {1, 13.5, 18, 10}, QStringLiteral("Konkurr.klasse"), k.Klasse, horisontal);
-        forsoksRad(band, k, 20, 13.5, 10);
-        d.records << band;
-    }
     return d;
 }
 
