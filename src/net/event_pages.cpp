@@ -8,6 +8,7 @@
 #include "store/implements.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -53,6 +54,37 @@ QStringList resultCells(const Table &grid, int row, const QString &event, const 
 }
 
 const QString emptyCell = QStringLiteral("     <td>&nbsp;</td>");
+
+// A cell of the lead of a detail row: `escaped` at the top, centred.
+QString detailCell(const QString &escaped) {
+    return QStringLiteral("    <td valign=\"top\" align=\"center\"><font size=\"4\">") + escaped +
+           QStringLiteral("</font></td>");
+}
+
+// What a page shows of one athlete beyond the common line: `cells` between his
+// start number and his name, and the `lead` cells and `series` of his detail row.
+struct AthleteRows {
+    QStringList cells;
+    QStringList lead;
+    QStringList series;
+};
+
+// A jump or throw page: the heading row `heads`, then per athlete his line
+// (place, start number, his own cells, name to points) and his detail row.
+QStringList fieldEventPage(const EventPage &page, const Table &grid, const Clock &clock,
+                           const QStringList &heads,
+                           const std::function<AthleteRows(int row)> &athlete) {
+    QStringList lines = jumpPageTop(page, grid);
+    lines << athleteTableHead(heads);
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        const AthleteRows own = athlete(row);
+        lines << QStringLiteral("  <tr>") << bodyCell(grid.cell(row, F::Plassering))
+              << bodyCell(grid.cell(row, F::Stnr)) << own.cells
+              << resultCells(grid, row, page.event, clock) << QStringLiteral("  </tr>")
+              << detailRow(own.lead, own.series, true);
+    }
+    return lines << QStringLiteral("</table>") << pageFooter(2, false);
+}
 
 } // namespace
 
@@ -172,55 +204,39 @@ bool mixedClasses(const Table &grid) {
 
 QStringList verticalJumpPage(const EventPage &page, const Table &grid, const Clock &clock) {
     const bool mixed = mixedClasses(grid);
-    QStringList lines = jumpPageTop(page, grid);
-    lines << athleteTableHead(
-        {headingCell(6, QStringLiteral("Plass:")), headingCell(6, QStringLiteral("St.nr:")),
-         headingCell(35, QStringLiteral("Navn:"), true),
-         headingCell(35, QStringLiteral("Klubb:"), true),
-         headingCell(12, QStringLiteral("Resultat:")), headingCell(6, QStringLiteral("Poeng:"))});
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        const auto cell = [&](int column) { return grid.cell(row, column); };
-        lines << QStringLiteral("  <tr>") << bodyCell(cell(F::Plassering))
-              << bodyCell(cell(F::Stnr)) << resultCells(grid, row, page.event, clock)
-              << QStringLiteral("  </tr>");
-        const QStringList lead =
-            mixed ? QStringList{QStringLiteral("    <td align=\"center\"></td>"),
-                                QStringLiteral(
-                                    "    <td valign=\"top\" align=\"center\"><font size=\"4\">") +
-                                    html(cell(F::Klasse)) + QStringLiteral("</font></td>")}
-                  : QStringList{emptyCell, emptyCell};
-        lines << detailRow(lead, verticalSeriesRow(cell(F::Lister)), true);
-    }
-    lines << QStringLiteral("</table>") << pageFooter(2, false);
-    return lines;
+    const QStringList heads{headingCell(6, QStringLiteral("Plass:")),
+                            headingCell(6, QStringLiteral("St.nr:")),
+                            headingCell(35, QStringLiteral("Navn:"), true),
+                            headingCell(35, QStringLiteral("Klubb:"), true),
+                            headingCell(12, QStringLiteral("Resultat:")),
+                            headingCell(6, QStringLiteral("Poeng:"))};
+    return fieldEventPage(page, grid, clock, heads, [&](int row) -> AthleteRows {
+        const QStringList lead = mixed
+                                     ? QStringList{QStringLiteral("    <td align=\"center\"></td>"),
+                                                   detailCell(html(grid.cell(row, F::Klasse)))}
+                                     : QStringList{emptyCell, emptyCell};
+        return {{}, lead, verticalSeriesRow(grid.cell(row, F::Lister))};
+    });
 }
 
 QStringList horizontalPage(const EventPage &page, const Table &grid, const Clock &clock) {
     const bool mixed = mixedClasses(grid);
-    QStringList lines = jumpPageTop(page, grid);
-    lines << athleteTableHead(
-        {headingCell(5, QStringLiteral("Plass:")), headingCell(5, QStringLiteral("St.nr:")),
-         headingCell(11, mixed ? QStringLiteral("Klasse:") : QString()),
-         headingCell(32, QStringLiteral("Navn:"), true),
-         headingCell(32, QStringLiteral("Klubb:"), true),
-         headingCell(11, QStringLiteral("Resultat:")), headingCell(5, QStringLiteral("Poeng:"))});
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        const auto cell = [&](int column) { return grid.cell(row, column); };
-        lines << QStringLiteral("  <tr>") << bodyCell(cell(F::Plassering))
-              << bodyCell(cell(F::Stnr))
-              << QStringLiteral("      <td valign=\"bottom\" align=\"center\"><font size=\"5\">") +
-                     (mixed ? u'(' + html(cell(F::Klasse)) + u')' : QString()) +
-                     QStringLiteral("</font></td>")
-              << resultCells(grid, row, page.event, clock) << QStringLiteral("  </tr>");
+    const QStringList heads{headingCell(5, QStringLiteral("Plass:")),
+                            headingCell(5, QStringLiteral("St.nr:")),
+                            headingCell(11, mixed ? QStringLiteral("Klasse:") : QString()),
+                            headingCell(32, QStringLiteral("Navn:"), true),
+                            headingCell(32, QStringLiteral("Klubb:"), true),
+                            headingCell(11, QStringLiteral("Resultat:")),
+                            headingCell(5, QStringLiteral("Poeng:"))};
+    return fieldEventPage(page, grid, clock, heads, [&](int row) -> AthleteRows {
+        const QString klasse = grid.cell(row, F::Klasse);
+        const QString classCell =
+            QStringLiteral("      <td valign=\"bottom\" align=\"center\"><font size=\"5\">") +
+            (mixed ? u'(' + html(klasse) + u')' : QString()) + QStringLiteral("</font></td>");
         const QStringList lead =
             mixed ? QStringList{emptyCell, emptyCell,
-                                QStringLiteral(
-                                    "    <td valign=\"top\" align=\"center\"><font size=\"4\">") +
-                                    orSpace(html(implementOf(cell(F::Klasse), page.event))) +
-                                    QStringLiteral("</font></td>")}
+                                detailCell(orSpace(html(implementOf(klasse, page.event))))}
                   : QStringList{emptyCell, emptyCell, emptyCell};
-        lines << detailRow(lead, horizontalSeriesRows(cell(F::Lister)), true);
-    }
-    lines << QStringLiteral("</table>") << pageFooter(2, false);
-    return lines;
+        return {{classCell}, lead, horizontalSeriesRows(grid.cell(row, F::Lister))};
+    });
 }

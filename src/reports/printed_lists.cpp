@@ -34,16 +34,17 @@ struct Nokkel {
     Startnummer nr;
 };
 
-using Nokkelval = Nokkel (*)(const QStringList &);
-
-void sorter(Table &grid, Nokkelval nokkel, bool nrFoerB) {
+// Sorts the rows by column `forste`, then by event and start number (start number
+// before event where `nrFoerB`); stable.
+void sorter(Table &grid, int forste, bool nrFoerB) {
     const int n = grid.rowCount() - 1;
     if (n < 2)
         return;
     QList<Nokkel> keys;
     QList<int> order;
     for (int r = 1; r <= n; ++r) {
-        keys << nokkel(grid.row(r));
+        const QStringList row = grid.row(r);
+        keys << Nokkel{row[forste], row[L::Ovelse], startnummer(row[L::Startnr])};
         order << r;
     }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
@@ -105,21 +106,11 @@ Table listetabell(const QStringList &mappefiler, QStringList *feil) {
 }
 
 void sorterStartliste(Table &StringGrid) {
-    sorter(
-        StringGrid,
-        [](const QStringList &row) {
-            return Nokkel{row[L::Klasse], row[L::Ovelse], startnummer(row[L::Startnr])};
-        },
-        false);
+    sorter(StringGrid, L::Klasse, false);
 }
 
 void sorterDeltakarliste(Table &StringGrid) {
-    sorter(
-        StringGrid,
-        [](const QStringList &row) {
-            return Nokkel{row[L::Klubb], row[L::Ovelse], startnummer(row[L::Startnr])};
-        },
-        true);
+    sorter(StringGrid, L::Klubb, true);
 }
 
 QString listeovelse(const QString &klasse, const QString &ovelse) {

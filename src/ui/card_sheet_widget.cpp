@@ -108,6 +108,12 @@ void CardSheetWidget::settNamnelinjer(const QString &hoppar, const QString &gjer
     plasserLinjer();
 }
 
+void CardSheetWidget::rull(bool ned, int antal) {
+    SheetView view = view_;
+    view.page = ned ? wheelDown(view.page, antal) : wheelUp(view.page, ark_.StartkortPerSide);
+    vis(view);
+}
+
 void CardSheetWidget::vis(const SheetView &view, bool heilt) {
     const SheetView gammal = view_;
     view_ = view;

@@ -72,6 +72,8 @@ class CardSheetWidget : public QWidget {
     // Shows the view: the whole page when `heilt` or when the page, layout,
     // colour or wind boxes changed, else only the cells that changed.
     void vis(const SheetView &view, bool heilt = false);
+    // The wheel: the shown page moves by one card of the `antal` athletes.
+    void rull(bool ned, int antal);
     void settNamnelinjer(const QString &hoppar, const QString &gjerKlar);
 
     // Draws a whole page that is waiting for the event loop now.

@@ -246,10 +246,6 @@ void TForm_StartkortMappe_hopp_og_kast::visNotat(int rad, QPoint punkt) {
 // The wheel moves the sheet by one card; the entry fields go along, hidden
 // while the due card is off the page.
 void TForm_StartkortMappe_hopp_og_kast::FormMouseWheel(bool ned) {
-    SheetView view = ark_->view();
-    const int antal = motor_.tabell().rowCount() - 1;
-    view.page =
-        ned ? wheelDown(view.page, antal) : wheelUp(view.page, ark_->ark().StartkortPerSide);
-    ark_->vis(view);
+    ark_->rull(ned, motor_.tabell().rowCount() - 1);
     plasserFelt();
 }

@@ -200,10 +200,6 @@ void TForm_StartkortMappe_Vertikale_hopp::visNotat(int rad, QPoint punkt) {
 
 // The wheel moves the sheet by one card; the start-height spin button goes.
 void TForm_StartkortMappe_Vertikale_hopp::FormMouseWheel(bool ned) {
-    SheetView view = ark_->view();
-    const int antal = motor_.tabell().rowCount() - 1;
-    view.page =
-        ned ? wheelDown(view.page, antal) : wheelUp(view.page, ark_->ark().StartkortPerSide);
-    ark_->vis(view);
+    ark_->rull(ned, motor_.tabell().rowCount() - 1);
     skjulSpin();
 }
