@@ -2,6 +2,7 @@
 
 #include "tools/files.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 
 // Medians and 95th percentiles of times in nanoseconds, printed in milliseconds.
 struct Maalingar {
@@ -48,3 +50,31 @@ inline void skrivUt(const QString &arbeid, const Maalingar &a, const Maalingar &
        << ", ratio (p95): " << QString::number(double(a.p95()) / double(golv.p95()), 'f', 2)
        << "\n";
 }
+
+// The times of keys typed into a window that stores every mark before the key returns:
+// until the key returns (the mark on disk), until the event loop has drawn what waits,
+// and the floor, the folder file's bytes written once more.
+struct Tastetider {
+    explicit Tastetider(const QString &golvfil) : golvfil(golvfil) {}
+
+    QString golvfil;
+    Maalingar tilFil, golv, tilSkjerm;
+
+    void maal(const std::function<void()> &tast, const QString &fil) {
+        QElapsedTimer klokke;
+        klokke.start();
+        tast();
+        tilFil.ns << klokke.nsecsElapsed();
+        QApplication::processEvents();
+        tilSkjerm.ns << klokke.nsecsElapsed();
+        golv.ns << berrSkriving(golvfil, readBytes(fil));
+    }
+
+    void skrivUt(const QString &tast, const QString &arbeid, int heileTeikningar) const {
+        ::skrivUt(tast + QStringLiteral(" -> ") + arbeid, tilFil, golv);
+        QTextStream(stdout) << tast
+                            << " -> screen (pages drawn on the event loop): " << tilSkjerm.tekst()
+                            << "\nwhole pages drawn: " << heileTeikningar << " for "
+                            << tilFil.ns.size() << " keys\n";
+    }
+};

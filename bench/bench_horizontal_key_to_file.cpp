@@ -13,10 +13,8 @@ int main(int argc, char **argv) {
     LengdeVindauge h(hopparar(40), "Lengde", true);
     if (!h.opne())
         qFatal("the window did not open");
-    const QString golvfil = h.dir.filePath("golv.txt");
+    Tastetider tider{h.dir.filePath("golv.txt")};
     QRandomGenerator tilfeldig(1234);
-    Maalingar tilFil, golv, tilSkjerm;
-    QElapsedTimer klokke;
     while (h.motor().harForsokTilgode()) {
         const int t = int(tilfeldig.bounded(100));
         const QString merke = t < 70 ? QString::number(400 + tilfeldig.bounded(300))
@@ -26,21 +24,17 @@ int main(int argc, char **argv) {
             h.tast(QString::number(tilfeldig.bounded(10, 30)));
         }
         QWidget *felt = h.fokus();
-        klokke.start();
-        if (merke.size() > 1)
-            QTest::keyClick(felt, Qt::Key_Return);
-        else
-            QTest::keyClick(felt, merke[0].toLatin1());
-        tilFil.ns << klokke.nsecsElapsed();
-        QApplication::processEvents(); // pages waiting are drawn, cells reach the screen
-        tilSkjerm.ns << klokke.nsecsElapsed();
-        golv.ns << berrSkriving(golvfil, readBytes(h.fil));
+        tider.maal(
+            [&] {
+                if (merke.size() > 1)
+                    QTest::keyClick(felt, Qt::Key_Return);
+                else
+                    QTest::keyClick(felt, merke[0].toLatin1());
+            },
+            h.fil);
         if (!h.fila_er_tabellen())
             qFatal("the file is not the table");
     }
-    skrivUt(QStringLiteral("Enter -> attempt on disk (40 athletes, six rounds)"), tilFil, golv);
-    QTextStream(stdout) << "Enter -> screen (pages drawn on the event loop): " << tilSkjerm.tekst()
-                        << "\nwhole pages drawn: " << h.ark()->heileTeikningar() << " for "
-                        << tilFil.ns.size() << " keys\n";
+    tider.skrivUt("Enter", "attempt on disk (40 athletes, six rounds)", h.ark()->heileTeikningar());
     return 0;
 }

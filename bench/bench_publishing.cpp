@@ -34,11 +34,7 @@ handler = S
 }
 
 QList<QStringList> athletes() {
-    QList<QStringList> list;
-    for (int i = 0; i < 40; ++i)
-        list << QStringList{QStringLiteral("Utøvar%1").arg(i + 1), QStringLiteral("Hoppar"),
-                            QStringLiteral("G-15"), QStringLiteral("120()")};
-    return list;
+    return hopparar(40, QStringList(40, QStringLiteral("120()")));
 }
 
 struct Times {

@@ -11,32 +11,19 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QList<QStringList> utovarar;
-    for (int i = 0; i < 40; ++i)
-        utovarar << QStringList{QString("Utøvar%1").arg(i + 1), "Hoppar", "G-15", "120()"};
-    HoppVindauge h(utovarar, "120,125,130 +3");
+    HoppVindauge h(hopparar(40, QStringList(40, "120()")), "120,125,130 +3");
     if (!h.opne())
         qFatal("the window did not open");
-    const QString golvfil = h.dir.filePath("golv.txt");
+    Tastetider tider{h.dir.filePath("golv.txt")};
     QRandomGenerator tilfeldig(1234);
-    Maalingar tilFil, golv, tilSkjerm;
-    QElapsedTimer klokke;
-    while (!h.vindauge.motor().KonkuranseErFerdig() && tilFil.ns.size() < 5000) {
+    while (!h.vindauge.motor().KonkuranseErFerdig() && tider.tilFil.ns.size() < 5000) {
         const int t = int(tilfeldig.bounded(100));
         const char merke = t < 55 ? 'o' : (t < 97 || h.vindauge.motor().OmhoppMode()) ? 'x' : '-';
-        klokke.start();
-        QTest::keyClick(h.ark(), merke);
-        tilFil.ns << klokke.nsecsElapsed();
-        QApplication::processEvents();
-        tilSkjerm.ns << klokke.nsecsElapsed();
-        golv.ns << berrSkriving(golvfil, readBytes(h.fil));
+        tider.maal([&] { QTest::keyClick(h.ark(), merke); }, h.fil);
         if (h.paaDisk().athletes !=
             Overfor_Startmappeliste_til_Deltakarliste(h.vindauge.motor().tabell()))
             qFatal("the file is not the table");
     }
-    skrivUt(QStringLiteral("key -> mark on disk (40 athletes)"), tilFil, golv);
-    QTextStream(stdout) << "key -> screen (pages drawn on the event loop): " << tilSkjerm.tekst()
-                        << "\nwhole pages drawn: " << h.ark()->heileTeikningar() << " for "
-                        << tilFil.ns.size() << " keys\n";
+    tider.skrivUt("key", "mark on disk (40 athletes)", h.ark()->heileTeikningar());
     return 0;
 }

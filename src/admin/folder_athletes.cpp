@@ -8,6 +8,7 @@
 #include "store/hurdle_height.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -54,6 +55,24 @@ bool allHaveResults(const QList<TDeltakar> &athletes) {
     return !athletes.isEmpty() &&
            std::all_of(athletes.begin(), athletes.end(),
                        [](const TDeltakar &a) { return !a.Resultat.isEmpty(); });
+}
+
+// For each athlete of `rows`: `choose` offers `choices(athlete)` with the value of
+// `field` marked; what is chosen goes into that field and the folder is saved at once.
+Status chooseField(FolderWork &work, const QList<int> &rows, const ValueChooser &choose,
+                   QString TDeltakar::*field,
+                   const std::function<QStringList(const TDeltakar &)> &choices) {
+    for (int r : validRows(rows, int(work.folder.athletes.size()))) {
+        TDeltakar &athlete = work.folder.athletes[r];
+        const std::optional<QString> chosen = choose(athlete, choices(athlete), athlete.*field);
+        if (!chosen)
+            continue;
+        athlete.*field = fileField(*chosen);
+        const Status saved = work.save();
+        if (!saved.ok())
+            return saved;
+    }
+    return Status::success();
 }
 
 } // namespace
@@ -159,33 +178,15 @@ Status removeAthletes(FolderWork &work, QList<int> rows) {
 }
 
 Status changeClasses(FolderWork &work, const QList<int> &rows, const ValueChooser &choose) {
-    for (int r : validRows(rows, int(work.folder.athletes.size()))) {
-        TDeltakar &athlete = work.folder.athletes[r];
+    return chooseField(work, rows, choose, &TDeltakar::Klasse, [&work](const TDeltakar &athlete) {
         const int age = sesongAlder(athlete.FAar, work.clock, work.nySesong).value_or(0);
-        const QStringList choices = FinnMogelegeKlassar(age, athlete.Klasse.left(1));
-        const std::optional<QString> chosen = choose(athlete, choices, athlete.Klasse);
-        if (!chosen)
-            continue;
-        athlete.Klasse = fileField(*chosen);
-        const Status saved = work.save();
-        if (!saved.ok())
-            return saved;
-    }
-    return Status::success();
+        return FinnMogelegeKlassar(age, athlete.Klasse.left(1));
+    });
 }
 
 Status changeHurdleHeights(FolderWork &work, const QList<int> &rows, const ValueChooser &choose) {
-    for (int r : validRows(rows, int(work.folder.athletes.size()))) {
-        TDeltakar &athlete = work.folder.athletes[r];
-        const std::optional<QString> chosen = choose(athlete, hurdleHeights(), athlete.Notering);
-        if (!chosen)
-            continue;
-        athlete.Notering = fileField(*chosen);
-        const Status saved = work.save();
-        if (!saved.ok())
-            return saved;
-    }
-    return Status::success();
+    return chooseField(work, rows, choose, &TDeltakar::Notering,
+                       [](const TDeltakar &) { return hurdleHeights(); });
 }
 
 Status setCommonClass(FolderWork &work, const QString &fellesKlasse) {

@@ -1,8 +1,9 @@
 #include "ui/endre_hopphoyde_dialog.h"
 
+#include "ui/dialog_parts.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QSpinBox>
 
 TForm_Endre_Hopphoyde::TForm_Endre_Hopphoyde(QWidget *parent)
@@ -12,16 +13,9 @@ TForm_Endre_Hopphoyde::TForm_Endre_Hopphoyde(QWidget *parent)
     hoyde_->setObjectName(QStringLiteral("SpinEdit_Hoyde"));
     hoyde_->setSingleStep(1);
     hoyde_->setSuffix(QStringLiteral(" cm"));
-    auto *knappar = new QDialogButtonBox;
-    knappar->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("Button_OK"));
-    knappar->addButton(QStringLiteral("Avbryt"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("Button_Avbryt"));
-    connect(knappar, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knappar, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("Ny høyde:"), hoyde_);
-    layout->addRow(knappar);
+    layout->addRow(okAvbryt(this));
 }
 
 void TForm_Endre_Hopphoyde::settGrenser(const Hoydegrenser &grenser) {

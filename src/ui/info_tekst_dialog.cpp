@@ -1,9 +1,10 @@
 #include "ui/info_tekst_dialog.h"
 
+#include "ui/dialog_parts.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TForm_Info_tekst::TForm_Info_tekst(QWidget *parent) : QDialog(parent), tekst_(new QLineEdit) {
@@ -11,18 +12,11 @@ TForm_Info_tekst::TForm_Info_tekst(QWidget *parent) : QDialog(parent), tekst_(ne
     setWindowTitle(QStringLiteral("Info tekst"));
     tekst_->setObjectName(QStringLiteral("Edit_Info"));
     tekst_->setMinimumWidth(260);
-    auto *knappar = new QDialogButtonBox;
-    knappar->addButton(QStringLiteral("Avbryt"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("Button_Avbryt"));
-    knappar->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("Button_OK"));
-    connect(knappar, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knappar, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Skriv inn informasjon")));
     layout->addWidget(tekst_);
     layout->addWidget(new QLabel(QStringLiteral("Teiknet \";\" blir teke ut av teksten.")));
-    layout->addWidget(knappar);
+    layout->addWidget(okAvbryt(this));
 }
 
 void TForm_Info_tekst::settTekst(const QString &tekst) {

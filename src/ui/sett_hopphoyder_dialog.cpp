@@ -1,5 +1,7 @@
 #include "ui/sett_hopphoyder_dialog.h"
 
+#include "ui/dialog_parts.h"
+
 #include "ui/named.h"
 #include "ui/spin_button.h"
 
@@ -11,7 +13,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -35,17 +36,10 @@ TForm_Sett_Hopphoyder::TForm_Sett_Hopphoyder(QWidget *parent)
     });
     for (int s = 0; s < HoydeplanDialog::AntalSteg; ++s)
         byggSteg(s, grid);
-    auto *knappar = new QDialogButtonBox;
-    named(knappar->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole),
-          QStringLiteral("Button_OK"));
-    named(knappar->addButton(QStringLiteral("Avbryt"), QDialogButtonBox::RejectRole),
-          QStringLiteral("Button_Avbryt"));
-    connect(knappar, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knappar, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(boks);
     layout->addWidget(plan_);
-    layout->addWidget(knappar);
+    layout->addWidget(okAvbryt(this));
     QFont font = plan_->font();
     font.setBold(true);
     plan_->setFont(font);

@@ -23,6 +23,22 @@ TDeltakar athlete(const QString &klasse, const QString &lister = {}, const QStri
     return a;
 }
 
+// A program folder holding the meet "Stevne" of 2026, and the state that chooses in it
+// on the given day.
+struct Meet {
+    QTemporaryDir progkat;
+    const QString path = progkat.filePath("2026/Stevne");
+    FixedClock clock;
+    MainState state;
+
+    explicit Meet(QDate today = QDate(2026, 6, 5)) : clock(today) {
+        QDir().mkpath(path);
+        state.Progkat = progkat.path();
+        state.Year = 2026;
+    }
+    MeetChoice choose() { return chooseMeet(state, "Stevne", clock); }
+};
+
 } // namespace
 
 class TstSelection : public QObject {
@@ -88,24 +104,19 @@ class TstSelection : public QObject {
     void choosingAFolderOffersByItsState() {
         QFETCH(QByteArray, file);
         QFETCH(bool, single);
-        QTemporaryDir progkat;
-        QDir().mkpath(progkat.filePath("2026/Stevne"));
-        writeBytes(progkat.filePath("2026/Stevne/Mappe.txt"), file);
-        FixedClock clock(QDate(2026, 6, 5));
-        MainState state;
-        state.Progkat = progkat.path();
-        state.Year = 2026;
-        chooseMeet(state, "Stevne", clock);
-        const Result<FolderChoiceView> view = chooseFolder(state, "Mappe", single, clock);
+        Meet m;
+        writeBytes(m.path + "/Mappe.txt", file);
+        m.choose();
+        const Result<FolderChoiceView> view = chooseFolder(m.state, "Mappe", single, m.clock);
         QVERIFY(view.ok());
-        QCOMPARE(state.Aktiv_Startmappe, progkat.filePath("2026/Stevne/Mappe.txt"));
-        QCOMPARE(state.tilstand(), MainState::MappeValt);
+        QCOMPARE(m.state.Aktiv_Startmappe, m.progkat.filePath("2026/Stevne/Mappe.txt"));
+        QCOMPARE(m.state.tilstand(), MainState::MappeValt);
         QTEST(view.value.trekkEnabled, "trekk");
         QTEST(view.value.trekkButtonVisible, "trekkButton");
         QTEST(view.value.athleteListEnabled, "athleteList");
         QTEST(view.value.tilbakestillVisible, "tilbakestill");
         QTEST(view.value.fellesVisible, "felles");
-        QTEST(state.OmhoppMode, "omhopp");
+        QTEST(m.state.OmhoppMode, "omhopp");
     }
 
     void menuRulesFollowTheFolder_data() {
@@ -134,18 +145,13 @@ class TstSelection : public QObject {
     void menuRulesFollowTheFolder() {
         QFETCH(QByteArray, file);
         QFETCH(bool, usbMeet);
-        QTemporaryDir progkat;
-        QDir().mkpath(progkat.filePath("2026/Stevne"));
-        writeBytes(progkat.filePath("2026/Stevne/Rapport.ini"),
+        Meet m;
+        writeBytes(m.path + "/Rapport.ini",
                    cp1252("Stevne\r\n\r\n05.06.2026\r\nK\r\n\r\nJ\r\n\r\n\r\nJ\r\n") +
                        (usbMeet ? "J\r\n" : "N\r\n"));
-        writeBytes(progkat.filePath("2026/Stevne/Mappe.txt"), file);
-        FixedClock clock(QDate(2026, 6, 5));
-        MainState state;
-        state.Progkat = progkat.path();
-        state.Year = 2026;
-        chooseMeet(state, "Stevne", clock);
-        const Result<FolderChoiceView> view = chooseFolder(state, "Mappe", true, clock);
+        writeBytes(m.path + "/Mappe.txt", file);
+        m.choose();
+        const Result<FolderChoiceView> view = chooseFolder(m.state, "Mappe", true, m.clock);
         QVERIFY(view.ok());
         QTEST(view.value.hekkehoyde, "hekk");
         QTEST(view.value.printStartmappe, "startmappe");
@@ -153,32 +159,24 @@ class TstSelection : public QObject {
     }
 
     void aFolderThatCannotBeReadLeavesNoneChosen() {
-        QTemporaryDir progkat;
-        QDir().mkpath(progkat.filePath("2026/Stevne"));
-        FixedClock clock(QDate(2026, 6, 5));
-        MainState state;
-        state.Progkat = progkat.path();
-        state.Year = 2026;
-        chooseMeet(state, "Stevne", clock);
-        state.folder.athletes << athlete("J-13");
-        QVERIFY(!chooseFolder(state, "Borte", true, clock).ok());
-        QVERIFY(state.Aktiv_Startmappe.isEmpty());
-        QVERIFY(state.folder.athletes.isEmpty());
-        QCOMPARE(state.tilstand(), MainState::StemneValt);
+        Meet m;
+        m.choose();
+        m.state.folder.athletes << athlete("J-13");
+        QVERIFY(!chooseFolder(m.state, "Borte", true, m.clock).ok());
+        QVERIFY(m.state.Aktiv_Startmappe.isEmpty());
+        QVERIFY(m.state.folder.athletes.isEmpty());
+        QCOMPARE(m.state.tilstand(), MainState::StemneValt);
     }
 
     void aMeetOfSeveralDaysListsItsDays() {
-        QTemporaryDir progkat;
-        const QString meet = progkat.filePath("2026/Stevne");
+        Meet m(QDate(2026, 6, 1));
+        const QString &meet = m.path;
+        MainState &state = m.state;
         QDir().mkpath(meet + "/06-06");
         writeBytes(meet + "/Rapport.ini", cp1252("Stevne\r\nÅs\r\n05.06.2026/07.06.2026\r\n"));
         writeBytes(meet + "/06-06/Kule.txt",
                    cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"));
-        FixedClock clock(QDate(2026, 6, 1));
-        MainState state;
-        state.Progkat = progkat.path();
-        state.Year = 2026;
-        const MeetChoice choice = chooseMeet(state, "Stevne", clock);
+        const MeetChoice choice = m.choose();
         QCOMPARE(choice.days, QStringList({"Fredag 05/06", "Lørdag 06/06", "Søndag 07/06"}));
         QVERIFY(choice.folders.isEmpty());
         QCOMPARE(state.utoverliste_sti, meet + "/utoverliste.csv");
@@ -190,18 +188,14 @@ class TstSelection : public QObject {
     }
 
     void choosingAMeetRemovesLeftoversOfInterruptedSaves() {
-        QTemporaryDir progkat;
-        const QString meet = progkat.filePath("2026/Stevne");
+        Meet m;
+        const QString &meet = m.path;
         QDir().mkpath(meet + "/06-06");
         writeBytes(meet + "/Hoyde.txt", cp1252("Høyde\r\n\r\nStartkorttype=1\r\nOppflytting=\r\n"));
         for (const char *leftover : {"Hoyde.txt.cskrZE", "utoverliste.csv.pIGWzM",
                                      "Rapport.ini.QwErTy", "06-06/Kule.txt.AbCdEf"})
             writeBytes(meet + "/" + QString(leftover), "halv");
-        FixedClock clock(QDate(2026, 6, 5));
-        MainState state;
-        state.Progkat = progkat.path();
-        state.Year = 2026;
-        QCOMPARE(chooseMeet(state, "Stevne", clock).folders, QStringList{"Hoyde"});
+        QCOMPARE(m.choose().folders, QStringList{"Hoyde"});
         QCOMPARE(QDir(meet).entryList(QDir::Files), QStringList({"Hoyde.txt", "utoverliste.csv"}));
         QVERIFY(QDir(meet + "/06-06").isEmpty());
     }

@@ -26,6 +26,15 @@ inline Folder mappeMed(const FolderHeader &header, const QList<QStringList> &uto
     return mappe;
 }
 
+// `antal` athletes of class G-15 named Utøvar1 Hoppar, … with the given series.
+inline QList<QStringList> hopparar(int antal, const QStringList &serier = {}) {
+    QList<QStringList> u;
+    for (int i = 0; i < antal; ++i)
+        u << QStringList{QStringLiteral("Utøvar%1").arg(i + 1), QStringLiteral("Hoppar"),
+                         QStringLiteral("G-15"), serier.value(i)};
+    return u;
+}
+
 inline void skrivMappe(const Folder &mappe, const QString &fil) {
     if (!Lagre_mappe(mappe, fil).ok())
         qFatal("cannot write the folder");

@@ -5,9 +5,11 @@
 #include "tools/fakes.h"
 #include "ui/card_folder_fixture.h"
 #include "ui/horizontal_window.h"
+#include "ui/modal_helper.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,13 +73,14 @@ inline Folder lengdemappe(const QList<QStringList> &utovarar, const QString &ove
     return mappeMed({ovelse, {}, LengdeKort, {}, noterevind, 0, 6, 0}, utovarar);
 }
 
-// `antal` athletes of class G-15 named Utøvar1 Hoppar, … with the given series.
-inline QList<QStringList> hopparar(int antal, const QStringList &serier = {}) {
-    QList<QStringList> u;
-    for (int i = 0; i < antal; ++i)
-        u << QStringList{QStringLiteral("Utøvar%1").arg(i + 1), QStringLiteral("Hoppar"),
-                         QStringLiteral("G-15"), serier.value(i)};
-    return u;
+// Once the card's pop-up menu shows, its first item must read `tekst`; Return chooses
+// the item the menu opens on.
+inline void velFyrstePunkt(const QString &tekst) {
+    naarVist("PopupMenu_Startkort", [tekst](QWidget *m) {
+        auto *meny = qobject_cast<QMenu *>(m);
+        QCOMPARE(meny->actions().first()->text(), tekst);
+        QTest::keyClick(meny, Qt::Key_Return);
+    });
 }
 
 // That folder on disk and the window showing it, with scripted message boxes.

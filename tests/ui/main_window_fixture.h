@@ -67,6 +67,16 @@ struct MainWindowFixture {
         Q_EMIT meets->activated(index);
     }
 
+    // Opens the window and chooses the meet, and then the folder of that meet.
+    void openOn(const QString &meet) {
+        open();
+        chooseMeet(meet);
+    }
+    void openOnFolder(const QString &meet, const QString &folder) {
+        openOn(meet);
+        click("ListBox_startmapper", folder);
+    }
+
     void click(const char *listName, const QString &text) const {
         auto *list = control<QListWidget>(listName);
         const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);

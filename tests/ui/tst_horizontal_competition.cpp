@@ -140,8 +140,7 @@ class TstHorizontalCompetition : public QObject {
         QFETCH(QStringList, tekstar);
         MainWindowFixture f;
         copyFixtureMeet(f.progkat.path(), QStringLiteral("Vårstemne"));
-        f.open();
-        f.chooseMeet(QStringLiteral("Vårstemne"));
+        f.openOn(QStringLiteral("Vårstemne"));
         QString pdf;
         opne(f, "Lengde G-15", [&](QWidget *w) {
             QVERIFY(kontroll<QMenu>(w, "Skrivut1")->menuAction()->isVisible());
@@ -162,8 +161,7 @@ class TstHorizontalCompetition : public QObject {
         f.makeMeet("Vår", "05.06.2026");
         const QString sti = f.path("2026/Vår/Lengde G-15.txt");
         QVERIFY(Lagre_mappe(lengdemappe(hopparar(10), "Lengde", true), sti).ok());
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         opne(f, "Lengde G-15", [&](QWidget *w) {
             Konkurranse k(w, sti);
             QVERIFY(k.merke()->isVisible() && k.vind()->isVisible());
@@ -272,19 +270,14 @@ class TstHorizontalCompetition : public QObject {
                                     {"Eli", "Fjell", "J-15", ""},
                                     {"Gro", "Hei", "J-15", ""}};
         QVERIFY(Lagre_mappe(lengdemappe(utovarar, "Kule"), sti).ok());
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         opne(f, "Kule J-15", [&](QWidget *w) {
             Konkurranse k(w, sti);
             QVERIFY(!k.vind()->isVisible());
             QVERIFY(k.motor().Over10meter());
             QVERIFY(!kontroll<QAction>(w, "Noterevind1")->isVisible());
             k.spel({med("1207", "12,07()")});
-            naarVist("PopupMenu_Startkort", [](QWidget *m) {
-                auto *meny = qobject_cast<QMenu *>(m);
-                QCOMPARE(meny->actions().first()->text(), QString("\"Bo Dal\" ikke møtt."));
-                QTest::keyClick(meny, Qt::Key_Return);
-            });
+            velFyrstePunkt(QString("\"Bo Dal\" ikke møtt."));
             k.tast(Qt::Key_F10, Qt::ShiftModifier);
             QCOMPARE(k.resultat(), QStringList({"", "DNS", "", ""}));
             k.spel({{"-", "-()"},
@@ -293,11 +286,7 @@ class TstHorizontalCompetition : public QObject {
                     med("1010", "10,10()"),
                     {"x", "x()"}});
             // Bo turned up after all.
-            naarVist("PopupMenu_Startkort", [](QWidget *m) {
-                auto *meny = qobject_cast<QMenu *>(m);
-                QCOMPARE(meny->actions().first()->text(), QString("Opphev ikke møtt"));
-                QTest::keyClick(meny, Qt::Key_Return);
-            });
+            velFyrstePunkt(QString("Opphev ikke møtt"));
             k.klikk(k.layout().onCard(k.kort(2), k.layout().Startkort.Klubb), Qt::RightButton);
             QCOMPARE(k.resultat(), QStringList({"", "", "", ""}));
             QVERIFY(k.fila_er_tabellen());

@@ -225,11 +225,7 @@ class TstHorizontalWindow : public QObject {
                          "Kule");
         QVERIFY(h.opne());
         h.merk("8");
-        naarVist("PopupMenu_Startkort", [](QWidget *m) {
-            auto *meny = qobject_cast<QMenu *>(m);
-            QCOMPARE(meny->actions().first()->text(), QString("\"Per Hansen\" ikke møtt."));
-            QTest::keyClick(meny, Qt::Key_Return);
-        });
+        velFyrstePunkt(QString("\"Per Hansen\" ikke møtt."));
         h.tast(Qt::Key_Menu);
         QCOMPARE(h.resultat(), QStringList({"", "DNS", ""}));
         QCOMPARE(h.due(), QList<int>({3, 1}));
@@ -237,11 +233,7 @@ class TstHorizontalWindow : public QObject {
         QCOMPARE(h.due(), QList<int>({1, 2}));
         h.merk("9");
         QCOMPARE(h.due(), QList<int>({3, 2})); // skipped in every attempt
-        naarVist("PopupMenu_Startkort", [](QWidget *m) {
-            auto *meny = qobject_cast<QMenu *>(m);
-            QCOMPARE(meny->actions().first()->text(), QString("Opphev ikke møtt"));
-            QTest::keyClick(meny, Qt::Key_Return);
-        });
+        velFyrstePunkt(QString("Opphev ikke møtt"));
         h.klikk(h.layout().onCard(2, h.layout().Startkort.Navn), Qt::RightButton);
         QCOMPARE(h.resultat(), QStringList({"", "", ""}));
         QVERIFY(h.fila_er_tabellen());

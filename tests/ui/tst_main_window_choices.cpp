@@ -193,8 +193,7 @@ class TstMainWindowChoices : public QObject {
     void folderNamesAreTrimmedAndBlankNamesRefused() {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         f.control<QPushButton>("Button_Ny_Startmappe")->click();
         QTest::keyClicks(f.control<QLineEdit>("Edit_Ny_Startmappe"), "   ");
         f.control<QRadioButton>("RadioButton_Hoyde_Stav")->click();
@@ -214,8 +213,7 @@ class TstMainWindowChoices : public QObject {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
         writeBytes(f.path("2026/Vår/utoverliste.csv"), cp1252(registerBytes));
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         makeFolder(f, "Høyde");
         auto *vis = f.control<QPushButton>("Button_Vis_startkortmappe");
         QVERIFY(!vis->isEnabled());
@@ -256,8 +254,7 @@ class TstMainWindowChoices : public QObject {
         writeBytes(f.path("2026/Lang/05-06/A.txt"),
                    cp1252("Høyde\r\n\r\nStartkorttype=1\r\nOppflytting=\r\n"
                           "9;Kari;Berg;IL B;2012;J-14;;;;\r\n"));
-        f.open();
-        f.chooseMeet("Lang");
+        f.openOn("Lang");
         f.click("ListBox_Dato", "Fredag 05/06");
         f.click("ListBox_startmapper", "A");
         QVERIFY(f.control<QPushButton>("Button_Vis_startkortmappe")->isEnabled());
@@ -296,9 +293,7 @@ class TstMainWindowChoices : public QObject {
         writeBytes(f.path("2026/Vår/Høyde.txt"),
                    cp1252(header + "10;Ola;Lie;IL A;2013;G-13;1;120;120(o);\r\n"
                                    "11;Kari;Berg;IL B;2012;J-14;2;NM;120(xxx);\r\n"));
-        f.open();
-        f.chooseMeet("Vår");
-        f.click("ListBox_startmapper", "Høyde");
+        f.openOnFolder("Vår", "Høyde");
         f.dialogs.answers = {yes};
         selectInRegister(f, "10");
         naarVist(QStringLiteral("Form_LeggTilNyUtover"), [](QWidget *d) {
@@ -328,9 +323,7 @@ class TstMainWindowChoices : public QObject {
                                          "9;Kari;Berg;IL B;2012;J-14;1;120;120(o)125(xxx);\r\n"
                                          "4;Siv;Dal;IL B;2012;J-14;2;NM;120(xxx);\r\n");
         writeBytes(f.path("2026/Vår/Høyde.txt"), folder);
-        f.open();
-        f.chooseMeet("Vår");
-        f.click("ListBox_startmapper", "Høyde");
+        f.openOnFolder("Vår", "Høyde");
         auto *list = f.control<QTreeWidget>("ListView_Utover_i_Startmapper");
         QVERIFY(list->isEnabled());
         QVERIFY(f.control<QLabel>("Label_Ovelse_ferdig")->isVisible());
@@ -346,8 +339,7 @@ class TstMainWindowChoices : public QObject {
     void theAthleteDialogStaysWhereItWasLeft() {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         const QRect left(60, 70, 520, 430);
         bool warned = false;
         naarVist(QStringLiteral("Form_LeggTilNyUtover"), [&](QWidget *d) {
@@ -379,9 +371,7 @@ class TstMainWindowChoices : public QObject {
         writeBytes(f.path("2026/Vår/Høyde.txt"),
                    cp1252("Høyde\r\n\r\nStartkorttype=1\r\nOppflytting=120 +5\r\n"
                           "1234;Kristoffer;Kristiansen;IL Gneist;2013;M35-39;12;DNS;;Notat\r\n"));
-        f.open();
-        f.chooseMeet("Vår");
-        f.click("ListBox_startmapper", "Høyde");
+        f.openOnFolder("Vår", "Høyde");
         for (const char *name : {"ListView_Deltaktar_arkiv", "ListView_Utover_i_Startmapper"}) {
             auto *list = f.control<QTreeWidget>(name);
             const QFontMetrics heading(list->header()->font()), text(list->font());

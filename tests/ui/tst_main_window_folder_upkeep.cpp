@@ -241,8 +241,7 @@ class TstMainWindowFolderUpkeep : public QObject {
         QDir().mkpath(f.path("2026/Lang/06-06"));
         writeBytes(f.path("2026/Lang/05-06/Kule.txt"), cp1252(kuleHeader));
         writeBytes(f.path("2026/Lang/05-06/Spyd.txt"), cp1252("Spyd\r\n"));
-        f.open();
-        f.chooseMeet("Lang");
+        f.openOn("Lang");
         f.click("ListBox_Dato", "Fredag 05/06");
         auto *days = f.control<QListWidget>("ListBox_Dato");
         QVERIFY(dropFoldersOnDay(days, {"Kule"}, 0)); // the chosen day itself: nothing

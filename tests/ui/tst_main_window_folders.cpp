@@ -75,8 +75,7 @@ class TstMainWindowFolders : public QObject {
         QFETCH(QByteArray, bytes);
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026", outdoor);
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         fillPanel(f, "Mappe 1", group, event, freeText);
         auto *ok = f.control<QPushButton>("Button_OK_Ny_Startmappe");
         QVERIFY(ok->isEnabled());
@@ -101,8 +100,7 @@ class TstMainWindowFolders : public QObject {
         QDir().mkpath(f.path("2026/Lang/06-06"));
         writeBytes(f.path("2026/Lang/06-06/Kule.txt"),
                    cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"));
-        f.open();
-        f.chooseMeet("Lang");
+        f.openOn("Lang");
         f.click("ListBox_Dato", "Lørdag 06/06");
         fillPanel(f, "Stav", 0, "Stav");
         QVERIFY(!f.control<QListWidget>("ListBox_Dato")->isVisible());
@@ -119,8 +117,7 @@ class TstMainWindowFolders : public QObject {
     void okWaitsForNameAndEvent() {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         fillPanel(f, "Stafett", 2, "Andre løpsøvelser");
         auto *ok = f.control<QPushButton>("Button_OK_Ny_Startmappe");
         auto *freeText = f.control<QLineEdit>("Edit_Anna_lop");
@@ -159,8 +156,7 @@ class TstMainWindowFolders : public QObject {
                    cp1252(hoydeHeader + "4;Dag;D;IL;2011;J-15;;;;\r\n"));
         writeBytes(f.path("2026/Vår/Høyde G13.txt"),
                    cp1252(hoydeHeader + "5;Eva;E;IL;2013;G-13;;;120(o);\r\n"));
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         fillPanel(f, "Høyde J", 0, "Høyde");
         auto *merge = f.control<QCheckBox>("CheckBox_Sla_sammen");
         merge->click();
@@ -193,8 +189,7 @@ class TstMainWindowFolders : public QObject {
         writeBytes(f.path("2026/Vår/Kule.txt"),
                    cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"
                           "1;Åse;A;IL;2013;J-13;;;;\r\n"));
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         fillPanel(f, "Kule", 1, "Kule");
         f.control<QPushButton>("Button_OK_Ny_Startmappe")->click();
         QCOMPARE(f.dialogs.texts(), QStringList{"Mappa \"Kule\" eksisterer alt!"});
@@ -207,8 +202,7 @@ class TstMainWindowFolders : public QObject {
     void aBadFolderNameKeepsThePanelOpen() {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         fillPanel(f, "Kule?", 1, "Kule");
         f.control<QPushButton>("Button_OK_Ny_Startmappe")->click();
         QCOMPARE(f.dialogs.texts(), QStringList{"Navnet på startkortmappa kan ikke inneholde "
@@ -246,9 +240,7 @@ class TstMainWindowFolders : public QObject {
         f.makeMeet("Vår", "05.06.2026");
         writeBytes(f.path("2026/Vår/Høyde J.txt"),
                    cp1252("Høyde\r\nFinale\r\nStartkorttype=1\r\nOppflytting=\r\n" + athletes));
-        f.open();
-        f.chooseMeet("Vår");
-        f.click("ListBox_startmapper", "Høyde J");
+        f.openOnFolder("Vår", "Høyde J");
         QCOMPARE(f.window->state().tilstand(), MainState::MappeValt);
         QCOMPARE(f.window->state().Aktiv_filnamn, QString("Høyde J"));
         QCOMPARE(f.control<QLabel>("Edit_ovelse")->text(), QString("Høyde"));

@@ -241,8 +241,7 @@ void TstMainWindowImport::addsAthletesFromSpreadsheet() {
     f.makeMeet("Stevne", "14.06.2026");
     writeBytes(f.path("2026/Stevne/utoverliste.csv"),
                cp1252("St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\n12;Kari;Dal;Aske;2011;J\r\n"));
-    f.open();
-    f.chooseMeet("Stevne");
+    f.openOn("Stevne");
     const QString file = f.path("utovarar.xlsx");
     lagXlsx(file,
             QString::fromUtf8("ws.append(['Klubb','Kjønn','Fornavn','Etternavn','Fødselsdato'])\n"

@@ -45,8 +45,7 @@ class TstMainWindowKeys : public QObject {
     void enterMakesTheNewFolder() {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         tast(f, Qt::Key_M, Qt::AltModifier);
         auto *namn = f.control<QLineEdit>("Edit_Ny_Startmappe");
         QTRY_VERIFY(namn->isVisible());
@@ -64,8 +63,7 @@ class TstMainWindowKeys : public QObject {
     void anAthleteTypedWithoutTheMouse() {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         QWidget *start = nullptr;
         naarVist("Form_LeggTilNyUtover", [&](QWidget *d) {
             start = d->focusWidget();

@@ -54,8 +54,7 @@ class TstMainWindowMeetMenu : public QObject {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
         writeBytes(f.path("2026/Vår/Høyde.txt"), cp1252(hoydeFile));
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         bool shown = false;
         f.whenShown<TForm_Info_Nytt_stemne>("Form_Info_Nytt_stemne", [&](auto *d) {
             shown = true;
@@ -108,8 +107,7 @@ class TstMainWindowMeetMenu : public QObject {
         for (const char *day : {"05-06", "06-06", "07-06"})
             QDir().mkpath(f.path("2026/Lang/" + QString(day)));
         writeBytes(f.path("2026/Lang/07-06/Høyde.txt"), cp1252(hoydeFile));
-        f.open();
-        f.chooseMeet("Lang");
+        f.openOn("Lang");
         f.whenShown<TForm_Info_Nytt_stemne>("Form_Info_Nytt_stemne", [&](auto *d) {
             auto *fra = d->template findChild<QDateEdit *>("DateTimePicker_fra");
             auto *til = d->template findChild<QDateEdit *>("DateTimePicker_til");
@@ -134,8 +132,7 @@ class TstMainWindowMeetMenu : public QObject {
         writeBytes(f.path("2026/Vår/Rapport.ini"),
                    cp1252("Vårstemne\r\nÅs\r\n05.06.2026\r\nAnnan klubb\r\nKari\r\nN\r\n123\r\n"
                           "k@x.no\r\nN\r\nJ\r\nN\r\nArr\r\nVår-web\r\nN\r\n"));
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         f.whenShown<TForm_Info_Nytt_stemne>("Form_Info_Nytt_stemne", [&](auto *d) {
             auto text = [d](const char *name) {
                 return d->template findChild<QLineEdit *>(name)->text();
@@ -185,8 +182,7 @@ class TstMainWindowMeetMenu : public QObject {
                    cp1252("Vår\r\n\r\n05.06.2026\r\nK\r\n\r\nJ\r\n\r\n\r\nJ\r\nN\r\nJ\r\n"
                           "Arr\r\n\r\n") +
                        (webMode ? "J\r\n" : "N\r\n"));
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         QTRY_COMPARE(f.dialogs.texts(), QStringList{"Du har ikkje nettilgang."});
         bool shown = false;
         f.whenShown<TForm_Info_Nytt_stemne>("Form_Info_Nytt_stemne", [&](auto *d) {
@@ -230,8 +226,7 @@ class TstMainWindowMeetMenu : public QObject {
                 QDir().mkpath(f.path("2026/Vår/" + QString(day)));
         if (!folderFile.isEmpty())
             writeBytes(f.path("2026/Vår/" + folderFile), cp1252(hoydeFile));
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         QTest::keyClick(f.control<QComboBox>("ComboBox_Stemner"), Qt::Key_Delete);
         const QString ask = "Er du helt sikker på at du vil slette stevnet \"Vår\"!?";
         if (deleted) {
@@ -258,8 +253,7 @@ class TstMainWindowMeetMenu : public QObject {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
         f.dialogs.answers = {false};
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         f.control<QAction>("Slette_stevne")->trigger();
         QCOMPARE(f.dialogs.shown.size(), 1);
         QVERIFY(QDir(f.path("2026/Vår")).exists());
@@ -269,8 +263,7 @@ class TstMainWindowMeetMenu : public QObject {
         MainWindowFixture f;
         f.makeMeet("Vår", "05.06.2026");
         writeBytes(f.path("2026/Vår/Høyde.txt"), cp1252(hoydeFile));
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         f.whenShown<TForm_Endre_stevnenavn>("Form_Endre_stevnenavn", [&](auto *d) {
             QCOMPARE(d->windowTitle(), QString("Endre stevnenavn"));
             auto *name = d->template findChild<QLineEdit *>("Edit_Nytt_stevnenavn");
@@ -305,9 +298,7 @@ class TstMainWindowMeetMenu : public QObject {
                           "2;Bo;B;IL;2012;G\r\n3;Cato;C;IL;2012;G\r\n"));
         writeBytes(f.path("2026/Vår/Høyde.txt"),
                    cp1252(hoydeFile + "3;Cato;C;IL;2012;G-14;;;;\r\n"));
-        f.open();
-        f.chooseMeet("Vår");
-        f.click("ListBox_startmapper", "Høyde");
+        f.openOnFolder("Vår", "Høyde");
         f.whenShown<TForm_Tildele_startnummer>("Form_Tildele_startnummer", [&](auto *d) {
             QCOMPARE(d->windowTitle(), QString("Tilldele startnummer på ny"));
             auto *range = d->template findChild<QLineEdit *>("Edit_Nummerserie");
@@ -348,8 +339,7 @@ class TstMainWindowMeetMenu : public QObject {
         writeBytes(
             f.path("2026/Lang/06-06/Kule.txt"),
             cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n2;Bo;B;IL;2010;G-12;;;;\r\n"));
-        f.open();
-        f.chooseMeet("Lang");
+        f.openOn("Lang");
         auto *update = f.control<QAction>("Oppdater_klasse_i_alle_mapper");
         QVERIFY(!update->isVisible());
         update->trigger();

@@ -113,9 +113,7 @@ class TstMainWindowMeets : public QObject {
         writeBytes(f.path("2026/Haust/Kule.txt"),
                    cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"
                           "1;A;A;IL;2014;G-11;;;;\r\n2;B;B;IL;2013;G-13;;;;\r\n"));
-        f.open();
-        f.chooseMeet("Haust");
-        f.click("ListBox_startmapper", "Kule");
+        f.openOnFolder("Haust", "Kule");
         const char *buttons[] = {"Button_Trekk_startrekkefolge", "Button_Felles_klasse",
                                  "Button_Eigen_klasse"};
         for (const char *name : buttons)
@@ -134,8 +132,7 @@ class TstMainWindowMeets : public QObject {
     void cancellingANewMeetRestoresTheChosenMeet() {
         MainWindowFixture f;
         f.makeMeet("Haust", "05.06.2026");
-        f.open();
-        f.chooseMeet("Haust");
+        f.openOn("Haust");
         f.control<QPushButton>("Button_Nytt_Stemne")->click();
         QVERIFY(!f.control<QListWidget>("ListBox_startmapper")->isVisible());
         f.control<QPushButton>("Button_Avbryt_Nytt_stemne")->click();
@@ -151,8 +148,7 @@ class TstMainWindowMeets : public QObject {
         QDir().mkpath(f.path("2026/Lang/06-06"));
         writeBytes(f.path("2026/Lang/06-06/Kule.txt"),
                    cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"));
-        f.open();
-        f.chooseMeet("Lang");
+        f.openOn("Lang");
         auto *days = f.control<QListWidget>("ListBox_Dato");
         auto *folders = f.control<QListWidget>("ListBox_startmapper");
         QVERIFY(days->isVisible());
@@ -183,8 +179,7 @@ class TstMainWindowMeets : public QObject {
         writeBytes(f.path("2026/Nett/Rapport.ini"),
                    cp1252("Nett\r\n\r\n05.06."
                           "2026\r\nK\r\n\r\nJ\r\n\r\n\r\nJ\r\nN\r\nJ\r\nK\r\nNett\r\nN\r\n"));
-        f.open();
-        f.chooseMeet("Nett");
+        f.openOn("Nett");
         QTRY_COMPARE(f.dialogs.shown.size(), 1);
         QCOMPARE(f.dialogs.shown[0].kind, ScriptedDialogs::Error);
         QCOMPARE(f.dialogs.shown[0].text, QString("Du har ikkje nettilgang."));
@@ -195,8 +190,7 @@ class TstMainWindowMeets : public QObject {
         MainWindowFixture f;
         f.makeMeet("Haust", "05.06.2026");
         QDir().mkpath(f.path("2025/Gammalt"));
-        f.open();
-        f.chooseMeet("Haust");
+        f.openOn("Haust");
         auto *earlier = f.control<QCheckBox>("CheckBox_Tidlegare_aar");
         QTest::mouseClick(earlier, Qt::LeftButton, {}, QPoint(5, earlier->height() / 2));
         QVERIFY(earlier->isChecked());

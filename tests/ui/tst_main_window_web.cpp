@@ -117,8 +117,7 @@ class TstMainWindowWeb : public QObject {
         const QString page = root.filePath("krimfeldweb/2026/IL Test/Vårstemne/index.html");
         QDir().mkpath(QFileInfo(page).path());
         writeBytes(page, "<html><body><h1>Vårstemne på Ås</h1></body></html>");
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         auto *image = f.control<QLabel>("Image_WEB_mode");
         auto *label = f.control<QLabel>("Label_WEB_visning");
         QTRY_VERIFY(label->isVisible());
@@ -166,8 +165,7 @@ class TstMainWindowWeb : public QObject {
         MainWindowFixture f;
         f.useServer(server.port);
         makeWebMeet(f, false);
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         QVERIFY(f.control<QPushButton>("Button_Koble_til_som_administrator")->isVisible());
         QVERIFY(f.control<QCheckBox>("CheckBox_Tidlegare_aar")->isVisible());
         QVERIFY(!f.control<QPushButton>("Button_Koble_fra_nett")->isVisible());

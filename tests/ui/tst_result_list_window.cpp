@@ -33,8 +33,7 @@ void TestResultListWindow::highJumpWindowPrintMenu() {
 void TestResultListWindow::statisticsFromTheMainWindow() {
     MainWindowFixture f;
     copyFixtureMeet(f.progkat.path(), QStringLiteral("Vårstemne"));
-    f.open();
-    f.chooseMeet(QStringLiteral("Vårstemne"));
+    f.openOn(QStringLiteral("Vårstemne"));
     auto *knapp = f.control<QPushButton>("Button_Lag_resultatliste");
     QVERIFY(knapp->isEnabled());
     const QString csv = f.path(QStringLiteral("stat.csv"));

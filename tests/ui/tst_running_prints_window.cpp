@@ -45,8 +45,7 @@ class TstRunningPrintsWindow : public QObject {
         f.makeMeet("Vår", "05.06.2026");
         const QString fil = f.path("2026/Vår/60 meter G-14.txt");
         QVERIFY(Lagre_mappe(seeda(), fil).ok());
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         opneLopsmappe(f, "60 meter G-14", [&](TForm_StartkortMappe_Lop *w) {
             QVERIFY(w->motor().OvelseErFerdig());
             for (const char *knapp :

@@ -69,8 +69,7 @@ class TstRunningPublishing : public QObject {
                     Lopsmappe::ny("60 meter", "G-15", 8, [](int k) { return aarsbeste(k + 1); }),
                     f.path("2026/Vår/60 meter G-15.txt"))
                     .ok());
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         // The meet's part of the web tree is made when its information window closes.
         f.whenShown<TForm_Info_Nytt_stemne>("Form_Info_Nytt_stemne", [](auto *d) {
             kontroll<QPushButton>(d, "Button_Lukk")->click();

@@ -76,8 +76,7 @@ class TstRunningWindow : public QObject {
         f.makeMeet("Vår", "05.06.2026");
         const QString fil = f.path("2026/Vår/60 meter G-15.txt");
         QVERIFY(Lagre_mappe(Lopsmappe::ny("60 meter", "G-15", 20), fil).ok());
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
 
         opneLopsmappe(f, "60 meter G-15", [&](TForm_StartkortMappe_Lop *w) {
             QCOMPARE(w->windowTitle(), QString("60 meter G-15"));
@@ -227,8 +226,7 @@ class TstRunningWindow : public QObject {
             Lagre_mappe(
                 Lopsmappe::ny("60 meter", "J-13", 10, [](int k) { return aarsbeste(k + 1); }), fil)
                 .ok());
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         const auto tid = [](const QString &stnr) {
             return QStringLiteral("9.%1").arg(10 + stnr.toInt() * 37 % 40);
         };
@@ -270,8 +268,7 @@ class TstRunningWindow : public QObject {
         f.makeMeet("Vår", "05.06.2026");
         const QString fil = f.path("2026/Vår/200 meter J-14.txt");
         QVERIFY(Lagre_mappe(Lopsmappe::ny("200 meter", "J-14", 6), fil).ok());
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
         opneLopsmappe(f, "200 meter J-14", [&](TForm_StartkortMappe_Lop *w) {
             auto *utan = kontroll<TAthleteListView>(w, "ListView");
             auto *baner = kontroll<TAthleteListView>(w, "ListView1");

@@ -48,9 +48,7 @@ QByteArray mappefil(bool hoyde, int antal) {
 void medMappe(MainWindowFixture &f, bool hoyde) {
     f.makeMeet("Vår", "05.06.2026");
     writeBytes(f.path("2026/Vår/Mappe.txt"), mappefil(hoyde, 12));
-    f.open();
-    f.chooseMeet("Vår");
-    f.click("ListBox_startmapper", "Mappe");
+    f.openOnFolder("Vår", "Mappe");
 }
 
 // The card of the athlete due lies whole on the sheet, and the sheet on the screen.

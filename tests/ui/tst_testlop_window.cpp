@@ -114,9 +114,7 @@ class TstTestLopWindow : public QObject {
         f.makeMeet("Vår", "05.06.2026");
         const QString sti = f.path("2026/Vår/60 m G-15.txt");
         QVERIFY(Lagre_mappe(lopsmappe({{"Bo", "G-15"}}), sti).ok());
-        f.open();
-        f.chooseMeet("Vår");
-        f.click("ListBox_startmapper", "60 m G-15");
+        f.openOnFolder("Vår", "60 m G-15");
         bool vist = false;
         naarVist("Form_StartkortMappe_TestLop", [&](QWidget *w) {
             QCOMPARE(w->windowTitle(), QString("60 m G-15"));

@@ -162,9 +162,7 @@ class TstVerticalCompetition : public QObject {
                                        {"Jon", "Berg", "G-15"}}),
                             fil)
                     .ok());
-        f.open();
-        f.chooseMeet("Vår");
-        f.click("ListBox_startmapper", "Høyde G-15");
+        f.openOnFolder("Vår", "Høyde G-15");
         bool spela = false;
         settHoyderGjennomDialogen([&] {
             naarVist("Form_StartkortMappe_Vertikale_hopp", [&](QWidget *w) {

@@ -46,8 +46,7 @@ class TstVerticalOpenFolders : public QObject {
         QVERIFY(
             Lagre_mappe(hoppmappe(utovarar, "200 +10", "Stav"), f.path("2026/Vår/Stav G-15.txt"))
                 .ok());
-        f.open();
-        f.chooseMeet("Vår");
+        f.openOn("Vår");
 
         opne(f, "Høyde G-15", [](TForm_StartkortMappe_Vertikale_hopp *w) {
             QVERIFY(kontroll<QCheckBox>(w, "ovelse_hoyde")->isChecked());

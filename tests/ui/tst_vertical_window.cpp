@@ -21,11 +21,7 @@ namespace {
 // `antal` boys of "G-15" waiting at 120 under the plan "120,125,130 +3";
 // the first `hoppa` of them have cleared 120.
 QList<QStringList> venter(int antal, int hoppa = 0) {
-    QList<QStringList> u;
-    for (int i = 0; i < antal; ++i)
-        u << QStringList{QString("Utøvar%1").arg(i + 1), "Hoppar", "G-15",
-                         i < hoppa ? "120(o)125()" : "120()"};
-    return u;
+    return hopparar(antal, QStringList(hoppa, "120(o)125()") + QStringList(antal - hoppa, "120()"));
 }
 const QString Plan = QStringLiteral("120,125,130 +3");
 
@@ -50,6 +46,19 @@ void startmappeMeny(HoppVindauge &h, const QString &punkt) {
         QTest::keyClick(meny, Qt::Key_Down);
     QVERIFY2(meny->activeAction() && meny->activeAction()->text() == punkt, qPrintable(punkt));
     QTest::keyClick(meny, Qt::Key_Return);
+}
+
+// Opens the card's pop-up menu by `opne`, chooses its first item and gives its text.
+QString fyrstePunkt(const std::function<void()> &opne) {
+    QString vist;
+    naarVist("PopupMenu_Startkort", [&vist](QWidget *w) {
+        auto *meny = qobject_cast<QMenu *>(w);
+        vist = meny->actions().value(0)->text();
+        meny->setActiveAction(meny->actions().value(0));
+        QTest::keyClick(meny, Qt::Key_Return);
+    });
+    opne();
+    return vist;
 }
 
 void hjul(QWidget *w, int steg) {
@@ -288,15 +297,8 @@ class TstVerticalWindow : public QObject {
         QVERIFY(h.opne());
         h.tast("o");
         const auto velg = [&](int rad, const QString &tekst) {
-            QString vist;
-            naarVist("PopupMenu_Startkort", [&vist](QWidget *w) {
-                auto *meny = qobject_cast<QMenu *>(w);
-                vist = meny->actions().value(0)->text();
-                meny->setActiveAction(meny->actions().value(0));
-                QTest::keyClick(meny, Qt::Key_Return);
-            });
-            h.klikk(h.layout().card(h.kort(rad)), Qt::RightButton);
-            QCOMPARE(vist, tekst);
+            QCOMPARE(fyrstePunkt([&] { h.klikk(h.layout().card(h.kort(rad)), Qt::RightButton); }),
+                     tekst);
         };
         velg(1, "Avbryt konkuransen til \"Utøvar1 Hoppar\"");
         QCOMPARE(h.resultat(), QStringList({"120", "", ""}));
@@ -317,15 +319,7 @@ class TstVerticalWindow : public QObject {
         QVERIFY(h.opne());
         h.tast("o");
         const auto velg = [&](Qt::Key tast, Qt::KeyboardModifiers mod) {
-            QString vist;
-            naarVist("PopupMenu_Startkort", [&vist](QWidget *w) {
-                auto *meny = qobject_cast<QMenu *>(w);
-                vist = meny->actions().value(0)->text();
-                meny->setActiveAction(meny->actions().value(0));
-                QTest::keyClick(meny, Qt::Key_Return);
-            });
-            h.pil(tast, mod);
-            return vist;
+            return fyrstePunkt([&] { h.pil(tast, mod); });
         };
         QCOMPARE(velg(Qt::Key_Menu, {}), QString("Sett \"Utøvar2 Hoppar\" til ikke møtt!"));
         QCOMPARE(h.resultat(), QStringList({"", "DNS", ""}));
