@@ -3,6 +3,7 @@
 #include "store/random.h"
 #include "ui/main_window.h"
 #include "ui/message_dialogs.h"
+#include "ui/qt_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    brukNorskeQtTekstar(app);
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("krimfeld")));
     SystemClock clock;
     MessageDialogs dialogs;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // A real FTP server (pyftpdlib) on a free loopback port, serving a folder to one user
 // with write access: plain FTP, or explicit FTPS (TLS required on both connections) with
 // a certificate file holding key and certificate. The server binds the port itself and
@@ -142,5 +144,21 @@ struct TestCertificate {
             return false;
         writeBytes(serverFile, readBytes(key) + readBytes(certificate));
         return true;
+    }
+};
+
+// A temporary folder served by one FTP server for a whole test class, started by the
+// class's initTestCase.
+struct ServedFolder {
+    QTemporaryDir root; // the server's files
+    std::unique_ptr<FtpTestServer> server;
+
+    // What keeps the server from running, or empty once it runs.
+    QString serve() {
+        if (FtpTestServer::python().isEmpty())
+            return QStringLiteral("python3 with pyftpdlib is needed");
+        server = std::make_unique<FtpTestServer>();
+        return server->start(root.path()) ? QString()
+                                          : QStringLiteral("the FTP server did not start");
     }
 };

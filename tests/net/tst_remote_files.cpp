@@ -24,12 +24,10 @@ QByteArray everyByte() {
 
 } // namespace
 
-class TstRemoteFiles : public QObject {
+class TstRemoteFiles : public QObject, ServedFolder {
     Q_OBJECT
 
-    QTemporaryDir root;  // the server's files
     QTemporaryDir local; // this station's files
-    std::unique_ptr<FtpTestServer> server;
     ScriptedDialogs dialogs;
 
     static InstallSettings account(quint16 port,
@@ -47,9 +45,8 @@ class TstRemoteFiles : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
-        server = std::make_unique<FtpTestServer>();
-        QVERIFY(server->start(root.path()));
+        const QString missing = serve();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void init() { dialogs.shown.clear(); }

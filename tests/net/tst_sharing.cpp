@@ -64,11 +64,8 @@ QString firstStartNumber(const QString &file) {
 
 } // namespace
 
-class TstSharing : public QObject {
+class TstSharing : public QObject, ServedFolder {
     Q_OBJECT
-
-    QTemporaryDir root; // the server's files
-    std::unique_ptr<FtpTestServer> server;
 
     QString club() const { return root.filePath(QStringLiteral("Krimfeld/") + testKlubb); }
     QString onServer(const QString &path) const { return club() + u'/' + path; }
@@ -103,9 +100,8 @@ class TstSharing : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
-        server = std::make_unique<FtpTestServer>();
-        QVERIFY(server->start(root.path()));
+        const QString missing = serve();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void init() { QDir(root.filePath(QStringLiteral("Krimfeld"))).removeRecursively(); }

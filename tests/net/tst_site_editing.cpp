@@ -12,12 +12,10 @@
 
 #include <memory>
 
-class TstSiteEditing : public QObject {
+class TstSiteEditing : public QObject, ServedFolder {
     Q_OBJECT
 
-    QTemporaryDir root;
     QTemporaryDir progkat;
-    std::unique_ptr<FtpTestServer> server;
     ScriptedDialogs dialogs;
 
     CurlRemoteFiles remote() {
@@ -43,9 +41,8 @@ class TstSiteEditing : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
-        server = std::make_unique<FtpTestServer>();
-        QVERIFY(server->start(root.path()));
+        const QString missing = serve();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void removingAMeetLeavesTheOthers() {

@@ -33,11 +33,9 @@ void recordResults(const QString &folderFile) {
 
 } // namespace
 
-class TstUsbBackup : public QObject {
+class TstUsbBackup : public QObject, ServedFolder {
     Q_OBJECT
 
-    QTemporaryDir root; // the server's files
-    std::unique_ptr<FtpTestServer> server;
     ScriptedDialogs dialogs;
 
     static InstallSettings account(quint16 port) {
@@ -70,9 +68,8 @@ class TstUsbBackup : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
-        server = std::make_unique<FtpTestServer>();
-        QVERIFY(server->start(root.path()));
+        const QString missing = serve();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     // A folder goes to a stick, is recorded on the stick's station (running from the stick),

@@ -35,12 +35,10 @@ QStringList entries(const QString &path) {
 
 } // namespace
 
-class TstWebTree : public QObject {
+class TstWebTree : public QObject, ServedFolder {
     Q_OBJECT
 
-    QTemporaryDir root; // the server's files
     QTemporaryDir progkat;
-    std::unique_ptr<FtpTestServer> server;
     ScriptedDialogs dialogs;
 
     CurlRemoteFiles remote() {
@@ -59,9 +57,8 @@ class TstWebTree : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
-        server = std::make_unique<FtpTestServer>();
-        QVERIFY(server->start(root.path()));
+        const QString missing = serve();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void oneDayAndThreeDayMeetsMakeEachLevelOnce() {

@@ -3,6 +3,7 @@
 #include "events/running/heat_table.h"
 #include "events/running/running_table.h"
 #include "store/folder_grid.h"
+#include "ui/card_folder_fixture.h"
 #include "ui/main_window_fixture.h"
 #include "ui/modal_helper.h"
 #include "ui/running_entry_window.h"
@@ -32,6 +33,16 @@ struct Lopsmappe {
         return mappe;
     }
 };
+
+// The meet "Vår" with `mappe` as its folder `namn`, and the main window opened on it;
+// gives the folder file's path.
+inline QString stemneMedLopsmappe(MainWindowFixture &f, const Folder &mappe, const QString &namn) {
+    f.makeMeet("Vår", "05.06.2026");
+    const QString fil = f.path("2026/Vår/" + namn + ".txt");
+    skrivMappe(mappe, fil);
+    f.openOn("Vår");
+    return fil;
+}
 
 // Opens folder `namn` of the chosen meet in the heat organiser and runs `gjer` on it.
 inline void opneLopsmappe(MainWindowFixture &f, const QString &namn,

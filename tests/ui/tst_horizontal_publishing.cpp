@@ -10,11 +10,8 @@
 #include <QAction>
 #include <QLabel>
 
-class TstHorizontalPublishing : public QObject {
+class TstHorizontalPublishing : public QObject, ServedFolder {
     Q_OBJECT
-
-    QTemporaryDir root;
-    std::unique_ptr<FtpTestServer> server;
 
     QString onServer(const QString &path) const {
         return root.filePath("krimfeldweb/2026/Ørsta IL/Vårstemne/" + path);
@@ -36,9 +33,8 @@ class TstHorizontalPublishing : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
-        server = std::make_unique<FtpTestServer>();
-        QVERIFY(server->start(root.path()));
+        const QString missing = serve();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         Publisering web(server->port);
         CurlRemoteFiles files(FtpTestServer::account(server->port), web.netDialogs);
         QVERIFY(Klargjer_for_WEB_visning(files, web.progkat.path(), web.site.meet).ok());

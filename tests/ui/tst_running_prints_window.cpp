@@ -42,10 +42,7 @@ class TstRunningPrintsWindow : public QObject {
   private Q_SLOTS:
     void printButtons() {
         MainWindowFixture f;
-        f.makeMeet("Vår", "05.06.2026");
-        const QString fil = f.path("2026/Vår/60 meter G-14.txt");
-        QVERIFY(Lagre_mappe(seeda(), fil).ok());
-        f.openOn("Vår");
+        const QString fil = stemneMedLopsmappe(f, seeda(), "60 meter G-14");
         opneLopsmappe(f, "60 meter G-14", [&](TForm_StartkortMappe_Lop *w) {
             QVERIFY(w->motor().OvelseErFerdig());
             for (const char *knapp :

@@ -73,10 +73,8 @@ class TstRunningWindow : public QObject {
     // manually timed heat, the final by place and time; the file after every step.
     void heatsAndFinalFromTheMainWindow() {
         MainWindowFixture f;
-        f.makeMeet("Vår", "05.06.2026");
-        const QString fil = f.path("2026/Vår/60 meter G-15.txt");
-        QVERIFY(Lagre_mappe(Lopsmappe::ny("60 meter", "G-15", 20), fil).ok());
-        f.openOn("Vår");
+        const QString fil =
+            stemneMedLopsmappe(f, Lopsmappe::ny("60 meter", "G-15", 20), "60 meter G-15");
 
         opneLopsmappe(f, "60 meter G-15", [&](TForm_StartkortMappe_Lop *w) {
             QCOMPARE(w->windowTitle(), QString("60 meter G-15"));
@@ -220,13 +218,9 @@ class TstRunningWindow : public QObject {
     // section is typed the event is placed over all of them ("Plassering totalt").
     void directFinalOverSeveralHeats() {
         MainWindowFixture f;
-        f.makeMeet("Vår", "05.06.2026");
-        const QString fil = f.path("2026/Vår/60 meter J-13.txt");
-        QVERIFY(
-            Lagre_mappe(
-                Lopsmappe::ny("60 meter", "J-13", 10, [](int k) { return aarsbeste(k + 1); }), fil)
-                .ok());
-        f.openOn("Vår");
+        const QString fil = stemneMedLopsmappe(
+            f, Lopsmappe::ny("60 meter", "J-13", 10, [](int k) { return aarsbeste(k + 1); }),
+            "60 meter J-13");
         const auto tid = [](const QString &stnr) {
             return QStringLiteral("9.%1").arg(10 + stnr.toInt() * 37 % 40);
         };
@@ -265,10 +259,8 @@ class TstRunningWindow : public QObject {
     // to the other, lanes changed from the keyboard; the file after each step.
     void heatsByHandAndDrags() {
         MainWindowFixture f;
-        f.makeMeet("Vår", "05.06.2026");
-        const QString fil = f.path("2026/Vår/200 meter J-14.txt");
-        QVERIFY(Lagre_mappe(Lopsmappe::ny("200 meter", "J-14", 6), fil).ok());
-        f.openOn("Vår");
+        const QString fil =
+            stemneMedLopsmappe(f, Lopsmappe::ny("200 meter", "J-14", 6), "200 meter J-14");
         opneLopsmappe(f, "200 meter J-14", [&](TForm_StartkortMappe_Lop *w) {
             auto *utan = kontroll<TAthleteListView>(w, "ListView");
             auto *baner = kontroll<TAthleteListView>(w, "ListView1");

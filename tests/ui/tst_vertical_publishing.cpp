@@ -19,11 +19,8 @@ const QString Plan = QStringLiteral("120,125,130 +3");
 
 } // namespace
 
-class TstVerticalPublishing : public QObject {
+class TstVerticalPublishing : public QObject, ServedFolder {
     Q_OBJECT
-
-    QTemporaryDir root;
-    std::unique_ptr<FtpTestServer> server;
 
     QString onServer(const QString &path) const {
         return root.filePath("krimfeldweb/2026/Ørsta IL/Vårstemne/" + path);
@@ -37,9 +34,8 @@ class TstVerticalPublishing : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
-        server = std::make_unique<FtpTestServer>();
-        QVERIFY(server->start(root.path()));
+        const QString missing = serve();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void itemsShowOnlyWithWebDisplayOn() {

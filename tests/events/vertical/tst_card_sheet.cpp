@@ -104,20 +104,14 @@ class TstCardSheet : public QObject {
         QTest::addColumn<QList<TFelt>>("fields");
         // Startnr, Navn, Klubb, Ovelse, Notat, Plass, Klasse, Ramme, Resultat,
         // ResFeltUV, ResFeltMV, VindFelt.
-        QTest::newRow("W 1000") << 1020
-                                << QList<TFelt>{felt(4, 10, 95, 31),    felt(4, 110, 300, 31),
-                                                felt(4, 415, 220, 31),  felt(4, 640, 180, 31),
-                                                felt(4, 825, 80, 31),   felt(4, 910, 80, 31),
-                                                felt(38, 10, 80, 42),   felt(38, 95, 750, 42),
-                                                felt(38, 850, 140, 42), felt(49, 95, 125, 31),
-                                                felt(49, 95, 75, 31),   felt(58, 170, 50, 22)};
-        QTest::newRow("wide") << 1400
-                              << QList<TFelt>{felt(4, 10, 95, 31),    felt(4, 110, 300, 31),
-                                              felt(4, 415, 220, 31),  felt(4, 640, 180, 31),
-                                              felt(4, 825, 80, 31),   felt(4, 910, 80, 31),
-                                              felt(38, 10, 80, 42),   felt(38, 95, 750, 42),
-                                              felt(38, 850, 140, 42), felt(49, 95, 125, 31),
-                                              felt(49, 95, 75, 31),   felt(58, 170, 50, 22)};
+        // A wider window keeps the fields of W 1000.
+        const QList<TFelt> w1000{
+            felt(4, 10, 95, 31),   felt(4, 110, 300, 31), felt(4, 415, 220, 31),
+            felt(4, 640, 180, 31), felt(4, 825, 80, 31),  felt(4, 910, 80, 31),
+            felt(38, 10, 80, 42),  felt(38, 95, 750, 42), felt(38, 850, 140, 42),
+            felt(49, 95, 125, 31), felt(49, 95, 75, 31),  felt(58, 170, 50, 22)};
+        QTest::newRow("W 1000") << 1020 << w1000;
+        QTest::newRow("wide") << 1400 << w1000;
         // W 850: 8.5 -> 8, 93.5 -> 94, 42.5 -> 42 (the wind box), 80.75 -> 81.
         QTest::newRow("W 850") << 870
                                << QList<TFelt>{felt(4, 8, 81, 31),     felt(4, 94, 255, 31),
