@@ -3,6 +3,7 @@
 // Then the stall ends, and the time until the page on the server shows the last mark.
 #include "net/curl_remote_files.h"
 #include "net/ftp_test_server.h"
+#include "net/publisher_connection.h"
 #include "net/web_publishing.h"
 #include "store/folder_grid.h"
 #include "tools/files.h"
@@ -76,12 +77,7 @@ int main(int argc, char **argv) {
     if (!server.start(root.path(), {}, QStringLiteral("elradfmwMT"), stallsWhile(flag)))
         qFatal("no FTP server");
     ScriptedDialogs netDialogs;
-    Publisher publisher([&](const std::atomic<bool> *cancel) {
-        CurlLimits limits;
-        limits.cancel = cancel;
-        return std::make_unique<CurlRemoteFiles>(FtpTestServer::account(server.port), netDialogs,
-                                                 limits);
-    });
+    Publisher publisher(connectToTestServer(server.port, netDialogs, {}));
     WebSite site;
     site.publisher = &publisher;
     site.installation = FtpTestServer::account(server.port);

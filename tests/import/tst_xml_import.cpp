@@ -4,6 +4,7 @@
 #include "store/meet_tree.h"
 #include "tools/fakes.h"
 #include "tools/files.h"
+#include "tools/meet_days.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -294,9 +295,7 @@ void TstXmlImport::seriesNumbering() {
 void TstXmlImport::foldersOfSeveralDays() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("06-06") && QDir(dir.path()).mkpath("07-06"));
-    TMeetInfo info;
-    info.firstDate = QDate(2026, 6, 6);
-    info.lastDate = QDate(2026, 6, 7);
+    TMeetInfo info = meetOn(QDate(2026, 6, 6), QDate(2026, 6, 7));
     info.outdoor = false;
     Table entries = newEntryTable();
     const auto add = [&entries](const char *nr, const char *name, const char *date) {

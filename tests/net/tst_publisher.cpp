@@ -4,6 +4,7 @@
 #include "net/curl_remote_files.h"
 #include "net/ftp_test_server.h"
 #include "net/publisher.h"
+#include "net/publisher_connection.h"
 #include "tools/fakes.h"
 #include "tools/files.h"
 
@@ -36,13 +37,7 @@ class TstPublisher : public QObject {
     ScriptedDialogs dialogs;
 
     Publisher::Connect connectTo(quint16 port) {
-        return [this, port](const std::atomic<bool> *cancel) {
-            CurlLimits limits;
-            limits.connectSeconds = 2;
-            limits.responseSeconds = 3;
-            limits.cancel = cancel;
-            return std::make_unique<CurlRemoteFiles>(FtpTestServer::account(port), dialogs, limits);
-        };
+        return connectToTestServer(port, dialogs, shortLimits());
     }
 
     PageUpload page(const QString &name, const QByteArray &content) {
@@ -147,15 +142,11 @@ class TstPublisher : public QObject {
     void stopOnADeadServerIsBoundedAndNamesWhatIsLeft() {
         FtpTestServer mute;
         QVERIFY(mute.startMute());
+        CurlLimits limits;
+        limits.connectSeconds = 60;
+        limits.responseSeconds = 60;
         auto publisher =
-            std::make_unique<Publisher>([this, port = mute.port](const std::atomic<bool> *cancel) {
-                CurlLimits limits;
-                limits.connectSeconds = 60;
-                limits.responseSeconds = 60;
-                limits.cancel = cancel;
-                return std::make_unique<CurlRemoteFiles>(FtpTestServer::account(port), dialogs,
-                                                         limits);
-            });
+            std::make_unique<Publisher>(connectToTestServer(mute.port, dialogs, limits));
         publisher->publish(page("Stav", "s"));
         publisher->publish(page("Høgde", "h"));
         QCOMPARE(publisher->stop(200), (QStringList{"stemne/Stav.html", "stemne/Høgde.html"}));

@@ -4,6 +4,7 @@
 #include "store/day_names.h"
 #include "tools/fakes.h"
 #include "tools/files.h"
+#include "tools/meet_days.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -90,13 +91,6 @@ QStringList rowsOf(const Table &grid) {
                             grid.cell(r, K::Tid),     grid.cell(r, K::Heat)}
                     .join(u'|');
     return rows;
-}
-
-TMeetInfo meetOn(QDate first, QDate last) {
-    TMeetInfo info;
-    info.firstDate = first;
-    info.lastDate = last;
-    return info;
 }
 
 // A report row of the cells that decide order and placing.

@@ -5,6 +5,7 @@
 #include "reports/result_order.h"
 #include "store/meet_info.h"
 #include "store/meet_tree.h"
+#include "tools/meet_days.h"
 #include "tools/meet_generator.h"
 
 #include <QTemporaryDir>
@@ -90,8 +91,7 @@ Table readGenerated(int folders, int athletes, quint32 seed) {
     QTemporaryDir dir;
     writeGeneratedMeet(dir.path(), folders, athletes, seed);
     Table grid = nyRapportTabell();
-    TMeetInfo info;
-    info.firstDate = info.lastDate = QDate(2026, 6, 5);
+    const TMeetInfo info = meetOn(QDate(2026, 6, 5), QDate(2026, 6, 5));
     for (const QString &path : rapportMappefiler(dir.path(), info, QString()))
         Les_inn_mappe(grid, path);
     return grid;

@@ -3,6 +3,7 @@
 #include "store/name_check.h"
 #include "tools/fakes.h"
 #include "tools/files.h"
+#include "tools/meet_days.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,13 +43,6 @@ struct Tree {
         return deleteMeet(progkat.path(), year, "Vår", info, dialogs);
     }
 };
-
-TMeetInfo meetOn(QDate first, QDate last) {
-    TMeetInfo info;
-    info.firstDate = first;
-    info.lastDate = last;
-    return info;
-}
 
 const TMeetInfo oneDay = meetOn(QDate(2025, 6, 5), QDate(2025, 6, 5));
 const TMeetInfo twoDays = meetOn(QDate(2025, 6, 5), QDate(2025, 6, 6));

@@ -2,6 +2,7 @@
 #include "store/meet_tree.h"
 #include "store/save_leftovers.h"
 #include "tools/files.h"
+#include "tools/meet_days.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,6 @@ void makeDirs(const QString &root, const QStringList &dirs) {
 void makeFiles(const QString &root, const QStringList &files) {
     for (const QString &file : files)
         writeBytes(QDir(root).filePath(file), "x\r\n");
-}
-
-TMeetInfo meetOn(QDate first, QDate last) {
-    TMeetInfo info;
-    info.firstDate = first;
-    info.lastDate = last;
-    return info;
 }
 
 } // namespace

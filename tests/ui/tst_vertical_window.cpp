@@ -25,6 +25,12 @@ QList<QStringList> venter(int antal, int hoppa = 0) {
 }
 const QString Plan = QStringLiteral("120,125,130 +3");
 
+// A finished competition: Ola cleared 120, Per failed his three attempts there.
+QList<QStringList> ferdig() {
+    return {{"Ola", "Nordmann", "G-15", "120(o)125(xxx)", "120"},
+            {"Per", "Hansen", "G-15", "120(xxx)", "NM"}};
+}
+
 QLabel *status(HoppVindauge &h) {
     return kontroll<QLabel>(&h.vindauge, "Label_startkort");
 }
@@ -348,9 +354,7 @@ class TstVerticalWindow : public QObject {
 
     // "Rediger startmappe" opens a finished competition for corrections.
     void aFinishedCompetitionIsReopenedForCorrections() {
-        HoppVindauge h({{"Ola", "Nordmann", "G-15", "120(o)125(xxx)", "120"},
-                        {"Per", "Hansen", "G-15", "120(xxx)", "NM"}},
-                       Plan);
+        HoppVindauge h(ferdig(), Plan);
         QVERIFY(h.opne());
         auto *rediger = kontroll<QAction>(&h.vindauge, "Redigerstartmappe1");
         QVERIFY(rediger->isEnabled());
@@ -370,9 +374,7 @@ class TstVerticalWindow : public QObject {
     // After "Rediger startmappe" a key that changes nothing finishes the
     // competition again, and the jumper's line says why keys do nothing.
     void aKeyThatChangesNothingAfterReopeningSaysSo() {
-        HoppVindauge h({{"Ola", "Nordmann", "G-15", "120(o)125(xxx)", "120"},
-                        {"Per", "Hansen", "G-15", "120(xxx)", "NM"}},
-                       Plan);
+        HoppVindauge h(ferdig(), Plan);
         QVERIFY(h.opne());
         auto *rediger = kontroll<QAction>(&h.vindauge, "Redigerstartmappe1");
         rediger->trigger();

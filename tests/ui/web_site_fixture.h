@@ -2,6 +2,7 @@
 
 #include "net/curl_remote_files.h"
 #include "net/ftp_test_server.h"
+#include "net/publisher_connection.h"
 #include "net/web_publishing.h"
 #include "tools/fakes.h"
 
@@ -16,16 +17,7 @@ struct Publisering {
     WebSite site;
 
     explicit Publisering(quint16 port)
-        : publisher(
-              [this, port](const std::atomic<bool> *cancel) {
-                  CurlLimits limits;
-                  limits.connectSeconds = 2;
-                  limits.responseSeconds = 3;
-                  limits.cancel = cancel;
-                  return std::make_unique<CurlRemoteFiles>(FtpTestServer::account(port), netDialogs,
-                                                           limits);
-              },
-              {50, 200}) {
+        : publisher(connectToTestServer(port, netDialogs, shortLimits()), {50, 200}) {
         site.publisher = &publisher;
         site.installation = FtpTestServer::account(port);
         site.progkat = progkat.path();
