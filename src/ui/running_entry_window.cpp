@@ -8,6 +8,7 @@
 #include "ui/screen_fit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,6 +287,14 @@ bool Lopskortvindauge::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ark_) {
         // Keyboard paths on the sheet: Enter or F2 opens the time field of the
         // current card, P its place chooser, W the wind box, Page Up/Down turn pages.
+        // A digit opens the time field too and is its first digit.
+        if (k->text().size() == 1 && k->text().at(0).isDigit()) {
+            motor_.klikkTid(motor_.LoeperNummer());
+            vis();
+            if (Edit1->isVisible())
+                QCoreApplication::sendEvent(Edit1, k);
+            return true;
+        }
         switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -81,6 +81,35 @@ class TstRunningEntryWindow : public QObject {
         QVERIFY(dialogs.texts().isEmpty());
     }
 
+    // A time typed straight onto the sheet, without a click or Enter first, opens the
+    // time field of the card due and goes into it whole: no digit is lost.
+    void digitsOnTheSheetGoIntoTheTime_data() {
+        QTest::addColumn<bool>("aarsbeste");
+        QTest::addColumn<Table>("inn");
+        QTest::addColumn<int>("rad");
+        QTest::newRow("heat, lane 1 empty") << false << heat({{"2", "G-14"}, {"3", "G-14"}}) << 2;
+        QTest::newRow("season bests") << true << heat({{"1", "G-14"}, {"2", "G-14"}}) << 1;
+    }
+    void digitsOnTheSheetGoIntoTheTime() {
+        QFETCH(bool, aarsbeste);
+        QFETCH(Table, inn);
+        QFETCH(int, rad);
+        ScriptedDialogs dialogs;
+        std::unique_ptr<Lopskortvindauge> w;
+        if (aarsbeste)
+            w = std::make_unique<TForm_Registrere_arsbeste_Lop>(dialogs);
+        else
+            w = std::make_unique<TForm_Registrere_resultat_Lop>(dialogs);
+        const Table ut =
+            kjoer(w.get(), inn, {"t", "1. heat", "60 meter", false, {}}, [](Kortskriving &k) {
+                QVERIFY(k.w->ark()->hasFocus());
+                for (const char c : QByteArray("790\r"))
+                    QTest::keyClick(QApplication::focusWidget(), c);
+            });
+        QCOMPARE(ut.cell(rad, HeatKolonne::Tid), QString("7.90"));
+        QVERIFY(dialogs.texts().isEmpty());
+    }
+
     // Places after the last time and the wind; a place changed with the
     // chooser; re-editing clears them; a bad time is refused with its message.
     void placesChooserAndReediting() {

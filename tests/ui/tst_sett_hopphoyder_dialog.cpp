@@ -88,6 +88,16 @@ class TstSettHopphoyderDialog : public QObject {
         }
     }
 
+    // Shows the dialog on a stored plan; false when the plan cannot be read.
+    static bool visPlan(TForm_Sett_Hopphoyder &d, const QString &lagret) {
+        HoydeplanDialog modell;
+        if (!modell.Les_inn_hopphoeyder_fra_fil(lagret))
+            return false;
+        d.settModell(modell);
+        d.show();
+        return true;
+    }
+
     // Types an end into a "Til" field and leaves it, as a user does with Tab.
     static void skrivTil(TForm_Sett_Hopphoyder &d, const char *felt, const QString &tekst) {
         auto *til = kontroll<QLineEdit>(&d, felt);
@@ -130,10 +140,7 @@ class TstSettHopphoyderDialog : public QObject {
         QFETCH(QString, handlingar);
         QFETCH(QString, resultat);
         TForm_Sett_Hopphoyder d;
-        HoydeplanDialog modell;
-        QVERIFY(modell.Les_inn_hopphoeyder_fra_fil(lagret));
-        d.settModell(modell);
-        d.show();
+        QVERIFY(visPlan(d, lagret));
         QCOMPARE(planFraRadene(d), plan(d));
         for (const QString &h : handlingar.split(' ')) {
             handling(d, h);
@@ -170,10 +177,7 @@ class TstSettHopphoyderDialog : public QObject {
         QFETCH(QString, plan);
         QFETCH(QString, til1);
         TForm_Sett_Hopphoyder d;
-        HoydeplanDialog modell;
-        QVERIFY(modell.Les_inn_hopphoeyder_fra_fil("120,125,130,133,136 +2"));
-        d.settModell(modell);
-        d.show();
+        QVERIFY(visPlan(d, "120,125,130,133,136 +2"));
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QApplication::setActiveWindow(&d);
         QVERIFY(!kontroll<QLineEdit>(&d, "Edit_Til1")->isReadOnly());
@@ -187,10 +191,7 @@ class TstSettHopphoyderDialog : public QObject {
 
     void aStoredPlanIsShownStageByStage() {
         TForm_Sett_Hopphoyder d;
-        HoydeplanDialog modell;
-        QVERIFY(modell.Les_inn_hopphoeyder_fra_fil("120,125,130,133,136 +2"));
-        d.settModell(modell);
-        d.show();
+        QVERIFY(visPlan(d, "120,125,130,133,136 +2"));
         QCOMPARE(plan(d), QString("120,125,130,133,136 +2"));
         QCOMPARE(kontroll<QSpinBox>(&d, "SpinEdit_Starthoyde")->value(), 120);
         QCOMPARE(kontroll<QLineEdit>(&d, "Edit_Til1")->text(), QString("130"));
