@@ -1,24 +1,33 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 // Modal dialogs and pop-up menus run their own event loop; a test answers them
 // from a timer. `naarVist` waits for the visible window with the given object
 // name (the topmost modal window, when it is modal) and then hands it to `gjer`,
-// which fills it in and closes it.
+// which fills it in and closes it. The window is handed over once it is active,
+// as it is for a user: before that its shortcuts do not answer (a busy machine can
+// run the timer first); one that is never activated is handed over after 2 s.
 inline void naarVist(const QString &namn, std::function<void(QWidget *)> gjer) {
     auto *timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, namn, gjer] {
+    auto venta = std::make_shared<QElapsedTimer>();
+    QObject::connect(timer, &QTimer::timeout, [timer, venta, namn, gjer] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() != namn || !w->isVisible())
                 continue;
             // A modal window is handled once no other modal window stands over it.
             if (w->isModal() && QApplication::activeModalWidget() != w)
+                continue;
+            if (!venta->isValid())
+                venta->start();
+            if (!w->isActiveWindow() && venta->elapsed() < 2000)
                 continue;
             timer->stop();
             timer->deleteLater();
