@@ -1,5 +1,7 @@
 #include "store/folder_grid.h"
 
+#include <functional>
+
 namespace {
 
 // The first eight columns are shared by both layouts.
@@ -18,6 +20,21 @@ TDeltakar leadingFields(const Table &grid, int row) {
     a.Plassering = grid.cell(row, FieldColumn::Plassering);
     a.Resultat = grid.cell(row, FieldColumn::Resultat);
     return a;
+}
+
+// The athletes of the rows with a start number: the leading fields, then
+// `rest` fills in the series and the note of the table's kind.
+QList<TDeltakar> athletesOf(const Table &grid,
+                            const std::function<void(TDeltakar &, int row)> &rest) {
+    QList<TDeltakar> athletes;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        if (grid.cell(row, FieldColumn::Stnr).isEmpty())
+            continue;
+        TDeltakar a = leadingFields(grid, row);
+        rest(a, row);
+        athletes << a;
+    }
+    return athletes;
 }
 
 } // namespace
@@ -48,30 +65,18 @@ void Overfor_Deltakarliste_til_Startmappeliste_lop(Table &grid, const QList<TDel
 }
 
 QList<TDeltakar> Overfor_Startmappeliste_til_Deltakarliste(const Table &grid) {
-    QList<TDeltakar> athletes;
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        if (grid.cell(row, FieldColumn::Stnr).isEmpty())
-            continue;
-        TDeltakar a = leadingFields(grid, row);
+    return athletesOf(grid, [&grid](TDeltakar &a, int row) {
         a.Lister = grid.cell(row, FieldColumn::Lister);
         a.Notering = grid.cell(row, FieldColumn::Notering);
-        athletes << a;
-    }
-    return athletes;
+    });
 }
 
 QList<TDeltakar> Overfor_Startmappeliste_til_Deltakarliste_Lop(const Table &grid) {
-    QList<TDeltakar> athletes;
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        if (grid.cell(row, FieldColumn::Stnr).isEmpty())
-            continue;
-        TDeltakar a = leadingFields(grid, row);
+    return athletesOf(grid, [&grid](TDeltakar &a, int row) {
         const QStringList values =
             grid.row(row).mid(RunColumn::FirstAttemptValue, RunColumn::AttemptValueCount);
         if (!values.join(QString()).isEmpty())
             a.Lister = values.join(QLatin1Char('/'));
         a.Notering = grid.cell(row, RunColumn::Info);
-        athletes << a;
-    }
-    return athletes;
+    });
 }

@@ -101,19 +101,19 @@ bool VerticalEngine::Jente() const {
 }
 
 QString VerticalEngine::hopparLinje() const {
-    if (modus_ != Modus::Inntastingsmodus || cursor_.Skalhoppenr <= 0)
-        return {};
-    const int r = cursor_.Skalhoppenr;
-    return tabell_.cell(r, FieldColumn::Fornamn) + QLatin1Char(' ') +
-           tabell_.cell(r, FieldColumn::Etternamn) + QStringLiteral(" hoppar");
+    return namnLinje(cursor_.Skalhoppenr, QStringLiteral(" hoppar"));
 }
 
 QString VerticalEngine::gjerKlarLinje() const {
-    if (modus_ != Modus::Inntastingsmodus || cursor_.Gjerklarnr <= 0)
+    return namnLinje(cursor_.Gjerklarnr, QStringLiteral(" gjer seg klar"));
+}
+
+// "<first name> <last name><kva>" of row `r` while marks are typed; empty otherwise.
+QString VerticalEngine::namnLinje(int r, const QString &kva) const {
+    if (modus_ != Modus::Inntastingsmodus || r <= 0)
         return {};
-    const int r = cursor_.Gjerklarnr;
     return tabell_.cell(r, FieldColumn::Fornamn) + QLatin1Char(' ') +
-           tabell_.cell(r, FieldColumn::Etternamn) + QStringLiteral(" gjer seg klar");
+           tabell_.cell(r, FieldColumn::Etternamn) + kva;
 }
 
 void VerticalEngine::settSekretariatModus(bool paa) {

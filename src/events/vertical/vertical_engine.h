@@ -143,6 +143,8 @@ class VerticalEngine {
     // The raise when neither a plan nor the heights jumped give one.
     static constexpr int StandardSteg = 5;
 
+    QString namnLinje(int r, const QString &kva) const;
+
     // Recording (recording.cpp).
     void merkSerie(int rad, QChar k, bool flyttHoyde);
     void registrer(QChar k);

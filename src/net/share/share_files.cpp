@@ -4,29 +4,36 @@
 
 namespace {
 
-// The three fields of every line that is not blank.
-QList<QStringList> threeFields(const QStringList &lines) {
-    QList<QStringList> fields;
+// The lines that are not blank as records of their three fields.
+template <class Linje> QList<Linje> treFelt(const QStringList &lines) {
+    QList<Linje> records;
     for (const QString &line : lines)
-        if (!line.trimmed().isEmpty())
-            fields << splitFields(line, 3, Trim::Yes);
-    return fields;
+        if (!line.trimmed().isEmpty()) {
+            const QStringList f = splitFields(line, 3, Trim::Yes);
+            records.append({f[0], f[1], f[2]});
+        }
+    return records;
+}
+
+template <class Linje> QStringList linjer(const QList<Linje> &records) {
+    QStringList lines;
+    for (const Linje &record : records)
+        lines << record.linje();
+    return lines;
 }
 
 } // namespace
 
+QString StemneLinje::linje() const {
+    return stemne + u';' + kode + u';' + tilstand;
+}
+
 QList<StemneLinje> lesStemneInfo(const QStringList &lines) {
-    QList<StemneLinje> stemne;
-    for (const QStringList &f : threeFields(lines))
-        stemne.append({f[0], f[1], f[2]});
-    return stemne;
+    return treFelt<StemneLinje>(lines);
 }
 
 QStringList skrivStemneInfo(const QList<StemneLinje> &stemne) {
-    QStringList lines;
-    for (const StemneLinje &s : stemne)
-        lines << s.stemne + u';' + s.kode + u';' + s.tilstand;
-    return lines;
+    return linjer(stemne);
 }
 
 QString MappeLinje::linje() const {
@@ -34,17 +41,11 @@ QString MappeLinje::linje() const {
 }
 
 QList<MappeLinje> lesMappeliste(const QStringList &lines) {
-    QList<MappeLinje> mapper;
-    for (const QStringList &f : threeFields(lines))
-        mapper.append({f[0], f[1], f[2]});
-    return mapper;
+    return treFelt<MappeLinje>(lines);
 }
 
 QStringList skrivMappeliste(const QList<MappeLinje> &mapper) {
-    QStringList lines;
-    for (const MappeLinje &m : mapper)
-        lines << m.linje();
-    return lines;
+    return linjer(mapper);
 }
 
 qsizetype finnMappe(const QList<MappeLinje> &mapper, const QString &mappe) {

@@ -12,6 +12,8 @@ struct StemneLinje {
     QString stemne;
     QString kode;
     QString tilstand;
+
+    QString linje() const;
 };
 QList<StemneLinje> lesStemneInfo(const QStringList &lines);
 QStringList skrivStemneInfo(const QList<StemneLinje> &stemne);
