@@ -82,6 +82,17 @@ class Reshape {
         return createDay(day) && moveFolderFiles(meet_.path(), dayFolder(day));
     }
 
+    // The meet of `storedFirst` to `storedLast` gets a day folder for each day from
+    // `from` to `to`; a one-day meet first moves its files to the folder of its day.
+    bool addDays(QDate from, QDate to, QDate storedFirst, QDate storedLast) {
+        if (storedFirst == storedLast && !spreadOneDay(storedLast))
+            return false;
+        for (QDate d = from; d <= to; d = d.addDays(1))
+            if (!createDay(d))
+                return false;
+        return true;
+    }
+
     // The meet becomes a one-day meet: the day's files come back to the meet folder.
     bool gatherOneDay(QDate day) {
         const QString dir = dayFolder(day);
@@ -192,11 +203,8 @@ DateChange changeFirstDate(const QString &meetFolder, QDate storedFirst, QDate s
         first = day;
     } else {
         // The meet starts earlier: it has a day folder for every new day.
-        if (storedFirst == storedLast && !reshape.spreadOneDay(storedLast))
+        if (!reshape.addDays(fra, storedFirst.addDays(-1), storedFirst, storedLast))
             return reshape.failed(storedFirst, storedLast, dialogs);
-        for (QDate day = fra; day < storedFirst; day = day.addDays(1))
-            if (!reshape.createDay(day))
-                return reshape.failed(storedFirst, storedLast, dialogs);
     }
     return finish(reshape, first, til, storedFirst, storedLast, save, dialogs);
 }
@@ -216,11 +224,8 @@ DateChange changeLastDate(const QString &meetFolder, QDate storedFirst, QDate st
     QDate last = til;
     if (til > storedLast && !corrected) {
         // The meet ends later: it has a day folder for every new day.
-        if (storedFirst == storedLast && !reshape.spreadOneDay(storedLast))
+        if (!reshape.addDays(storedLast.addDays(1), til, storedFirst, storedLast))
             return reshape.failed(storedFirst, storedLast, dialogs);
-        for (QDate day = storedLast.addDays(1); day <= til; day = day.addDays(1))
-            if (!reshape.createDay(day))
-                return reshape.failed(storedFirst, storedLast, dialogs);
     } else {
         // The meet ends earlier: the days after the new last date go, while empty.
         QDate day = storedLast;

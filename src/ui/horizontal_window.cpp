@@ -84,10 +84,7 @@ Status TForm_StartkortMappe_hopp_og_kast::opneMappe(const QString &filnamn, bool
 }
 
 Folder TForm_StartkortMappe_hopp_og_kast::mappe() const {
-    Folder mappe{header_, Overfor_Startmappeliste_til_Deltakarliste(motor_.tabell())};
-    mappe.header.StartKortType = LengdeKort;
-    mappe.header.Noterevind = motor_.Noterevind();
-    return mappe;
+    return horisontalMappe(header_, motor_.tabell(), motor_.Noterevind());
 }
 
 void TForm_StartkortMappe_hopp_og_kast::settUtskrift(std::function<void(Utskrift)> skrivUt) {

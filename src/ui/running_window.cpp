@@ -234,9 +234,7 @@ void TForm_StartkortMappe_Lop::visMappe(const Folder &mappe, const QString &filn
 }
 
 Folder TForm_StartkortMappe_Lop::mappe() const {
-    Folder m{header_, Overfor_Startmappeliste_til_Deltakarliste_Lop(motor_.tabell())};
-    motor_.oppsett().tilHeader(m.header);
-    return m;
+    return lopsmappe(header_, motor_.tabell(), motor_.oppsett());
 }
 
 void TForm_StartkortMappe_Lop::showEvent(QShowEvent *event) {

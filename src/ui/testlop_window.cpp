@@ -31,6 +31,14 @@ namespace {
 const char *const Maskar[] = {"!9,99;1; ", "!99,99;1; ", "!9:99.99;1; ", "!99:99.99;1; ",
                               "!9:99:99.99;1; "};
 
+// The folder of a simple running card as it is written.
+Folder testlopMappe(const FolderHeader &header, const Table &tabell) {
+    Folder mappe{header, Overfor_Startmappeliste_til_Deltakarliste(tabell)};
+    mappe.header.StartKortType = LopsKort2;
+    mappe.header.Noterevind = false;
+    return mappe;
+}
+
 QPushButton *sideknapp(const QString &tekst, const char *namn) {
     auto *knapp = new QPushButton(tekst);
     knapp->setObjectName(QString::fromLatin1(namn));
@@ -80,10 +88,7 @@ void TForm_StartkortMappe_TestLop::visMappe(const Folder &mappe, const QString &
                                     [](const TDeltakar &a) { return !a.Resultat.isEmpty(); });
     const FolderHeader header = header_;
     motor_.settLagrar([header, filnamn](const Table &t) {
-        Folder m{header, Overfor_Startmappeliste_til_Deltakarliste(t)};
-        m.header.StartKortType = LopsKort2;
-        m.header.Noterevind = false;
-        return Lagre_mappe(m, filnamn);
+        return Lagre_mappe(testlopMappe(header, t), filnamn);
     });
     motor_.lastInn(tabell, ferdig && !mappe.athletes.isEmpty());
     const QString oevelse = header_.oevelse;
@@ -103,10 +108,7 @@ Status TForm_StartkortMappe_TestLop::opneMappe(const QString &filnamn) {
 }
 
 Folder TForm_StartkortMappe_TestLop::mappe() const {
-    Folder mappe{header_, Overfor_Startmappeliste_til_Deltakarliste(motor_.tabell())};
-    mappe.header.StartKortType = LopsKort2;
-    mappe.header.Noterevind = false;
-    return mappe;
+    return testlopMappe(header_, motor_.tabell());
 }
 
 void TForm_StartkortMappe_TestLop::byggMenyar() {
