@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -153,12 +154,10 @@ struct ServedFolder {
     QTemporaryDir root; // the server's files
     std::unique_ptr<FtpTestServer> server;
 
-    // What keeps the server from running, or empty once it runs.
-    QString serve() {
-        if (FtpTestServer::python().isEmpty())
-            return QStringLiteral("python3 with pyftpdlib is needed");
+    // Starts the server; a failure fails the test function that calls it.
+    void serve() {
+        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
         server = std::make_unique<FtpTestServer>();
-        return server->start(root.path()) ? QString()
-                                          : QStringLiteral("the FTP server did not start");
+        QVERIFY(server->start(root.path()));
     }
 };

@@ -45,8 +45,7 @@ class TstRemoteFiles : public QObject, ServedFolder {
 
   private Q_SLOTS:
     void initTestCase() {
-        const QString missing = serve();
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        serve();
     }
 
     void init() { dialogs.shown.clear(); }

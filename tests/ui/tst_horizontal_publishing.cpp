@@ -33,8 +33,9 @@ class TstHorizontalPublishing : public QObject, ServedFolder {
 
   private Q_SLOTS:
     void initTestCase() {
-        const QString missing = serve();
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        serve();
+        if (QTest::currentTestFailed())
+            return;
         Publisering web(server->port);
         CurlRemoteFiles files(FtpTestServer::account(server->port), web.netDialogs);
         QVERIFY(Klargjer_for_WEB_visning(files, web.progkat.path(), web.site.meet).ok());
