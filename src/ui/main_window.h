@@ -80,6 +80,7 @@ class TForm_Krimfeld : public QMainWindow {
     // Season, meet, day and folder (main_window_selection.cpp)
     void CheckBox_Tidlegare_aarClick();
     void ComboBox_velg_aarChange();
+    void showYear(quint16 year);
     void ComboBox_StemnerChange();
     void ListBox_DatoClick();
     void ListBox_startmapperClick();

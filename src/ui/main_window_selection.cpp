@@ -32,18 +32,21 @@ void TForm_Krimfeld::CheckBox_Tidlegare_aarClick() {
         ComboBox_velg_aar->addItems(listSeasons(state_.Progkat));
         ComboBox_velg_aar->setCurrentIndex(-1);
         showMeets({});
+        showProblems(leaveMeet(state_));
+        showRegister();
+        showNoMeet();
     } else {
-        state_.Year = quint16(clock_.today().year());
-        state_.Resultatliste = resultListPath(state_.Progkat, state_.Year);
-        showMeets(listMeets(state_.Progkat, state_.Year));
+        showYear(quint16(clock_.today().year()));
     }
-    showProblems(leaveMeet(state_));
-    showRegister();
-    showNoMeet();
 }
 
 void TForm_Krimfeld::ComboBox_velg_aarChange() {
-    state_.Year = quint16(ComboBox_velg_aar->currentText().toUInt());
+    showYear(quint16(ComboBox_velg_aar->currentText().toUInt()));
+}
+
+// The meets of `year`, none of them chosen.
+void TForm_Krimfeld::showYear(quint16 year) {
+    state_.Year = year;
     state_.Resultatliste = resultListPath(state_.Progkat, state_.Year);
     showMeets(listMeets(state_.Progkat, state_.Year));
     showProblems(leaveMeet(state_));

@@ -3,7 +3,10 @@
 #include "events/vertical/card_texts.h"
 #include "store/folder_grid.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,15 +44,32 @@ struct Text {
     QColor colour = Qt::black;
 };
 
-// Writes a text into `box` aligned by `flags`, kept inside `field`.
+constexpr int margin = 3; // pixels
+
+// `font`, made smaller as far as needed for `text` to fit `width`, though never below
+// a readable size; what then still does not fit is cut short with an ellipsis.
+QFont fitted(const QFont &font, const QString &text, int width, QString &shown) {
+    constexpr int smallest = 9; // pixels
+    QFont f = font;
+    const int wide = QFontMetrics(f).horizontalAdvance(text);
+    if (wide > width && width > 0)
+        f.setPixelSize(std::max(smallest, f.pixelSize() * width / wide));
+    shown = QFontMetrics(f).elidedText(text, Qt::ElideRight, width);
+    return f;
+}
+
+// Writes a text into `box` aligned by `flags`, kept inside `field` with a few pixels
+// to spare at its right edge.
 void write(QPainter &p, const TFelt &field, const QRect &box, int flags, const Text &t) {
     if (t.text.isEmpty())
         return;
     p.save();
     p.setClipRect(interior(field));
-    p.setFont(t.font);
+    QString shown;
+    const int room = std::min(box.width(), interior(field).right() - box.left()) - margin;
+    p.setFont(fitted(t.font, t.text, room, shown));
     p.setPen(t.colour);
-    p.drawText(box, flags, t.text);
+    p.drawText(box, flags, shown);
     p.restore();
 }
 

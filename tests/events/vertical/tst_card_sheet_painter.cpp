@@ -223,6 +223,30 @@ class TstCardSheetPainter : public QObject {
     }
 
     // Only the rows of the page get cards, and never more than fit.
+    // A name or club longer than its field is written smaller, whole, within the field:
+    // the field's last pixels stay clear instead of the text running off its edge.
+    void longNamesFitTheirFields_data() {
+        QTest::addColumn<int>("kolonne");
+        QTest::addColumn<TFelt TStartkort::*>("felt");
+        QTest::newRow("name") << int(FieldColumn::Etternamn) << &TStartkort::Navn;
+        QTest::newRow("club") << int(FieldColumn::Klubb) << &TStartkort::Klubb;
+    }
+    void longNamesFitTheirFields() {
+        QFETCH(int, kolonne);
+        QFETCH(TFelt TStartkort::*, felt);
+        Sheet sheet(CardVariant::Horizontal);
+        sheet.table.setCell(1, kolonne,
+                            "Fjellheim-Sørensen Østerbø Idrettslaget Friidrett og Turn");
+        const QImage image = sheet.draw();
+        const TFelt f = sheet.layout.onCard(1, sheet.layout.Startkort.*felt);
+        const auto blekk = [&](const QRect &r) {
+            return count(image, r, [](QColor c) { return c.lightness() < 128; });
+        };
+        const int midt = f.top + f.hight / 2;
+        QVERIFY(blekk(QRect(f.left + 10, f.top + 2, f.width / 2, f.hight - 3)) > 0);
+        QCOMPARE(blekk(QRect(f.right() - 4, midt - 6, 3, 12)), 0);
+    }
+
     void cardsOfThePage() {
         Sheet sheet;
         sheet.page = {8, 9};
