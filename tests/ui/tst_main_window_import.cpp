@@ -20,7 +20,11 @@ void velFil(const QString &dialog, const QString &path) {
     naarVist(dialog, [path](QWidget *w) {
         auto *files = qobject_cast<QFileDialog *>(w);
         QVERIFY(files);
-        files->selectFile(path);
+        // The open dialog has the focus in its name field, where a user types the path.
+        if (auto *name = qobject_cast<QLineEdit *>(files->focusWidget()))
+            name->setText(path);
+        else
+            files->selectFile(path);
         static_cast<QDialog *>(files)->accept();
     });
 }
