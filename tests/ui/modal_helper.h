@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,21 +12,19 @@
 // name (the topmost modal window, when it is modal) and then hands it to `gjer`,
 // which fills it in and closes it. The window is handed over once it is active,
 // as it is for a user: before that its shortcuts do not answer (a busy machine can
-// run the timer first); one that is never activated is handed over after 2 s.
+// run the timer first); one that is never activated is handed over after 400 looks.
 inline void naarVist(const QString &namn, std::function<void(QWidget *)> gjer) {
     auto *timer = new QTimer;
     timer->setInterval(5);
-    auto venta = std::make_shared<QElapsedTimer>();
-    QObject::connect(timer, &QTimer::timeout, [timer, venta, namn, gjer] {
+    auto blikk = std::make_shared<int>(0); // looks at the window while it is not active
+    QObject::connect(timer, &QTimer::timeout, [timer, blikk, namn, gjer] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() != namn || !w->isVisible())
                 continue;
             // A modal window is handled once no other modal window stands over it.
             if (w->isModal() && QApplication::activeModalWidget() != w)
                 continue;
-            if (!venta->isValid())
-                venta->start();
-            if (!w->isActiveWindow() && venta->elapsed() < 2000)
+            if (!w->isActiveWindow() && ++*blikk < 400)
                 continue;
             timer->stop();
             timer->deleteLater();
