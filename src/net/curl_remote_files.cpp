@@ -54,8 +54,9 @@ Status downloadFile(FtpSession &session, const QString &remote, SavedFile &targe
     bool sizeChecked = false;
     code = session.download(remote, target.device(), &sizeChecked);
     if (code != CURLE_OK) {
+        const Status disk = target.written(); // a download the disk refused says why
         target.cancel();
-        return outcome(session, code, what);
+        return disk.ok() ? outcome(session, code, what) : disk;
     }
     const QFileInfo old(target.path());
     if (!sizeChecked && old.exists() && target.device().size() < old.size()) {

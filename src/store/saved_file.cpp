@@ -100,17 +100,18 @@ bool SavedFile::write(const QByteArray &bytes) {
     return false;
 }
 
+Status SavedFile::written() {
+    if (failure_.ok() && file_.isOpen() && file_.error() == QFileDevice::NoError)
+        return Status::success();
+    return failed();
+}
+
 Status SavedFile::commit() {
-    if (!failure_.ok() || !file_.isOpen())
-        return failure_.ok() ? failed() : failure_;
-    // The rename of QSaveFile::commit is not to be trusted on its own: it can go
-    // through after a flush that failed.
-    if (file_.error() != QFileDevice::NoError || !file_.flush() ||
-        file_.error() != QFileDevice::NoError || !syncToDisk(file_))
-        return failed();
-    if (!file_.commit())
-        return failed();
-    return Status::success();
+    // QSaveFile::commit alone is not to be trusted: it can rename after a flush that failed.
+    if (written().ok() && file_.flush() && file_.error() == QFileDevice::NoError &&
+        syncToDisk(file_) && file_.commit())
+        return Status::success();
+    return failed();
 }
 
 void SavedFile::cancel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/file_access.h"
 #include "store/status.h"
 
 #include <QSaveFile>
@@ -10,9 +11,6 @@
 // was. A save that fails says why in Norwegian: a full disk, a read-only disk or folder,
 // a missing folder, a name too long.
 
-// Who may read a file that is written. An owner-only file is created readable and
-// writable by its owner alone before its first byte is written, and stays so.
-enum class FileAccess { Shared, OwnerOnly };
 
 class SavedFile {
   public:
@@ -28,6 +26,9 @@ class SavedFile {
     QIODevice &device() { return file_; }
     // Writes all of `bytes`; false once any write has failed.
     bool write(const QByteArray &bytes);
+    // Whether every write so far went through, the device's too; when not, what was
+    // written is dropped and the status says why.
+    Status written();
     // Checks the writes, flushes, syncs and renames; the first step that fails is the
     // reason given.
     Status commit();

@@ -1,5 +1,7 @@
 #include "store/text_file.h"
 
+#include "store/saved_file.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>

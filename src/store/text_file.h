@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/saved_file.h"
+#include "store/file_access.h"
+#include "store/status.h"
 
 #include <QStringList>
 #include <QStringView>
