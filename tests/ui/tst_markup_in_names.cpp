@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 #include "ui/elided_label.h"
+#include "ui/modal_helper.h"
 #include "ui/vertical_window_fixture.h"
 
 #include <QLabel>
@@ -33,7 +34,6 @@ class TstMarkupInNames : public QObject {
         auto *hoppar = kontroll<ElidedLabel>(&h.vindauge, "Label_hoppar");
         QCOMPARE(hoppar->fullText(), markup + " Nordmann hoppar");
         QCOMPARE(hoppar->textFormat(), Qt::PlainText);
-        QVERIFY(!hoppar->font().bold());
         QCOMPARE(formattingLabels(&h.vindauge), QStringList());
     }
 

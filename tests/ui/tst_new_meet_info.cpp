@@ -18,6 +18,18 @@ void typeMeet(MainWindowFixture &f, const QString &name) {
     f.control<QPushButton>("Button_OK_Nytt_stemne")->click();
 }
 
+// Once the meet's information window shows, "Stevnenavn" gets `name` and the window is
+// closed with its button.
+void nameInInformation(const QString &name) {
+    naarVist(QStringLiteral("Form_Info_Nytt_stemne"), [name](QWidget *d) {
+        auto *field = kontroll<QLineEdit>(d, "Edit_Stevnenavn");
+        field->selectAll();
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Tab);
+        kontroll<QPushButton>(d, "Button_Lukk")->click();
+    });
+}
+
 } // namespace
 
 // The information window of a meet typed in: the meet is made when the window is
@@ -57,13 +69,7 @@ class TstNewMeetInfo : public QObject {
     void aNewNameInTheWindowRenamesTheFolder() {
         MainWindowFixture f;
         f.open();
-        naarVist(QStringLiteral("Form_Info_Nytt_stemne"), [](QWidget *d) {
-            auto *name = kontroll<QLineEdit>(d, "Edit_Stevnenavn");
-            name->selectAll();
-            QTest::keyClicks(name, "Vårstevne");
-            QTest::keyClick(name, Qt::Key_Tab);
-            kontroll<QPushButton>(d, "Button_Lukk")->click();
-        });
+        nameInInformation("Vårstevne");
         typeMeet(f, "Vaar");
         QTRY_COMPARE(f.window->state().meet, QString("Vårstevne"));
         QCOMPARE(meets(f), QStringList({"Resultatliste", "Vårstevne"}));
@@ -76,12 +82,7 @@ class TstNewMeetInfo : public QObject {
     void aRefusedNewNameKeepsTheFolder() {
         MainWindowFixture f;
         f.open();
-        naarVist(QStringLiteral("Form_Info_Nytt_stemne"), [](QWidget *d) {
-            auto *name = kontroll<QLineEdit>(d, "Edit_Stevnenavn");
-            name->selectAll();
-            QTest::keyClicks(name, "Vår/Haust");
-            kontroll<QPushButton>(d, "Button_Lukk")->click();
-        });
+        nameInInformation("Vår/Haust");
         typeMeet(f, "Vår");
         QTRY_COMPARE(f.window->state().meet, QString("Vår"));
         QCOMPARE(meets(f), QStringList({"Resultatliste", "Vår"}));
