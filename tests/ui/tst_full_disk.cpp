@@ -9,7 +9,9 @@
 #include "store/file_transaction.h"
 #include "store/install_settings.h"
 #include "store/meet_info.h"
+#include "store/folder_grid.h"
 #include "store/meet_tree.h"
+#include "store/text_file.h"
 #include "tools/files.h"
 #include "tools/small_disk.h"
 #include "ui/modal_helper.h"
@@ -268,7 +270,7 @@ class TstFullDisk : public QObject {
         QVERIFY(vindauge.opneMappe(folder).ok() && visAktiv(vindauge));
         auto *notice = kontroll<SaveNotice>(&vindauge, "Label_Ikkje_lagra");
         styring.tast("o");
-        QCOMPARE(styring.serier(), QStringList({"120(o)", "120()", "120()"}));
+        QCOMPARE(styring.serier(), QStringList({"120(o)125()", "120()", "120()"}));
         const QByteArray saved = readBytes(folder);
         const qsizetype shownBefore = dialogs.texts().size();
 
@@ -287,7 +289,7 @@ class TstFullDisk : public QObject {
         QVERIFY(!shown.isEmpty());
         for (const QString &text : shown)
             QVERIFY2(text.contains(reason) && text.contains("Høyde G13.txt"), qPrintable(text));
-        QCOMPARE(vindauge.ark()->view().tabell.cell(2, FieldColumn::Lister), QString("120(x)"));
+        QCOMPARE(vindauge.motor().tabell().cell(2, FieldColumn::Lister), QString("120(x)"));
         QVERIFY(notice->isVisible());
         QVERIFY(notice->text().startsWith("IKKJE LAGRA PÅ DISKEN: "));
         QVERIFY(notice->text().contains(reason));
@@ -296,7 +298,7 @@ class TstFullDisk : public QObject {
         if (fault == "read-only")
             QVERIFY(disk.readOnly(false));
         styring.tast("o");
-        QCOMPARE(styring.serier(), QStringList({"120(o)", "120(x)", "120(o)"}));
+        QCOMPARE(styring.serier(), QStringList({"120(o)125()", "120(x)", "120(o)125()"}));
         QVERIFY(!notice->isVisible());
         QCOMPARE(dialogs.texts().size(), shownBefore + shown.size());
     }
