@@ -1,12 +1,12 @@
 #include "net/curl_remote_files.h"
 
 #include "net/ftp_session.h"
+#include "store/saved_file.h"
 #include "store/user_dialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -48,26 +48,24 @@ Status uploadFile(FtpSession &session, const QString &local, const QString &remo
 // Downloads into a temporary file that replaces the local file only when it is whole.
 // Where the server gives no size at all, a download shorter than the local file it would
 // replace cannot be told from a broken one and is not taken.
-Status downloadFile(FtpSession &session, const QString &remote, QSaveFile &target, CURLcode &code) {
+Status downloadFile(FtpSession &session, const QString &remote, SavedFile &target, CURLcode &code) {
     const QString what = QStringLiteral("Kunne ikkje laste ned %1 til %2")
-                             .arg(quoted(remote), quoted(target.fileName()));
+                             .arg(quoted(remote), quoted(target.path()));
     bool sizeChecked = false;
-    code = session.download(remote, target, &sizeChecked);
+    code = session.download(remote, target.device(), &sizeChecked);
     if (code != CURLE_OK) {
-        target.cancelWriting();
-        return outcome(session, code, what);
+        const Status disk = target.written(); // a download the disk refused says why
+        target.cancel();
+        return disk.ok() ? outcome(session, code, what) : disk;
     }
-    const QFileInfo old(target.fileName());
-    if (!sizeChecked && old.exists() && target.size() < old.size()) {
-        target.cancelWriting();
+    const QFileInfo old(target.path());
+    if (!sizeChecked && old.exists() && target.device().size() < old.size()) {
+        target.cancel();
         return Status::failure(what + QStringLiteral(": FTP-tenaren oppgir ikkje storleiken, og "
                                                      "fila som kom var kortare enn den lokale; "
                                                      "den lokale fila er ikkje bytt ut."));
     }
-    return target.commit()
-               ? Status::success()
-               : Status::failure(
-                     QStringLiteral("Kunne ikkje skrive fila %1.").arg(quoted(target.fileName())));
+    return target.commit();
 }
 
 // Deletes everything below the folder: what cannot be deleted as a file but can be
@@ -144,9 +142,9 @@ Status CurlRemoteFiles::LastOppFil(const QString &FraFil, const QString &TilFil)
 }
 
 Status CurlRemoteFiles::LastNedFil(const QString &FraFil, const QString &TilFil) {
-    QSaveFile target(TilFil);
-    if (!target.open(QIODevice::WriteOnly))
-        return Status::failure(QStringLiteral("Kunne ikkje skrive fila %1.").arg(quoted(TilFil)));
+    SavedFile target(TilFil);
+    if (const Status opened = target.open(); !opened.ok())
+        return opened;
     FtpSession session(account, limits);
     CURLcode code = CURLE_OK;
     return downloadFile(session, FraFil, target, code);
@@ -184,10 +182,9 @@ Status CurlRemoteFiles::LastNedAlleFiler(const QString &WEB_Mappe, const QString
     for (const QString &name : names) {
         if (!plainName(name))
             continue;
-        QSaveFile target(local.filePath(name));
-        if (!target.open(QIODevice::WriteOnly))
-            return Status::failure(
-                QStringLiteral("Kunne ikkje skrive fila %1.").arg(quoted(target.fileName())));
+        SavedFile target(local.filePath(name));
+        if (const Status opened = target.open(); !opened.ok())
+            return opened;
         const QString remote = WEB_Mappe + u'/' + name;
         CURLcode code = CURLE_OK;
         const Status got = downloadFile(session, remote, target, code);

@@ -3,11 +3,11 @@
 #include "store/install_settings.h"
 #include "store/meet_tree.h"
 #include "store/path_name.h"
+#include "store/saved_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -30,26 +30,23 @@ Status copyFile(const QString &from, const QString &to, bool replace,
     progress.step(
         QStringLiteral("Kopierer %1 til %2 ...").arg(QFileInfo(from).fileName(), native(to)));
     QFile source(from);
-    QSaveFile target(to);
     if (!source.open(QIODevice::ReadOnly))
         return Status::failure(QStringLiteral("Kunne ikkje lese fila \"%1\".").arg(native(from)));
-    if (!target.open(QIODevice::WriteOnly))
-        return Status::failure(
-            QStringLiteral("Kunne ikkje skrive fila \"%1\" på USB-pinnen.").arg(native(to)));
+    SavedFile target(to);
+    if (const Status opened = target.open(); !opened.ok())
+        return opened;
     while (!source.atEnd()) {
-        if (progress.cancelled()) {
-            target.cancelWriting();
+        if (progress.cancelled())
             return cancelled();
-        }
         const QByteArray bytes = source.read(chunk);
         if (bytes.isEmpty() && source.error() != QFile::NoError)
-            break;
-        if (target.write(bytes) != bytes.size())
+            return Status::failure(
+                QStringLiteral("Kunne ikkje lese fila \"%1\".").arg(native(from)));
+        if (!target.write(bytes))
             break;
     }
-    if (!source.atEnd() || !target.commit())
-        return Status::failure(
-            QStringLiteral("Kunne ikkje skrive fila \"%1\" på USB-pinnen.").arg(native(to)));
+    if (const Status written = target.commit(); !written.ok())
+        return written;
     // The program stays a program on a stick whose file system keeps permissions.
     QFile::setPermissions(to, QFile::permissions(to) | source.permissions());
     return Status::success();

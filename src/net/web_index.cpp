@@ -1,11 +1,11 @@
 #include "net/web_index.h"
 
 #include "store/day_names.h"
+#include "store/saved_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -245,13 +245,8 @@ QStringList readPageLines(const QString &path) {
 
 Status writePageLines(const QString &path, const QStringList &lines) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-        if (file.commit())
-            return Status::success();
-    }
-    return Status::failure(QStringLiteral("Kunne ikkje skrive nettsida \"%1\".").arg(path));
+    return writeFileBytes(path,
+                          (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 Status Opprett_Index_html_fil_aar(const QString &folder, const QString &year) {

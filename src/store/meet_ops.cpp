@@ -133,6 +133,12 @@ bool renameMeet(const QString &progkat, int year, const QString &oldName, const 
     return true;
 }
 
+bool dropNewMeet(const QString &progkat, int year, const QString &name) {
+    const QString season = seasonPath(progkat, year);
+    return holdsOnlyMeetFiles(QDir(season).filePath(name), {}) &&
+           removeMeetFolder(season, name, {});
+}
+
 bool deleteMeet(const QString &progkat, int year, const QString &name, const TMeetInfo &info,
                 UserDialogs &dialogs) {
     if (!dialogs.confirm(QStringLiteral("Er du helt sikker på at du vil slette stevnet ") +

@@ -17,6 +17,9 @@ bool createMeet(const QString &progkat, int year, const QString &name, UserDialo
 // Keeping the same name changes nothing and counts as done. The new name is trimmed.
 bool renameMeet(const QString &progkat, int year, const QString &oldName, const QString &newName,
                 UserDialogs &dialogs);
+// Removes a meet just made whose making was given up: only while it holds nothing but
+// its meet information and its athlete register.
+bool dropNewMeet(const QString &progkat, int year, const QString &name);
 // Asks first, then removes the meet folder with its meet information, its athlete
 // register and its empty day folders. A meet that still has start-card folders, or
 // anything else the meet folder should not hold, is left whole. `info` is the meet's

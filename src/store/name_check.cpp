@@ -6,6 +6,16 @@
 
 namespace {
 
+// A name becomes a folder or file name ("name.txt" and the temporary file beside it),
+// and the disks allow 255 bytes per name; a meet name also goes into the paths of its
+// folder files, and Windows paths are short.
+constexpr qsizetype longestName = 120;
+constexpr qsizetype longestNameBytes = 240;
+
+bool tooLong(const QString &name) {
+    return name.size() > longestName || name.toUtf8().size() > longestNameBytes;
+}
+
 bool onlyDotsAndBlanks(const QString &name) {
     return std::all_of(name.begin(), name.end(),
                        [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(' '); });
@@ -27,6 +37,8 @@ bool holdsControlCharacter(const QString &name) {
 QString why(const QString &name, NameKind kind) {
     if (name.isEmpty())
         return {};
+    if (tooLong(name))
+        return QStringLiteral("er for langt: det kan ha høyst %1 tegn.").arg(longestName);
     if (holdsControlCharacter(name))
         return QStringLiteral("kan ikke inneholde kontrolltegn (som tabulator eller linjeskift).");
     if (onlyDotsAndBlanks(name))

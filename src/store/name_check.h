@@ -18,7 +18,8 @@ bool isBlankName(const QString &name);
 // name that would never be listed ("Resultatliste", a leading "." or, for a meet,
 // "~"; only dots and blanks), or one that cannot exist on Windows, where meets and
 // folders travel to other PCs (CON, PRN, AUX, NUL, COM1-9, LPT1-9 with or without an
-// ending, a trailing dot or blank, control characters). Returns the Norwegian
+// ending, a trailing dot or blank, control characters), or one longer than a file
+// name may be. Returns the Norwegian
 // message for the user, or an empty text when the name may be used.
 // The installation's club name travels the same way, as the name of the club's folders
 // on the FTP account.

@@ -1,7 +1,8 @@
 #include "store/text_file.h"
 
+#include "store/saved_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -14,15 +15,6 @@ QString joinLines(const QStringList &lines) {
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
     return text;
-}
-
-const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-
-bool createOwnerOnly(const QString &path) {
-    QFile file(path);
-    if (file.exists())
-        return QFile::setPermissions(path, ownerOnly);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly);
 }
 
 } // namespace
@@ -61,16 +53,7 @@ Result<QStringList> readTextLines(const QString &path) {
 }
 
 Status writeTextLines(const QString &path, const QStringList &lines, FileAccess access) {
-    if (access == FileAccess::OwnerOnly && !createOwnerOnly(path))
-        return Status::failure(QStringLiteral("Kunne ikkje skrive fila \"%1\".").arg(path));
-    // A save onto an existing file gives the new file the permissions of the old one.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = encodeTextLines(lines);
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return Status::success();
-    }
-    return Status::failure(QStringLiteral("Kunne ikkje skrive fila \"%1\".").arg(path));
+    return writeFileBytes(path, encodeTextLines(lines), access);
 }
 
 QStringList splitFields(const QString &line, int count, Trim trim) {

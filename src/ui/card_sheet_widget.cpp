@@ -24,6 +24,7 @@ QRect rektangel(const TFelt &f) {
 // A line of text below the cards.
 template <class L> L *linje(L *label, const char *namn) {
     label->setObjectName(QString::fromLatin1(namn));
+    label->setTextFormat(Qt::PlainText);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     label->setFont(font);

@@ -1,5 +1,7 @@
 #include "ui/card_window_parts.h"
 
+#include "ui/save_notice.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
@@ -12,7 +14,12 @@ QVBoxLayout *kortvindaugeRamme(QDialog *vindauge, QWidget *ark) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(new QMenuBar(vindauge));
     layout->addWidget(ark, 1);
+    layout->addWidget(new SaveNotice(vindauge));
     return layout;
+}
+
+SaveNotice *lagringslinje(QDialog *vindauge) {
+    return vindauge->findChild<SaveNotice *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QLineEdit *innfelt(QWidget *ark, const char *namn, int punkt) {

@@ -1,4 +1,5 @@
 #include "ui/dialog_parts.h"
+#include "ui/named.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -22,7 +23,7 @@ QDialogButtonBox *okAvbryt(QDialog *dialog) {
 EinLinje einLinjeDialog(QDialog *dialog, const QString &tekst, const char *feltnamn,
                         const char *knappnamn) {
     auto *v = new QVBoxLayout(dialog);
-    v->addWidget(new QLabel(tekst));
+    v->addWidget(plain(new QLabel(tekst)));
     auto *felt = new QLineEdit;
     felt->setObjectName(QString::fromLatin1(feltnamn));
     felt->setMinimumWidth(300);

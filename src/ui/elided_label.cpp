@@ -4,6 +4,7 @@
 
 ElidedLabel::ElidedLabel(Qt::TextElideMode mode, QWidget *parent) : QLabel(parent), mode_(mode) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setTextFormat(Qt::PlainText); // names and paths, shown as written
 }
 
 void ElidedLabel::setFullText(const QString &text) {

@@ -42,6 +42,7 @@ EventPublishing::EventPublishing(QAction *publiser, QAction *autoPubliser, QLabe
     : QObject(publiser), dialogs_(dialogs), clock_(clock), page_(std::move(page)),
       Publiser1_(publiser), Autopubliser1_(autoPubliser), statusLine_(statusLine) {
     statusLine_->setObjectName(QStringLiteral("StatusBar_Publisering"));
+    statusLine_->setTextFormat(Qt::PlainText);
     statusLine_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     statusLine_->setFixedHeight(statusLine_->fontMetrics().height() + 4);
     connect(Publiser1_, &QAction::triggered, this, &EventPublishing::Publiser1Click);

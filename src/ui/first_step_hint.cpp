@@ -1,4 +1,5 @@
 #include "ui/first_step_hint.h"
+#include "ui/named.h"
 
 #include "admin/first_step.h"
 #include "admin/main_state.h"
@@ -12,7 +13,7 @@
 
 TForsteSteg::TForsteSteg(const MainState &state, QComboBox *stemner, QCheckBox *tidlegareAar,
                          QComboBox *aar, QWidget *nyttStevnePanel, QWidget *mapperom)
-    : QWidget(mapperom), Label_Forste_steg(new QLabel), state_(state), stemner_(stemner),
+    : QWidget(mapperom), Label_Forste_steg(plain(new QLabel)), state_(state), stemner_(stemner),
       tidlegareAar_(tidlegareAar), aar_(aar), panel_(nyttStevnePanel) {
     // Placed by pixel like the folder lists; the room gives it its height.
     setGeometry(8, 0, 384, mapperom->height());

@@ -1,4 +1,5 @@
 #include "ui/hent_mapper_dialog.h"
+#include "ui/named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +10,7 @@
 TForm_Hent_mapper::TForm_Hent_mapper(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form_Hent_mapper"));
     setWindowTitle(QStringLiteral("Hent mapper fra nett"));
-    Label_Stemne = new QLabel;
+    Label_Stemne = plain(new QLabel);
     Label_Stemne->setObjectName(QStringLiteral("Label_Stemne"));
     QFont big = Label_Stemne->font();
     big.setBold(true);

@@ -12,6 +12,7 @@
 #include "ui/finaleomganger_dialog.h"
 #include "ui/info_tekst_dialog.h"
 #include "ui/key_help_dialogs.h"
+#include "ui/save_notice.h"
 #include "ui/startnummer_sok_dialog.h"
 
 #include <QAction>
@@ -69,7 +70,7 @@ void TForm_StartkortMappe_hopp_og_kast::visMappe(const Folder &mappe, const QStr
     setWindowTitle(namn);
     Table tabell(FieldColumn::Count);
     Overfor_Deltakarliste_til_Startmappeliste(tabell, mappe.athletes);
-    motor_.settLagrar(lagreHorisontalMappe(header_, filnamn_));
+    motor_.settLagrar(lagringslinje(this)->vakta(lagreHorisontalMappe(header_, filnamn_)));
     publisering_->settSide(*web_, namn, header_.oevelse);
     motor_.lastInn(tabell, header_.Noterevind, header_.oevelse, utandors);
     aktiver();

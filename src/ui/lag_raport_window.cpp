@@ -69,7 +69,7 @@ TForm_LagRaport::TForm_LagRaport(UserDialogs &dialogs, const Clock &clock, QWidg
                                           "Button_elektronisk_statistikk")),
       Button_Publiser(knapp(QStringLiteral("Publiser komplett resultatliste"), "Button_Publiser")),
       Button_Lukk(knapp(QStringLiteral("Lukk"), "Button_Lukk")),
-      StatusBar_Publisering(new QLabel(this)),
+      StatusBar_Publisering(plain(new QLabel(this))),
       publisering_(new EventPublishing(new QAction(QStringLiteral("Publiser"), this), nullptr,
                                        StatusBar_Publisering, dialogs, clock,
                                        [this] { return nettside(); })) {

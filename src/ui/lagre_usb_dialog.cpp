@@ -15,7 +15,7 @@
 namespace {
 
 QLabel *pathLabel(const char *name) {
-    auto *label = named(new QLabel, name);
+    auto *label = plain(named(new QLabel, name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(true);
     label->setMinimumWidth(460);

@@ -47,7 +47,7 @@ QPushButton *button(const char *caption, const char *name) {
 }
 
 QLabel *label(const char *text, const char *name) {
-    return named(new QLabel(QString::fromUtf8(text)), name);
+    return plain(named(new QLabel(QString::fromUtf8(text)), name));
 }
 
 TAthleteListView *athleteList(const char *name) {
@@ -256,7 +256,7 @@ QWidget *TForm_Krimfeld::buildNewFolderPanel() {
     ComboBox_Vertikale_hopp = named(new QComboBox, "ComboBox_Vertikale_hopp");
     ComboBox_Horisontale_hopp = named(new QComboBox, "ComboBox_Horisontale_hopp");
     ComboBox_Lop = named(new QComboBox, "ComboBox_Lop");
-    Label_Anna_lop = named(new QLabel(OppgiLopsovelse), "Label_Anna_lop");
+    Label_Anna_lop = plain(named(new QLabel(OppgiLopsovelse), "Label_Anna_lop"));
     Edit_Anna_lop = named(new QLineEdit, "Edit_Anna_lop");
     CheckBox_Sla_sammen = named(new QCheckBox(QString::fromUtf8("Slå sammen eksisterende mapper")),
                                 "CheckBox_Sla_sammen");

@@ -36,9 +36,11 @@ void TForm_Krimfeld::Button_Nytt_StemneClick() {
     Button_Ny_Startmappe->hide();
 }
 
-// A refused name stays in the field for correcting.
+// A refused name stays in the field for correcting. The meet is made when its
+// information window is closed with its button, under the name it then shows; closed
+// with the window's close button, the meet is not made.
 void TForm_Krimfeld::Button_OK_Nytt_stemneClick() {
-    const QString name = trimmedName(Edit_Nytt_stemne->text());
+    QString name = trimmedName(Edit_Nytt_stemne->text());
     if (isBlankName(name))
         return;
     if (!createMeet(state_.Progkat, state_.Year, name, dialogs_)) {
@@ -53,8 +55,19 @@ void TForm_Krimfeld::Button_OK_Nytt_stemneClick() {
     closeNewMeetPanel();
     clearFolderView();
     const TMeetInfo defaults = defaultMeetInfo(name, state_.installation.KlubbNamn, clock_.today());
-    Form_Info_Nytt_stemne->visNyttStemne(state_.meetFolder(), defaults, state_.installation,
-                                         QStringLiteral("Lukk"), true);
+    if (!Form_Info_Nytt_stemne->visNyttStemne(state_.meetFolder(), defaults, state_.installation,
+                                              QStringLiteral("Lukk"), true)) {
+        dropNewMeet(state_.Progkat, state_.Year, name);
+        showYear(state_.Year);
+        return;
+    }
+    const QString shown = trimmedName(Form_Info_Nytt_stemne->info().meetName);
+    if (!isBlankName(shown) && shown != name &&
+        renameMeet(state_.Progkat, state_.Year, name, shown, dialogs_))
+        name = shown;
+    showMeets(listMeets(state_.Progkat, state_.Year));
+    ComboBox_Stemner->setCurrentIndex(ComboBox_Stemner->findText(name, Qt::MatchExactly));
+    state_.meet = name;
     velgStemne(name);
 }
 

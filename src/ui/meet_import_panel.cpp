@@ -62,9 +62,10 @@ class InfoConfirm : public StevneinfoStadfesting {
 
     bool stadfest(TMeetInfo &info) override {
         const QTemporaryDir scratch; // the dialog saves where it is shown; the import writes
-        form_->visNyttStemne(scratch.path(), info, installation_, QStringLiteral("Fullfør"));
+        const bool confirmed =
+            form_->visNyttStemne(scratch.path(), info, installation_, QStringLiteral("Fullfør"));
         info = form_->info();
-        return true;
+        return confirmed;
     }
 
   private:

@@ -144,7 +144,7 @@ void TForm_Info_Nytt_stemne::buildWebRows(QGridLayout *grid, int &row) {
     CheckBox_WEB_visning = named(new QCheckBox, "CheckBox_WEB_visning");
     Edit_WEB_adresse = named(new QLineEdit, "Edit_WEB_adresse");
     Edit_WEB_adresse->hide();
-    Label_WEB_adresse = named(new QLabel, "Label_WEB_adresse");
+    Label_WEB_adresse = plain(named(new QLabel, "Label_WEB_adresse"));
     Edit_WEB_arrangoer = named(new QLineEdit, "Edit_WEB_arrangoer");
     Edit_WEB_arrangoer->setReadOnly(true);
     Edit_WEB_Stevnenavn = named(new QLineEdit, "Edit_WEB_Stevnenavn");
@@ -224,7 +224,7 @@ void TForm_Info_Nytt_stemne::Button_Slett_heimesideClick() {
     visWebTilstand();
 }
 
-void TForm_Info_Nytt_stemne::visNyttStemne(const QString &meetFolder, const TMeetInfo &given,
+bool TForm_Info_Nytt_stemne::visNyttStemne(const QString &meetFolder, const TMeetInfo &given,
                                            const InstallSettings &installation,
                                            const QString &closeCaption, bool chooseDates) {
     meetFolder_ = meetFolder;
@@ -238,6 +238,7 @@ void TForm_Info_Nytt_stemne::visNyttStemne(const QString &meetFolder, const TMee
         info = stored.value;
     }
     vis(info, installation, chooseDates, closeCaption);
+    return result() == QDialog::Accepted;
 }
 
 void TForm_Info_Nytt_stemne::visStemne(const QString &meetFolder,
@@ -310,8 +311,14 @@ TMeetInfo TForm_Info_Nytt_stemne::info() const {
 }
 
 // A new meet of several days gets its day folders as it is confirmed; closing writes
-// the file and, with web display on, has the meet's part of the web tree made.
+// the file and, with web display on, has the meet's part of the web tree made. A meet
+// typed in that is closed with the window's close button is left to be dropped.
 void TForm_Info_Nytt_stemne::done(int result) {
+    if (chooseDates_ && result != QDialog::Accepted) { // the meet typed in is not made
+        chooseDates_ = false;
+        QDialog::done(result);
+        return;
+    }
     if (chooseDates_ && DateTimePicker_fra->date() != DateTimePicker_til->date()) {
         const Status made =
             makeDayFolders(meetFolder_, DateTimePicker_fra->date(), DateTimePicker_til->date());

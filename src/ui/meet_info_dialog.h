@@ -43,7 +43,9 @@ class TForm_Info_Nytt_stemne : public QDialog {
     // Rapport.ini instead when it has one). Shown modally. An imported meet keeps
     // the file's dates; a meet typed in (`chooseDates`) gets its dates here, within
     // the season of the given date, and its day folders when the dialog closes.
-    void visNyttStemne(const QString &meetFolder, const TMeetInfo &given,
+    // False when the window was closed with its close button or Esc: a meet typed in
+    // is then not made.
+    bool visNyttStemne(const QString &meetFolder, const TMeetInfo &given,
                        const InstallSettings &installation, const QString &closeCaption,
                        bool chooseDates = false);
     // An existing meet from its Rapport.ini, both dates editable. Shown modally.

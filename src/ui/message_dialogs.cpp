@@ -8,6 +8,7 @@ namespace {
 int show(QWidget *parent, QMessageBox::Icon icon, const QString &text,
          QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, QStringLiteral("Krimfeld"), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText); // names in a message are shown as written
     const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
         {QMessageBox::Yes, "Ja"},
         {QMessageBox::No, "Nei"},

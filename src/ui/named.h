@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -9,6 +10,13 @@
 template <class W> W *named(W *widget, const QString &name) {
     widget->setObjectName(name);
     return widget;
+}
+
+// A label that shows names, clubs, paths or messages as they are written: a first name
+// "<b>x</b>" is shown as those characters, never as formatting.
+template <class L> L *plain(L *label) {
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 inline QRadioButton *radio(const char *caption, const char *name) {

@@ -1,4 +1,5 @@
 #include "ui/progress_window.h"
+#include "ui/named.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -13,7 +14,7 @@ TFramdrift::TFramdrift(const QString &title, bool withLog, QWidget *parent) : QD
     setWindowModality(Qt::ApplicationModal);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     auto *v = new QVBoxLayout(this);
-    Label_Steg = new QLabel(QStringLiteral("Startar ..."));
+    Label_Steg = plain(new QLabel(QStringLiteral("Startar ...")));
     Label_Steg->setObjectName(QStringLiteral("Label_Steg"));
     Label_Steg->setMinimumWidth(420);
     Label_Steg->setWordWrap(true);

@@ -1,4 +1,5 @@
 #include "ui/running_entry_window.h"
+#include "ui/named.h"
 
 #include "events/running/heat_table.h"
 #include "events/running/running_card_painter.h"
@@ -44,7 +45,7 @@ Lopskortvindauge::Lopskortvindauge(UserDialogs &dialogs, Lopskortslag slag, QWid
     : QDialog(parent), motor_(dialogs, u':'), slag_(slag), ark_(new LopskortArk),
       Edit1(new QLineEdit(ark_)), Edit2(new QLineEdit(ark_)), ComboBox_plass(new QComboBox(ark_)),
       SideNed(new QPushButton(QStringLiteral("<< Forrige side"))),
-      SideOpp(new QPushButton(QStringLiteral("Neste side >>"))), Label_side(new QLabel) {
+      SideOpp(new QPushButton(QStringLiteral("Neste side >>"))), Label_side(plain(new QLabel)) {
     QVBoxLayout *layout = kortvindaugeRamme(this, ark_);
     auto *sider = new QHBoxLayout;
     sider->setContentsMargins(10, 2, 10, 4);

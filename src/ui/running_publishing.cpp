@@ -1,4 +1,5 @@
 #include "ui/running_publishing.h"
+#include "ui/named.h"
 
 #include "events/running/running_settings.h"
 #include "net/running_pages.h"
@@ -12,7 +13,7 @@
 
 RunningPublishing::RunningPublishing(TForm_StartkortMappe_Lop *vindauge, UserDialogs &dialogs,
                                      const Clock &klokke)
-    : QObject(vindauge), vindauge_(vindauge), StatusBar_Publisering(new QLabel(vindauge)),
+    : QObject(vindauge), vindauge_(vindauge), StatusBar_Publisering(plain(new QLabel(vindauge))),
       forsok_(lagSide(false, StatusBar_Publisering, dialogs, klokke)),
       finale_(lagSide(true, StatusBar_Publisering, dialogs, klokke)) {
     vindauge->layout()->addWidget(StatusBar_Publisering);

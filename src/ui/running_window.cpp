@@ -1,4 +1,6 @@
 #include "ui/running_window.h"
+#include "ui/named.h"
+#include "ui/save_notice.h"
 
 #include "events/running/running_saver.h"
 #include "events/running/running_table.h"
@@ -50,7 +52,7 @@ QTreeWidget *lesListe(const char *namn) {
 TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random &random,
                                                    const Clock &klokke, QWidget *parent)
     : QDialog(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, random, {}),
-      Label_ovelse(new QLabel), ComboBox_Heatoppsett(new QComboBox),
+      Label_ovelse(plain(new QLabel)), ComboBox_Heatoppsett(new QComboBox),
       SpinEdit_antal_i_heatet(new QSpinBox),
       Button_Seeding_av_heat(knapp(QStringLiteral("Seeding av heat"), "Button_Seeding_av_heat")),
       Button_Opprett_nytt_heat(knapp(QStringLiteral("Opprett heat"), "Button_Opprett_nytt_heat")),
@@ -80,7 +82,7 @@ TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random 
       Button_Skriv_ut_finaleheat(
           knapp(QStringLiteral("Skriv ut resultat"), "Button_Skriv_ut_finaleheat")),
       CheckBox1(new QCheckBox(QStringLiteral("Vis status"))), Ferdig(new QGroupBox),
-      Label_status(new QLabel), StringGrid1(new QTableWidget),
+      Label_status(plain(new QLabel)), lagring_(new SaveNotice), StringGrid1(new QTableWidget),
       tidsinntasting_(new TForm_Registrere_resultat_Lop(dialogs, this)),
       aarsbeste_(new TForm_Registrere_arsbeste_Lop(dialogs, this)) {
     setObjectName(QStringLiteral("Form_StartkortMappe_Lop"));
@@ -96,6 +98,7 @@ TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random 
     layout->addWidget(byggHeat(), 3);
     layout->addWidget(byggFinale(), 2);
     layout->addWidget(byggStatus(), 5);
+    layout->addWidget(lagring_);
     koplaLister();
     koplaRunder();
     koplaUtskrifter();
@@ -228,7 +231,7 @@ void TForm_StartkortMappe_Lop::visMappe(const Folder &mappe, const QString &filn
     Label_ovelse->setText(header_.oevelse);
     Table tabell;
     Overfor_Deltakarliste_til_Startmappeliste_lop(tabell, mappe.athletes);
-    motor_.settLagrar(lagreLopsmappe(header_, filnamn_));
+    motor_.settLagrar(lagring_->vakta(lagreLopsmappe(header_, filnamn_)));
     motor_.lastInn(tabell, Lopsinnstillingar::fraHeader(header_));
     oppdater();
 }

@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class SaveNotice;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
@@ -129,6 +130,7 @@ class TForm_StartkortMappe_Lop : public QDialog {
     QCheckBox *CheckBox1;
     QGroupBox *Ferdig;
     QLabel *Label_status;
+    SaveNotice *lagring_;
     QTableWidget *StringGrid1;
 
     TForm_Registrere_resultat_Lop *tidsinntasting_;

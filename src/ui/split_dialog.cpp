@@ -36,7 +36,7 @@ TForm_Splitt_mappe::TForm_Splitt_mappe(const Folder &folder, const QString &name
     : QDialog(parent), split_(folder, directory, path), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form_Splitt_mappe"));
     setWindowTitle(QStringLiteral("Krimfeld - Splitt mappe - ") + name);
-    auto *event = named(new QLabel(folder.header.oevelse), "Label_Ovelse");
+    auto *event = plain(named(new QLabel(folder.header.oevelse), "Label_Ovelse"));
     ListView = splitList("ListView");
     ListView1 = splitList("ListView1");
     ComboBox_Mapper = named(new QComboBox, "ComboBox_Mapper");

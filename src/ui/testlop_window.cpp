@@ -10,6 +10,7 @@
 #include "ui/card_window_parts.h"
 #include "ui/info_tekst_dialog.h"
 #include "ui/running_entry_window.h"
+#include "ui/save_notice.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -87,9 +88,10 @@ void TForm_StartkortMappe_TestLop::visMappe(const Folder &mappe, const QString &
     const bool ferdig = std::all_of(mappe.athletes.begin(), mappe.athletes.end(),
                                     [](const TDeltakar &a) { return !a.Resultat.isEmpty(); });
     const FolderHeader header = header_;
-    motor_.settLagrar([header, filnamn](const Table &t) {
-        return Lagre_mappe(testlopMappe(header, t), filnamn);
-    });
+    motor_.settLagrar(
+        lagringslinje(this)->vakta(TestLopEngine::Lagrar([header, filnamn](const Table &t) {
+            return Lagre_mappe(testlopMappe(header, t), filnamn);
+        })));
     motor_.lastInn(tabell, ferdig && !mappe.athletes.isEmpty());
     const QString oevelse = header_.oevelse;
     ark_->settOvelse(oevelse);

@@ -1,4 +1,5 @@
 #include "ui/text_dialog.h"
+#include "ui/named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +27,7 @@ TForm_Skriv_tekst::TForm_Skriv_tekst(const QString &title, const QString &label,
 
     auto *layout = new QVBoxLayout(this);
     if (!label.isEmpty()) {
-        auto *caption = new QLabel(label);
+        auto *caption = plain(new QLabel(label));
         caption->setObjectName(QStringLiteral("Label_Tekst"));
         layout->addWidget(caption);
     }

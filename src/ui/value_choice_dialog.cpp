@@ -1,4 +1,5 @@
 #include "ui/value_choice_dialog.h"
+#include "ui/named.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -9,7 +10,7 @@
 TForm_Endre_verdi::TForm_Endre_verdi(const QString &title, const QString &question,
                                      const QStringList &choices, const QString &current,
                                      QWidget *parent)
-    : QDialog(parent), Label_Sporsmal(new QLabel(question)), ComboBox_Verdi(new QComboBox) {
+    : QDialog(parent), Label_Sporsmal(plain(new QLabel(question))), ComboBox_Verdi(new QComboBox) {
     setObjectName(QStringLiteral("Form_Endre_verdi"));
     setWindowTitle(title);
     Label_Sporsmal->setObjectName(QStringLiteral("Label_Sporsmal"));

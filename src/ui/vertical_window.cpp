@@ -12,6 +12,7 @@
 #include "ui/field_print_menu.h"
 #include "ui/info_tekst_dialog.h"
 #include "ui/key_help_dialogs.h"
+#include "ui/save_notice.h"
 #include "ui/sett_hopphoyder_dialog.h"
 #include "ui/spin_button.h"
 #include "ui/vis_hopphoyder_dialog.h"
@@ -106,13 +107,13 @@ void TForm_StartkortMappe_Vertikale_hopp::lastInn(const Folder &mappe, const QSt
     Table tabell(FieldColumn::Count);
     Overfor_Deltakarliste_til_Startmappeliste(tabell, mappe.athletes);
     publisering_->settSide(*web_, namn, header_.oevelse);
-    motor_.settLagrar(
+    motor_.settLagrar(lagringslinje(this)->vakta(VerticalEngine::Lagrar(
         [lagre = lagreTilMappe(header_, filnamn_), this](const Table &t, const QString &opp) {
             const Status lagra = lagre(t, opp); // the mark is on disk before its page is made
             if (lagra.ok())
                 publisering_->etterLagring();
             return lagra;
-        });
+        })));
     motor_.lastInn(tabell, header_.Oppflytting, hoppoevelse());
     aktiver();
 }

@@ -1,4 +1,5 @@
 #include "ui/web_browser_window.h"
+#include "ui/named.h"
 
 #include "net/curl_remote_files.h"
 #include "net/web_index.h"
@@ -39,7 +40,7 @@ QString tidsdialog(QWidget *parent, const SiteEntry &oppforing) {
     QObject::connect(knappar, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knappar, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("Startmappe:"), new QLabel(oppforing.name));
+    form->addRow(QStringLiteral("Startmappe:"), plain(new QLabel(oppforing.name)));
     form->addRow(QStringLiteral("Tid:"), tid);
     form->addRow(knappar);
     tid->setFocus();

@@ -17,6 +17,7 @@ const QString controls = QStringLiteral("kan ikke inneholde kontrolltegn (som ta
 const QString dots = QStringLiteral("kan ikke bestå bare av punktum og mellomrom.");
 const QString leadingDot = QStringLiteral("kan ikke begynne med punktum.");
 const QString trailing = QStringLiteral("kan ikke slutte med punktum eller mellomrom.");
+const QString long_ = QStringLiteral("er for langt: det kan ha høyst 120 tegn.");
 const QString windows = QStringLiteral("kan ikke være et navn som Windows har reservert: CON, PRN, "
                                        "AUX, NUL, COM1 til COM9 og LPT1 til LPT9.");
 
@@ -67,6 +68,12 @@ class TstNameCheck : public QObject {
         QTest::newRow("DEL") << QString("Kast") + QChar(0x7f) << f
                              << folder.arg(QString("Kast") + QChar(0x7f)) + controls;
         QTest::newRow("empty passes here") << "" << m << "";
+        const QString longest(120, u'a'), tooLong(300, u'a'), wide(121, u'\u00e5');
+        QTest::newRow("120 characters") << longest << m << "";
+        QTest::newRow("300 characters") << tooLong << m << meet.arg(tooLong) + long_;
+        QTest::newRow("121 characters") << longest + "b" << f << folder.arg(longest + "b") + long_;
+        QTest::newRow("120 letters of two bytes") << QString(120, u'\u00e5') << f << "";
+        QTest::newRow("more than 240 bytes") << wide << m << meet.arg(wide) + long_;
     }
 
     void refusesNamesThatCannotBeMeetsOrFolders() {
@@ -83,6 +90,7 @@ class TstNameCheck : public QObject {
         QTest::newRow("dots") << "...";
         QTest::newRow("device") << "PRN";
         QTest::newRow("trailing dot") << "Vår.";
+        QTest::newRow("300 characters") << QString(300, u'x');
     }
 
     void creatingAndRenamingAMeetRefuseSuchNames() {

@@ -1,6 +1,7 @@
 #include "store/text_file.h"
 #include "tools/files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +55,25 @@ class TstTextFile : public QObject {
         QVERIFY(!missing.ok());
         QVERIFY(missing.status.message.contains("nope.txt"));
         QVERIFY(!writeTextLines(dir.filePath("no/such/dir/f.txt"), {"x"}).ok());
+    }
+
+    void saysWhyAFileCannotBeWritten_data() {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder missing") << "ingen/f.txt"
+                                        << "/ingen\" finst ikkje.";
+        QTest::newRow("name too long") << QString(250, u'å') + ".txt"
+                                       << ": namnet er for langt.";
+    }
+
+    void saysWhyAFileCannotBeWritten() {
+        QFETCH(QString, relative);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const Status written = writeTextLines(dir.filePath(relative), {"x"});
+        QVERIFY(written.message.startsWith("Kunne ikkje skrive fila \"" + dir.filePath(relative)));
+        QVERIFY2(written.message.endsWith(reason), qPrintable(written.message));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 0);
     }
 
     // Under a umask that lets everyone read, only the asked-for access decides.

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 // A bar-height plan as stored in a folder header: the listed heights in
@@ -11,7 +14,13 @@ struct Hoydeplan {
     QList<int> hoyder;
     int sluttSteg = 0; // N: the raise after the last listed height
 
-    bool gyldig() const { return !hoyder.isEmpty() && sluttSteg > 0; }
+    // A plan as the dialog makes it: heights above 0 that rise at every step, and a
+    // final raise. A plan read from a file is held to the same.
+    bool gyldig() const {
+        return !hoyder.isEmpty() && hoyder.first() > 0 && sluttSteg > 0 &&
+               std::adjacent_find(hoyder.cbegin(), hoyder.cend(), std::greater_equal<int>()) ==
+                   hoyder.cend();
+    }
 };
 
 Hoydeplan lesHoydeplan(const QString &tekst);

@@ -127,8 +127,15 @@ void VerticalEngine::settSekretariatModus(bool paa) {
 
 HoydeplanDialog VerticalEngine::opneHoydeplan() const {
     HoydeplanDialog dialog;
-    if (plan_.isEmpty() || !dialog.Les_inn_hopphoeyder_fra_fil(plan_))
-        dialog.settStandard(foreslaattStarthoyde(Alder(), Jente(), oevelse_));
+    if (!plan_.isEmpty() && dialog.Les_inn_hopphoeyder_fra_fil(plan_))
+        return dialog;
+    if (!plan_.isEmpty())
+        dialogs_.warning(QStringLiteral("Hopphøgdene i mappa, \"%1\", er ikkje ein plan som kan "
+                                        "brukast: høgdene må stige for kvar høgd, og oppflyttinga "
+                                        "etter den siste må vere over 0. Sjå over dei foreslåtte "
+                                        "høgdene før du trykkjer OK.")
+                             .arg(plan_));
+    dialog.settStandard(foreslaattStarthoyde(Alder(), Jente(), oevelse_));
     return dialog;
 }
 

@@ -3,11 +3,11 @@
 #include "net/remote_files.h"
 #include "net/share/share_station.h"
 #include "store/meet_tree.h"
+#include "store/saved_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QStringList dagmapper(const QString &meetFolder) {
     QStringList days;
@@ -48,10 +48,9 @@ Status lastOppStemne(ShareStation &station, const QString &meetFolder, const QSt
 
 Status putInPlace(const QString &from, const QString &to) {
     QFile source(from);
-    QSaveFile target(to);
-    if (!QDir().mkpath(QFileInfo(to).path()) || !source.open(QIODevice::ReadOnly) ||
-        !target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 ||
-        !target.commit())
-        return Status::failure(QStringLiteral("Kunne ikkje skrive fila %1.").arg(to));
-    return Status::success();
+    if (!source.open(QIODevice::ReadOnly))
+        return Status::failure(
+            QStringLiteral("Kunne ikkje lese fila \"%1\".").arg(QDir::toNativeSeparators(from)));
+    QDir().mkpath(QFileInfo(to).path());
+    return writeFileBytes(to, source.readAll());
 }

@@ -1,3 +1,4 @@
+#include "events/vertical/height_plan.h"
 #include "events/vertical/vertical_fixture.h"
 
 #include <QTest>
@@ -51,6 +52,30 @@ class TstVerticalEngine : public QObject {
         QVERIFY(m.motor.HopphoyderAktiv());
         QCOMPARE(m.motor.FlyttOppInterval(), 5);
         QVERIFY(m.motor.angrePaa());
+    }
+
+    // A plan from the file is held to what the dialog could make: one that does not
+    // rise at every height is said to be unusable and the suggested plan is shown.
+    void aPlanFromTheFileThatDoesNotRiseGivesAMessage_data() {
+        QTest::addColumn<QString>("plan");
+        QTest::newRow("equal heights") << "120,120,130 +3";
+        QTest::newRow("falling heights") << "130,125 +3";
+        QTest::newRow("no final raise") << "120,125 +0";
+        QTest::newRow("height 0") << "0,5 +5";
+    }
+
+    void aPlanFromTheFileThatDoesNotRiseGivesAMessage() {
+        QFETCH(QString, plan);
+        QVERIFY(!lesHoydeplan(plan).gyldig());
+        QVERIFY(!HoydeplanDialog().Les_inn_hopphoeyder_fra_fil(plan));
+        Motor m;
+        Table t = hoydeTabell(venter(2, ""));
+        t.setCell(1, FieldColumn::FAar, "2011");
+        m.start(t, plan);
+        const HoydeplanDialog d = m.motor.opneHoydeplan();
+        QCOMPARE(m.dialogs.texts().size(), 1);
+        QVERIFY(m.dialogs.texts().first().contains("\"" + plan + "\", er ikkje ein plan"));
+        QCOMPARE(d.Lag_hopp_hoeydeliste(), QString("130,135,140,145 +5"));
     }
 
     void suggestedHeightFollowsTheYoungest() {
