@@ -2,7 +2,7 @@
 // folder of 40 athletes played through six rounds with random marks, side by
 // side with a bare QSaveFile write of the same bytes after every key.
 #include "bench_common.h"
-#include "ui/horizontal_window_fixture.h"
+#include "ui/card_windows/horizontal/horizontal_window_fixture.h"
 
 #include <QRandomGenerator>
 

@@ -7,8 +7,8 @@
 #include "net/web_publishing.h"
 #include "store/folder_grid.h"
 #include "tools/files.h"
-#include "ui/event_publishing.h"
-#include "ui/vertical_window_fixture.h"
+#include "ui/card_windows/event_publishing.h"
+#include "ui/card_windows/vertical/vertical_window_fixture.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

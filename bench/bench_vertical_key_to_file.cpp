@@ -3,7 +3,7 @@
 // write of the same bytes after every key.
 #include "bench_common.h"
 #include "store/folder_grid.h"
-#include "ui/vertical_window_fixture.h"
+#include "ui/card_windows/vertical/vertical_window_fixture.h"
 
 #include <QRandomGenerator>
 

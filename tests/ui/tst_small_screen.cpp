@@ -1,9 +1,9 @@
-#include "club_server.h"
-#include "main_window_fixture.h"
-#include "modal_helper.h"
 #include "tools/meet_copy.h"
-#include "ui/horizontal_window.h"
-#include "ui/vertical_window.h"
+#include "ui/card_windows/horizontal/horizontal_window.h"
+#include "ui/card_windows/vertical/vertical_window.h"
+#include "ui/common/modal_helper.h"
+#include "ui/main_window/main_window_fixture.h"
+#include "ui/net/club_server.h"
 
 #include <QCheckBox>
 #include <QComboBox>

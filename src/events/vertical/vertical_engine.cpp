@@ -1,7 +1,7 @@
 #include "events/vertical/vertical_engine.h"
 
+#include "events/card/placing.h"
 #include "events/vertical/derived.h"
-#include "events/vertical/placing.h"
 #include "events/vertical/series.h"
 #include "store/folder_grid.h"
 

@@ -1,0 +1,206 @@
+#include "ui/card_windows/horizontal/horizontal_window.h"
+
+#include "events/card/card_sheet_painter.h"
+#include "events/field/field_saver.h"
+#include "net/event_pages.h"
+#include "net/web_publishing.h"
+#include "store/folder_grid.h"
+#include "store/implements.h"
+#include "ui/card_windows/card_window_parts.h"
+#include "ui/card_windows/event_publishing.h"
+#include "ui/card_windows/horizontal/entry_mask.h"
+#include "ui/card_windows/horizontal/finaleomganger_dialog.h"
+#include "ui/card_windows/horizontal/startnummer_sok_dialog.h"
+#include "ui/card_windows/info_tekst_dialog.h"
+#include "ui/card_windows/key_help_dialogs.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QRect rektangel(const TFelt &f) {
+    return {f.left, f.top, f.width, f.hight};
+}
+
+} // namespace
+
+TForm_StartkortMappe_hopp_og_kast::TForm_StartkortMappe_hopp_og_kast(UserDialogs &dialogs,
+                                                                     const Clock &klokke,
+                                                                     QWidget *parent)
+    : QDialog(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, {}),
+      web_(std::make_unique<WebSite>()), ark_(new CardSheetWidget(CardVariant::Horizontal)),
+      Edit1(innfelt(ark_, "Edit1", 12)), Edit2(innfelt(ark_, "Edit2", 8)),
+      StatusBar1(new QLabel(this)), finaleomganger_(new TForm_Finaleomganger(this)),
+      infoTekst_(new TForm_Info_tekst(this)), sok_(new TForm_Sok_startnummer(this)),
+      hjelp_(new TForm_Brukarinformasjon_hopp_og_kast(this)) {
+    setObjectName(QStringLiteral("Form_StartkortMappe_hopp_og_kast"));
+    kortvindaugeRamme(this, ark_)->addWidget(StatusBar1);
+    resize(1040, 760);
+    byggMenyar();
+    publisering_ = new EventPublishing(Publiser1, AutoPubliser1, StatusBar1, dialogs, klokke,
+                                       [this] { return nettside(); });
+    motor_.settPubliser([this] { publisering_->etterLagring(); });
+    Edit1->installEventFilter(this);
+    Edit2->installEventFilter(this);
+    setFocusProxy(Edit1);
+    connect(Edit1, &QLineEdit::textEdited, this, [this] {
+        // The mark is complete: on to the wind.
+        if (Edit2->isVisible() && Edit1->text().section(u',', 1).trimmed().size() >= 2)
+            Edit2->setFocus();
+    });
+    connect(ark_, &CardSheetWidget::musTrykt, this,
+            &TForm_StartkortMappe_hopp_og_kast::FormMouseDown);
+    connect(ark_, &CardSheetWidget::hjul, this, &TForm_StartkortMappe_hopp_og_kast::FormMouseWheel);
+    connect(ark_, &CardSheetWidget::storleikEndra, this, [this] { teikn(Side::DenSomSkalHoppe); });
+}
+
+TForm_StartkortMappe_hopp_og_kast::~TForm_StartkortMappe_hopp_og_kast() = default;
+
+void TForm_StartkortMappe_hopp_og_kast::visMappe(const Folder &mappe, const QString &filnamn,
+                                                 const QString &namn, bool utandors) {
+    header_ = mappe.header;
+    filnamn_ = filnamn;
+    setWindowTitle(namn);
+    Table tabell(FieldColumn::Count);
+    Overfor_Deltakarliste_til_Startmappeliste(tabell, mappe.athletes);
+    motor_.settLagrar(lagreHorisontalMappe(header_, filnamn_));
+    publisering_->settSide(*web_, namn, header_.oevelse);
+    motor_.lastInn(tabell, header_.Noterevind, header_.oevelse, utandors);
+    aktiver();
+}
+
+Status TForm_StartkortMappe_hopp_og_kast::opneMappe(const QString &filnamn, bool utandors) {
+    Folder mappe;
+    const Status status = Opne_mappe(mappe, filnamn);
+    if (status.ok())
+        visMappe(mappe, filnamn, QFileInfo(filnamn).completeBaseName(), utandors);
+    return status;
+}
+
+Folder TForm_StartkortMappe_hopp_og_kast::mappe() const {
+    return horisontalMappe(header_, motor_.tabell(), motor_.Noterevind());
+}
+
+void TForm_StartkortMappe_hopp_og_kast::settUtskrift(std::function<void(Utskrift)> skrivUt) {
+    skrivUt_ = std::move(skrivUt);
+    oppdaterMenyar();
+}
+
+void TForm_StartkortMappe_hopp_og_kast::settWeb(const WebSite &site) {
+    *web_ = site;
+}
+
+// The folder's web page as the table stands.
+QStringList TForm_StartkortMappe_hopp_og_kast::nettside() const {
+    const EventPage side{windowTitle(), header_.oevelse, header_.oevelseinfo,
+                         web_->meet.folderListHeader(web_->day), motor_.OvelseErFerdig()};
+    return horizontalPage(side, motor_.tabell(), klokke_);
+}
+
+// The sheet shows the page of the athlete due, with the entry fields on his
+// attempt box, empty and ready for the first mark.
+void TForm_StartkortMappe_hopp_og_kast::aktiver() {
+    const QString oevelse = header_.oevelse;
+    ark_->settOvelse(oevelse);
+    ark_->settHendingstekst(
+        [oevelse](const QString &klasse) { return FinnOvelse(klasse, oevelse); });
+    teikn(Side::DenSomSkalHoppe);
+    Edit1->setFocus();
+}
+
+// Shows the engine's state: the page holding the due athlete when he is not
+// shown, the cards, the entry fields on his attempt box and the menu items.
+void TForm_StartkortMappe_hopp_og_kast::teikn(Side side) {
+    SheetView view{motor_.tabell(),    ark_->view().page, inputCardColour(), 0, 1, 0,
+                   motor_.vindNotert()};
+    const int antal = motor_.tabell().rowCount() - 1;
+    if (side == Side::DenSomSkalHoppe)
+        view.page = pageOfDueAthlete(antal, ark_->ark().StartkortPerSide, motor_.SkalHoppeNummer());
+    else if (side == Side::Folg)
+        view.page = sideForDenSomSkalHoppe(view.page);
+    ark_->vis(view, side == Side::DenSomSkalHoppe);
+    lastFelt();
+    oppdaterMenyar();
+}
+
+// The page as it is while the due athlete is on it; otherwise the next pages
+// when he is below it, the previous pages when above it.
+CardPage TForm_StartkortMappe_hopp_og_kast::sideForDenSomSkalHoppe(const CardPage &side) const {
+    const int antal = motor_.tabell().rowCount() - 1;
+    const int perSide = ark_->ark().StartkortPerSide;
+    const int rad = motor_.SkalHoppeNummer();
+    if (perSide < 1 || side.StartKortTil > antal || side.StartKortTil < side.StartKortFra ||
+        (side.StartKortTil - side.StartKortFra + 1 > perSide))
+        return pageOfDueAthlete(antal, perSide, rad);
+    CardPage ny = side;
+    while (rad > ny.StartKortTil && ny.StartKortTil < antal)
+        ny = nextPage(ny, antal, perSide);
+    while (rad < ny.StartKortFra && ny.StartKortFra > 1)
+        ny = previousPage(ny, perSide);
+    return ny;
+}
+
+// The entry fields hold the stored mark and wind of the due attempt, with
+// the masks that fit them, and stand on its box.
+void TForm_StartkortMappe_hopp_og_kast::lastFelt() {
+    redig_modus = false;
+    Edit1->setInputMask(qtInputMask(motor_.merkeMaske()));
+    Edit1->setText(motor_.lagraMerke());
+    Edit2->setInputMask(qtInputMask(motor_.vindMaske()));
+    Edit2->setText(motor_.lagraVind());
+    Edit1->setCursorPosition(0);
+    Edit2->setCursorPosition(0);
+    plasserFelt();
+}
+
+void TForm_StartkortMappe_hopp_og_kast::plasserFelt() {
+    const int k = ark_->view().page.cardOf(motor_.SkalHoppeNummer());
+    const bool tilgode = motor_.harForsokTilgode();
+    const EntryFields felt = Flytt_intasting_til_den_som_skal_hoppe(
+        ark_->ark(), motor_.Omgangnummer(), k, motor_.vindNotert(), !tilgode,
+        motor_.tabell().rowCount() - 1);
+    const bool vindFokus = Edit2->hasFocus();
+    Edit1->setGeometry(rektangel(felt.mark));
+    Edit1->setVisible(felt.markShown);
+    Edit2->setGeometry(rektangel(felt.wind));
+    Edit2->setVisible(felt.windShown);
+    if (!felt.markShown)
+        ark_->setFocus();
+    else if (!(vindFokus && felt.windShown))
+        Edit1->setFocus();
+}
+
+void TForm_StartkortMappe_hopp_og_kast::oppdaterMenyar() {
+    const bool ferdig = motor_.OvelseErFerdig();
+    const bool utovarar = motor_.tabell().rowCount() > 1;
+    Klargjerforfinaleomganger1->setEnabled(motor_.klargjerFinalePaa());
+    Finnplassering1->setEnabled(motor_.lagResultatlistePaa() && utovarar);
+    Redigerresultatliste1->setEnabled(motor_.redigerResultatlistePaa());
+    Infotekst1->setEnabled(motor_.SkalHoppeNummer() > 0);
+    Noterevind1->setVisible(motor_.vindSynleg());
+    Noterevind1->setEnabled(!ferdig);
+    Noterevind1->setChecked(motor_.vindNotert());
+    Medvind1->setVisible(motor_.vindNotert());
+    Medvind1->setChecked(motor_.MedvindDefault);
+    Sekretariat1->setChecked(motor_.sekretariatModus());
+    Over10meter1->setVisible(motor_.over10Synleg());
+    Over10meter1->setEnabled(!ferdig);
+    Over10meter1->setChecked(motor_.Over10meter());
+    AutoPubliser1->setChecked(motor_.AutoPubliser);
+    Skrivut1->menuAction()->setVisible(bool(skrivUt_));
+    Skrivut1->setEnabled(utovarar);
+}
+
+// Closing saves the folder as it stands, and waits a moment for its page.
+void TForm_StartkortMappe_hopp_og_kast::done(int r) {
+    if (!filnamn_.isEmpty())
+        motor_.LagreTilDisk();
+    publisering_->ventVedLukking();
+    QDialog::done(r);
+}

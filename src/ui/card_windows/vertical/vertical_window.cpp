@@ -1,0 +1,258 @@
+#include "ui/card_windows/vertical/vertical_window.h"
+
+#include "events/card/card_sheet_painter.h"
+#include "events/vertical/folder_saver.h"
+#include "events/vertical/open_folders.h"
+#include "net/event_pages.h"
+#include "net/web_publishing.h"
+#include "store/folder_grid.h"
+#include "ui/card_windows/card_window_parts.h"
+#include "ui/card_windows/event_publishing.h"
+#include "ui/card_windows/field_print_menu.h"
+#include "ui/card_windows/info_tekst_dialog.h"
+#include "ui/card_windows/key_help_dialogs.h"
+#include "ui/card_windows/vertical/endre_hopphoyde_dialog.h"
+#include "ui/card_windows/vertical/sett_hopphoyder_dialog.h"
+#include "ui/card_windows/vertical/vis_hopphoyder_dialog.h"
+#include "ui/common/spin_button.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QCheckBox *ovelseBoks(QWidget *parent, const char *namn, const QString &tekst) {
+    auto *boks = new QCheckBox(tekst, parent);
+    boks->setObjectName(QString::fromLatin1(namn));
+    boks->hide();
+    return boks;
+}
+
+} // namespace
+
+TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDialogs &dialogs,
+                                                                         const Clock &klokke,
+                                                                         QWidget *parent)
+    : QDialog(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, klokke, {}),
+      ark_(new CardSheetWidget(CardVariant::Vertical)), spin_(new SpinButton(ark_)),
+      ovelse_hoyde(ovelseBoks(this, "ovelse_hoyde", QStringLiteral("Høyde"))),
+      ovelse_hoydeUT(ovelseBoks(this, "ovelse_hoydeUT", QStringLiteral("Høyde uten tilløp"))),
+      ovelse_stav(ovelseBoks(this, "ovelse_stav", QStringLiteral("Stav"))),
+      settHopphoyder_(new TForm_Sett_Hopphoyder(this)),
+      visHopphoyder_(new TForm_Vis_Hopphoyder(this)),
+      endreHopphoyde_(new TForm_Endre_Hopphoyde(this)), infoTekst_(new TForm_Info_tekst(this)),
+      hjelp_(new TForm_Brukarinformasjon(this)),
+      omhoppHjelp_(new TForm_Brukarinformasjon_omhopp(this)), StatusBar1(new QLabel(this)),
+      web_(std::make_unique<WebSite>()) {
+    setObjectName(QStringLiteral("Form_StartkortMappe_Vertikale_hopp"));
+    kortvindaugeRamme(this, ark_)->addWidget(StatusBar1);
+    resize(1100, 760);
+    byggMenyar();
+    TFeltutskrifter::leggInnVertikal(this, dialogs, klokke);
+    publisering_ = new EventPublishing(findChild<QMenu *>(QStringLiteral("Fil1")),
+                                       findChild<QMenu *>(QStringLiteral("Innstillinger1")),
+                                       StatusBar1, dialogs, klokke, [this] { return nettside(); });
+    ark_->settFaner(&faner_);
+    ark_->setFocus();
+    spin_->setObjectName(QStringLiteral("SpinButton_Starthoyde"));
+    spin_->hide();
+    connect(spin_, &SpinButton::opp, this, [this] {
+        motor_.hevStarthoyde();
+        teikn(Side::Behald);
+    });
+    connect(spin_, &SpinButton::ned, this, [this] {
+        motor_.senkStarthoyde();
+        teikn(Side::Behald);
+    });
+    connect(ark_, &CardSheetWidget::musTrykt, this,
+            &TForm_StartkortMappe_Vertikale_hopp::FormMouseDown);
+    connect(ark_, &CardSheetWidget::hjul, this,
+            &TForm_StartkortMappe_Vertikale_hopp::FormMouseWheel);
+    connect(ark_, &CardSheetWidget::storleikEndra, this, [this] { teikn(Side::Hoppar, true); });
+}
+
+TForm_StartkortMappe_Vertikale_hopp::~TForm_StartkortMappe_Vertikale_hopp() = default;
+
+void TForm_StartkortMappe_Vertikale_hopp::visMappe(const Folder &mappe, const QString &filnamn,
+                                                   const QString &namn) {
+    Forbered_opne_mapper(faner_, opne_fleire_mapper_, namn, mappe.header.oevelse, filnamn);
+    lastInn(mappe, filnamn, namn);
+}
+
+Status TForm_StartkortMappe_Vertikale_hopp::opneMappe(const QString &filnamn) {
+    Folder mappe;
+    const Status status = Opne_mappe(mappe, filnamn);
+    if (status.ok())
+        visMappe(mappe, filnamn, QFileInfo(filnamn).completeBaseName());
+    return status;
+}
+
+// The folder's athletes go into the table, its plan and event into the
+// engine, and the window is activated.
+void TForm_StartkortMappe_Vertikale_hopp::lastInn(const Folder &mappe, const QString &filnamn,
+                                                  const QString &namn) {
+    header_ = mappe.header;
+    filnamn_ = filnamn;
+    setWindowTitle(namn);
+    ovelse_hoyde->setChecked(header_.oevelse == QStringLiteral("Høyde"));
+    ovelse_hoydeUT->setChecked(header_.oevelse == QStringLiteral("Høyde uten tilløp"));
+    ovelse_stav->setChecked(header_.oevelse == QStringLiteral("Stav"));
+    Table tabell(FieldColumn::Count);
+    Overfor_Deltakarliste_til_Startmappeliste(tabell, mappe.athletes);
+    publisering_->settSide(*web_, namn, header_.oevelse);
+    motor_.settLagrar(
+        [lagre = lagreTilMappe(header_, filnamn_), this](const Table &t, const QString &opp) {
+            const Status lagra = lagre(t, opp); // the mark is on disk before its page is made
+            if (lagra.ok())
+                publisering_->etterLagring();
+            return lagra;
+        });
+    motor_.lastInn(tabell, header_.Oppflytting, hoppoevelse());
+    aktiver();
+}
+
+Hoppoevelse TForm_StartkortMappe_Vertikale_hopp::hoppoevelse() const {
+    if (ovelse_hoyde->isChecked())
+        return Hoppoevelse::Hoyde;
+    return ovelse_hoydeUT->isChecked() ? Hoppoevelse::HoydeUtenTillop : Hoppoevelse::Stav;
+}
+
+Folder TForm_StartkortMappe_Vertikale_hopp::mappe() const {
+    Folder mappe{header_, Overfor_Startmappeliste_til_Deltakarliste(motor_.tabell())};
+    mappe.header.Oppflytting = motor_.Edit_Flytte_Opp();
+    return mappe;
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::aktiver() {
+    skjulSpin();
+    ark_->settOvelse(header_.oevelse);
+    byggKlassemeny();
+    teikn(Side::Hoppar, true);
+}
+
+// Shows the engine's state: the page chosen by `side`, the card colour of
+// the mode, the cursor, the name lines and the menu items.
+void TForm_StartkortMappe_Vertikale_hopp::teikn(Side side, bool heilt) {
+    const Table &tabell = motor_.tabell();
+    const int antal = tabell.rowCount() - 1;
+    const int perSide = ark_->ark().StartkortPerSide;
+    const Modus modus = motor_.modus();
+    SheetView view{tabell,
+                   ark_->view().page,
+                   modus == Modus::Redigeringsmodus ? correctionCardColour() : inputCardColour(),
+                   modus == Modus::Endre_hoyde_modus ? 0 : motor_.SkalHoppeNr(),
+                   motor_.Omgang(),
+                   motor_.Forsok()};
+    CardPage &page = view.page;
+    const int rad = motor_.SkalHoppeNr();
+    if (side == Side::Hoppar || page.StartKortTil > antal || perSide < 1) {
+        page = pageOfDueAthlete(antal, perSide, rad);
+    } else if (side == Side::Markor && rad > 0) {
+        while (rad > page.StartKortTil && page.StartKortTil < antal)
+            page = {page.StartKortFra + 1, page.StartKortTil + 1};
+        while (rad < page.StartKortFra)
+            page = {page.StartKortFra - 1, page.StartKortTil - 1};
+    }
+    ark_->vis(view, heilt);
+    ark_->settNamnelinjer(melding_.isEmpty() ? motor_.hopparLinje() : melding_,
+                          motor_.gjerKlarLinje());
+    melding_.clear();
+    if (modus == Modus::Endre_hoyde_modus)
+        visSpin();
+    else
+        skjulSpin();
+    oppdaterMenyar();
+    taFokus();
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::oppdaterMenyar() {
+    Setthopphoeyder->setEnabled(motor_.settHopphoyderPaa());
+    Endrehopphyder1->setEnabled(motor_.endreHopphoydePaa() || !motor_.Alle_Opp_hoyder_satt());
+    Omhopp2->setEnabled(motor_.klargjerOmhoppPaa());
+    Redigerstartmappe1->setEnabled(motor_.redigerStartmappePaa());
+    const bool kort =
+        motor_.Alle_Opp_hoyder_satt() && !motor_.KonkuranseErFerdig() && motor_.SkalHoppeNr() > 0;
+    Endrestarthoyde1->setEnabled(kort && motor_.modus() != Modus::Endre_hoyde_modus &&
+                                 motor_.starthoydeKanEndrast(motor_.SkalHoppeNr()));
+    Infotekst1->setEnabled(kort);
+    Angre1->setEnabled(motor_.angrePaa());
+    VarsleNyHoyde1->setChecked(motor_.VarsleNyHoyde);
+    Sekretariat1->setChecked(motor_.sekretariatModus());
+}
+
+// The spin button of one athlete's start height, right of his first height field.
+void TForm_StartkortMappe_Vertikale_hopp::visSpin() {
+    const int k = ark_->view().page.cardOf(motor_.SkalHoppeNr());
+    if (!ark_->ark().onPage(k)) {
+        skjulSpin();
+        return;
+    }
+    const TFelt felt = heightField(ark_->ark(), k, 0);
+    spin_->setGeometry(felt.right() + 1, felt.top, 16, 20);
+    spin_->show();
+    spin_->raise();
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::skjulSpin() {
+    spin_->hide();
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::settWeb(const WebSite &site, const QString &kommentar) {
+    *web_ = site;
+    kommentar_ = kommentar;
+}
+
+// The folder's web page as the table stands.
+QStringList TForm_StartkortMappe_Vertikale_hopp::nettside() const {
+    EventPage page{windowTitle(), header_.oevelse, kommentar_,
+                   web_->meet.folderListHeader(web_->day), motor_.KonkuranseErFerdig()};
+    return verticalJumpPage(page, motor_.tabell(), klokke_);
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        taFokus();
+        bedOmHoyder();
+    });
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::taFokus() {
+    if (!isVisible())
+        return;
+    if (!isActiveWindow())
+        activateWindow();
+    if (QApplication::focusWidget() != ark_)
+        ark_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+int TForm_StartkortMappe_Vertikale_hopp::visDialog(QDialog *dialog) {
+    const int svar = dialog->exec();
+    taFokus();
+    return svar;
+}
+
+bool TForm_StartkortMappe_Vertikale_hopp::utanHoyder() const {
+    return motor_.tabell().rowCount() > 1 && !motor_.Alle_Opp_hoyder_satt();
+}
+
+void TForm_StartkortMappe_Vertikale_hopp::bedOmHoyder() {
+    if (utanHoyder())
+        SetthopphoeyderClick();
+}
+
+// Closing saves the folder as it stands, and waits a moment for its page.
+void TForm_StartkortMappe_Vertikale_hopp::done(int r) {
+    if (!filnamn_.isEmpty())
+        motor_.LagreTilDisk();
+    publisering_->ventVedLukking();
+    QDialog::done(r);
+}
