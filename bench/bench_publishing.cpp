@@ -99,7 +99,7 @@ int main(int argc, char **argv) {
 
     writeBytes(flag, "");
     HoppVindauge h(athletes(), QStringLiteral("120,125,130 +3"));
-    h.vindauge.settWeb(site, {});
+    h.vindauge.settWeb(site);
     h.opne();
     h.vindauge.publisering()->autoPubliser()->setChecked(true);
     const Times work = type(h);

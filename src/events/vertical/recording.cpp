@@ -151,8 +151,6 @@ void VerticalEngine::etterTast(bool lagre) {
     if (!lagre)
         return;
     LagreTilDisk();
-    if (AutoPubliser && publiser_)
-        publiser_();
 }
 
 // The competition has just finished: result order, placings, and whether the

@@ -1,21 +1,25 @@
 #pragma once
 
-#include <functional>
+#include "store/folder_file.h"
 
+#include <QSize>
+
+#include <functional>
+#include <map>
+
+class CardWindow;
 class Clock;
-class LopsmappeOpnar;
 class Random;
 class QWidget;
 class UserDialogs;
-class TForm_StartkortMappe_Vertikale_hopp;
-class TForm_StartkortMappe_hopp_og_kast;
-class TForm_StartkortMappe_TestLop;
+class TForm_StartkortMappe_Lop;
 struct MainState;
 struct WebSite;
 
-// The event windows of the start-card folders, made once with the main window.
-// Shows the chosen folder in the window of its card type, modally, and puts
-// the folder as the window left it back into the main window's state.
+// The event windows of the start-card folders, one per card type, each made
+// by its own factory. Shows the chosen folder in the window of its card type,
+// modally, and puts the folder as the window left it back into the main
+// window's state.
 class EventWindows {
   public:
     // `nettstad` gives where the pages of the shown folder go, as it stands when it is shown.
@@ -27,16 +31,24 @@ class EventWindows {
     // left it, to be saved and shown again. False (nothing shown) when the
     // folder's card type has no window.
     bool vis(MainState &state);
+    // The start cards of the chosen running folder in the print preview,
+    // without showing its window; false for any other folder.
+    bool skrivUtStartkort(const MainState &state);
 
   private:
-    std::function<WebSite()> nettstad_;
-    void visHoydemappe(MainState &state);
-    void visLengdemappe(MainState &state);
-    void visTestLop(MainState &state);
+    // One card type's window and what showing a folder in it takes besides
+    // the folder itself.
+    struct Entry {
+        std::function<CardWindow *()> make;
+        QSize size; // first size, empty when it places itself
+        std::function<void(MainState &, CardWindow &)> before; // before the folder is shown
+        std::function<void(MainState &, CardWindow &)> after;  // after the window closed
+        CardWindow *window = nullptr;
+    };
+    CardWindow &window(Entry &entry);
 
-    TForm_StartkortMappe_Vertikale_hopp *vertikal_;
-    TForm_StartkortMappe_hopp_og_kast *horisontal_;
-    LopsmappeOpnar *lop_;
-    TForm_StartkortMappe_TestLop *testLop_;
+    std::function<WebSite()> nettstad_;
+    std::map<TStartKortType, Entry> windows_;
+    TForm_StartkortMappe_Lop *running_ = nullptr;
     bool nySesong_ = false; // the season option of the folder shown last
 };

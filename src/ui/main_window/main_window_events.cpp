@@ -4,7 +4,6 @@
 #include "ui/main_window/main_window.h"
 #include "ui/net/program_publisher.h"
 #include "ui/net/sharing_panel.h"
-#include "ui/running/running_opener.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -29,7 +28,7 @@ void TForm_Krimfeld::connectEventWindows() {
     QAction *startkort = skrivUt->addAction(QStringLiteral("Startkort ..."));
     startkort->setObjectName(QStringLiteral("Skriv_ut_startkort"));
     connect(startkort, &QAction::triggered, this,
-            [this] { findChild<LopsmappeOpnar *>()->skrivUtStartkort(state_); });
+            [this] { eventWindows_->skrivUtStartkort(state_); });
     PopupMenu_Startmapper->insertMenu(etter, skrivUt);
     PopupMenu_Startmapper->insertSeparator(etter);
     connect(vis, &QAction::triggered, this, &TForm_Krimfeld::Vis_startkortmappeClick);

@@ -18,8 +18,8 @@ RunningPublishing::RunningPublishing(TForm_StartkortMappe_Lop *vindauge, UserDia
     vindauge->layout()->addWidget(StatusBar_Publisering);
     connect(vindauge, &TForm_StartkortMappe_Lop::publiser, this,
             [this](int runde) { (runde == 1 ? forsok_ : finale_)->Publiser1Click(); });
-    connect(vindauge, &TForm_StartkortMappe_Lop::rundeRegistrert, this,
-            [this](int runde) { (runde == 1 ? forsok_ : finale_)->etterLagring(); });
+    vindauge->publishAfterSaves(forsok_, {}, 1);
+    vindauge->publishAfterSaves(finale_, QStringLiteral("-Finale"), 2);
     connect(vindauge, &QDialog::finished, this, [this] {
         forsok_->ventVedLukking();
         finale_->ventVedLukking();
@@ -47,11 +47,4 @@ EventPublishing *RunningPublishing::lagSide(bool finale, QLabel *statusLine, Use
                                           vindauge_->motor().oppsett().Heatoppsett == DirekteFinale,
                                           klokke);
         });
-}
-
-void RunningPublishing::settSide(const WebSite &site) {
-    const QString namn = vindauge_->windowTitle();
-    const QString ovelse = vindauge_->mappe().header.oevelse;
-    forsok_->settSide(site, namn, ovelse);
-    finale_->settSide(site, namn + QStringLiteral("-Finale"), ovelse);
 }

@@ -19,9 +19,6 @@ class RunningPublishing : public QObject {
     RunningPublishing(TForm_StartkortMappe_Lop *vindauge, UserDialogs &dialogs,
                       const Clock &klokke);
 
-    // The site of the folder the window shows; set after the folder is shown.
-    void settSide(const WebSite &site);
-
     EventPublishing *forsok() const { return forsok_; }
     EventPublishing *finale() const { return finale_; }
 

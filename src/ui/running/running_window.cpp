@@ -219,12 +219,10 @@ QWidget *TForm_StartkortMappe_Lop::byggStatus() {
     return Ferdig;
 }
 
-void TForm_StartkortMappe_Lop::visMappe(const Folder &mappe, const QString &filnamn,
-                                        const QString &namn, const TMeetInfo &stemne) {
+void TForm_StartkortMappe_Lop::showFolder(const FolderOpening &o) {
+    const Folder &mappe = o.folder;
     header_ = mappe.header;
-    filnamn_ = filnamn;
-    stemne_ = stemne;
-    setWindowTitle(namn);
+    stemne_ = o.meet;
     Label_ovelse->setText(header_.oevelse);
     Table tabell;
     Overfor_Deltakarliste_til_Startmappeliste_lop(tabell, mappe.athletes);

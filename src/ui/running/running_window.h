@@ -3,8 +3,7 @@
 #include "events/running/running_engine.h"
 #include "store/folder_file.h"
 #include "store/meet_info.h"
-
-#include <QDialog>
+#include "ui/card_windows/card_window.h"
 
 namespace Utskrift {
 struct Document;
@@ -29,7 +28,7 @@ class TForm_Registrere_resultat_Lop;
 // drag and drop (or from the keyboard); time entry per heat and for the final;
 // season bests. The competition is the engine's; this window shows it and
 // turns clicks, drops and keys into engine calls. Every change is saved at once.
-class TForm_StartkortMappe_Lop : public QDialog {
+class TForm_StartkortMappe_Lop : public CardWindow {
     Q_OBJECT
 
   public:
@@ -37,25 +36,21 @@ class TForm_StartkortMappe_Lop : public QDialog {
                              QWidget *parent = nullptr);
     ~TForm_StartkortMappe_Lop() override;
 
-    // Shows the folder `mappe` of file `filnamn` under the caption `namn`, in
-    // the meet `stemne` (its name and place head the result lists; outdoors,
-    // wind is measured; with web publishing the publishing buttons are shown).
-    void visMappe(const Folder &mappe, const QString &filnamn, const QString &namn,
-                  const TMeetInfo &stemne);
     // The folder as it stands: the table in the athlete list, the settings in its header.
-    Folder mappe() const;
+    Folder mappe() const override;
     const RunningEngine &motor() const { return motor_; }
     // The start cards of every heat in the print preview (also for the main window).
     void skrivUtStartkort() { Button_Skriv_ut_startkortlisterClick(); }
 
   Q_SIGNALS:
-    // A round's results were taken in (1 the first round, 2 the final) and
-    // saved; the web publisher may publish its page.
-    void rundeRegistrert(int runde);
     // "WEB - Publiser" for the first round (1) or the final (2).
     void publiser(int runde);
 
   protected:
+    // Shows the folder in its meet (the meet's name and place head the result
+    // lists; outdoors, wind is measured; with web publishing the publishing
+    // buttons are shown).
+    void showFolder(const FolderOpening &opening) override;
     void showEvent(QShowEvent *event) override;
 
   private:
@@ -99,7 +94,6 @@ class TForm_StartkortMappe_Lop : public QDialog {
     const Clock &klokke_;
     RunningEngine motor_;
     FolderHeader header_;
-    QString filnamn_;
     TMeetInfo stemne_;
 
     QLabel *Label_ovelse;

@@ -30,7 +30,7 @@ void TForm_StartkortMappe_Lop::Button_Registrere_Runde_1Click() {
          header_.oevelse, motor_.Blanda_klasse(), motor_.Felles_Klasse(), stemne_.outdoor});
     motor_.registrerHeat(ut);
     oppdater();
-    Q_EMIT rundeRegistrert(1);
+    Q_EMIT saved(1);
 }
 
 void TForm_StartkortMappe_Lop::Button_Registrere_Runde_2Click() {
@@ -43,7 +43,7 @@ void TForm_StartkortMappe_Lop::Button_Registrere_Runde_2Click() {
                        motor_.Blanda_klasse(), motor_.Felles_Klasse(), stemne_.outdoor});
     motor_.registrerFinale(ut);
     oppdater();
-    Q_EMIT rundeRegistrert(2);
+    Q_EMIT saved(2);
 }
 
 void TForm_StartkortMappe_Lop::Button_Opprett_Andre_rundeClick() {

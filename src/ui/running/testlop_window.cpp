@@ -8,11 +8,9 @@
 #include "store/folder_grid.h"
 #include "store/implements.h"
 #include "ui/card_windows/card_window_parts.h"
-#include "ui/card_windows/info_tekst_dialog.h"
 #include "ui/running/running_entry_window.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,12 +47,12 @@ QPushButton *sideknapp(const QString &tekst, const char *namn) {
 } // namespace
 
 TForm_StartkortMappe_TestLop::TForm_StartkortMappe_TestLop(UserDialogs &dialogs, QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), motor_(dialogs, {}),
+    : CardSheetWindow(CardVariant::SimpleRunning, parent), dialogs_(dialogs), motor_(dialogs, {}),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      ark_(new CardSheetWidget(CardVariant::SimpleRunning)), Edit1(innfelt(ark_, "Edit1", 16)),
+      Edit1(innfelt(ark_, "Edit1", 16)),
       SideOpp(sideknapp(QStringLiteral("Neste side"), "SideOpp")),
       SideNed(sideknapp(QStringLiteral("Forrige side"), "SideNed")),
-      infoTekst_(new TForm_Info_tekst(this)), hjelp_(new TForm_Feilmelding_Lop(this)) {
+      hjelp_(new TForm_Feilmelding_Lop(this)) {
     setObjectName(QStringLiteral("Form_StartkortMappe_TestLop"));
     Edit1->installEventFilter(this);
     setFocusProxy(Edit1);
@@ -70,25 +68,22 @@ TForm_StartkortMappe_TestLop::TForm_StartkortMappe_TestLop(UserDialogs &dialogs,
     byggMenyar();
     connect(SideOpp, &QPushButton::clicked, this, [this] { bla(true); });
     connect(SideNed, &QPushButton::clicked, this, [this] { bla(false); });
-    connect(ark_, &CardSheetWidget::musTrykt, this, &TForm_StartkortMappe_TestLop::FormMouseDown);
-    connect(ark_, &CardSheetWidget::hjul, this, [this](bool ned) { bla(ned); });
-    connect(ark_, &CardSheetWidget::storleikEndra, this, [this] { teikn(true); });
 }
 
 TForm_StartkortMappe_TestLop::~TForm_StartkortMappe_TestLop() = default;
 
-void TForm_StartkortMappe_TestLop::visMappe(const Folder &mappe, const QString &filnamn,
-                                            const QString &namn) {
+void TForm_StartkortMappe_TestLop::showFolder(const FolderOpening &o) {
+    const Folder &mappe = o.folder;
     header_ = mappe.header;
-    filnamn_ = filnamn;
-    setWindowTitle(namn);
     Table tabell(FieldColumn::Count);
     Overfor_Deltakarliste_til_Startmappeliste(tabell, mappe.athletes);
     const bool ferdig = std::all_of(mappe.athletes.begin(), mappe.athletes.end(),
                                     [](const TDeltakar &a) { return !a.Resultat.isEmpty(); });
-    const FolderHeader header = header_;
-    motor_.settLagrar([header, filnamn](const Table &t) {
-        return Lagre_mappe(testlopMappe(header, t), filnamn);
+    motor_.settLagrar([header = header_, filnamn = filnamn_, this](const Table &t) {
+        const Status lagra = Lagre_mappe(testlopMappe(header, t), filnamn);
+        if (lagra.ok())
+            Q_EMIT saved(0);
+        return lagra;
     });
     motor_.lastInn(tabell, ferdig && !mappe.athletes.isEmpty());
     const QString oevelse = header_.oevelse;
@@ -97,14 +92,6 @@ void TForm_StartkortMappe_TestLop::visMappe(const Folder &mappe, const QString &
         [oevelse](const QString &klasse) { return FinnOvelse(klasse, oevelse); });
     teikn(true);
     Edit1->setFocus();
-}
-
-Status TForm_StartkortMappe_TestLop::opneMappe(const QString &filnamn) {
-    Folder mappe;
-    const Status status = Opne_mappe(mappe, filnamn);
-    if (status.ok())
-        visMappe(mappe, filnamn, QFileInfo(filnamn).completeBaseName());
-    return status;
 }
 
 Folder TForm_StartkortMappe_TestLop::mappe() const {
@@ -265,18 +252,25 @@ void TForm_StartkortMappe_TestLop::FormMouseDown(QPoint punkt, Qt::MouseButton k
     if (rad == 0 || motor_.OvelseErFerdig())
         return;
     if (knapp == Qt::LeftButton && noteFieldAt(ark, punkt.x(), punkt.y()) == k) {
-        infoTekst_->settTekst(motor_.tabell().cell(rad, FieldColumn::Notering));
-        if (infoTekst_->exec() == QDialog::Accepted) {
-            motor_.settNotat(rad, infoTekst_->tekst());
-            motor_.LagreTilDisk();
-            teikn();
-        }
-        Edit1->setFocus();
+        visNotat(rad, punkt);
         return;
     }
     const AttemptHit treff = horizontalAttemptAt(ark, punkt.x(), punkt.y());
     if (treff.card == k && !redig_modus && motor_.klikkLoep(rad, treff.attempt))
         teikn();
+}
+
+void TForm_StartkortMappe_TestLop::settNotat(int rad, const QString &tekst) {
+    motor_.settNotat(rad, tekst);
+    motor_.LagreTilDisk();
+    teikn();
+}
+
+// Typing goes on in the entry field after a dialog.
+int TForm_StartkortMappe_TestLop::visDialog(QDialog *dialog) {
+    const int svar = dialog->exec();
+    Edit1->setFocus();
+    return svar;
 }
 
 // "SideOpp" and "SideNed": the next or previous page of cards.

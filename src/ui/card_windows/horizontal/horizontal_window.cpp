@@ -11,11 +11,9 @@
 #include "ui/card_windows/horizontal/entry_mask.h"
 #include "ui/card_windows/horizontal/finaleomganger_dialog.h"
 #include "ui/card_windows/horizontal/startnummer_sok_dialog.h"
-#include "ui/card_windows/info_tekst_dialog.h"
 #include "ui/card_windows/key_help_dialogs.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,11 +31,10 @@ QRect rektangel(const TFelt &f) {
 TForm_StartkortMappe_hopp_og_kast::TForm_StartkortMappe_hopp_og_kast(UserDialogs &dialogs,
                                                                      const Clock &klokke,
                                                                      QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, {}),
-      web_(std::make_unique<WebSite>()), ark_(new CardSheetWidget(CardVariant::Horizontal)),
-      Edit1(innfelt(ark_, "Edit1", 12)), Edit2(innfelt(ark_, "Edit2", 8)),
+    : CardSheetWindow(CardVariant::Horizontal, parent), dialogs_(dialogs), klokke_(klokke),
+      motor_(dialogs, {}), Edit1(innfelt(ark_, "Edit1", 12)), Edit2(innfelt(ark_, "Edit2", 8)),
       StatusBar1(new QLabel(this)), finaleomganger_(new TForm_Finaleomganger(this)),
-      infoTekst_(new TForm_Info_tekst(this)), sok_(new TForm_Sok_startnummer(this)),
+      sok_(new TForm_Sok_startnummer(this)),
       hjelp_(new TForm_Brukarinformasjon_hopp_og_kast(this)) {
     setObjectName(QStringLiteral("Form_StartkortMappe_hopp_og_kast"));
     kortvindaugeRamme(this, ark_)->addWidget(StatusBar1);
@@ -45,7 +42,7 @@ TForm_StartkortMappe_hopp_og_kast::TForm_StartkortMappe_hopp_og_kast(UserDialogs
     byggMenyar();
     publisering_ = new EventPublishing(Publiser1, AutoPubliser1, StatusBar1, dialogs, klokke,
                                        [this] { return nettside(); });
-    motor_.settPubliser([this] { publisering_->etterLagring(); });
+    publishAfterSaves(publisering_);
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
     setFocusProxy(Edit1);
@@ -54,33 +51,27 @@ TForm_StartkortMappe_hopp_og_kast::TForm_StartkortMappe_hopp_og_kast(UserDialogs
         if (Edit2->isVisible() && Edit1->text().section(u',', 1).trimmed().size() >= 2)
             Edit2->setFocus();
     });
-    connect(ark_, &CardSheetWidget::musTrykt, this,
-            &TForm_StartkortMappe_hopp_og_kast::FormMouseDown);
-    connect(ark_, &CardSheetWidget::hjul, this, &TForm_StartkortMappe_hopp_og_kast::FormMouseWheel);
-    connect(ark_, &CardSheetWidget::storleikEndra, this, [this] { teikn(Side::DenSomSkalHoppe); });
 }
 
 TForm_StartkortMappe_hopp_og_kast::~TForm_StartkortMappe_hopp_og_kast() = default;
 
-void TForm_StartkortMappe_hopp_og_kast::visMappe(const Folder &mappe, const QString &filnamn,
-                                                 const QString &namn, bool utandors) {
-    header_ = mappe.header;
-    filnamn_ = filnamn;
-    setWindowTitle(namn);
+void TForm_StartkortMappe_hopp_og_kast::showFolder(const FolderOpening &o) {
+    header_ = o.folder.header;
     Table tabell(FieldColumn::Count);
-    Overfor_Deltakarliste_til_Startmappeliste(tabell, mappe.athletes);
-    motor_.settLagrar(lagreHorisontalMappe(header_, filnamn_));
-    publisering_->settSide(*web_, namn, header_.oevelse);
-    motor_.lastInn(tabell, header_.Noterevind, header_.oevelse, utandors);
+    Overfor_Deltakarliste_til_Startmappeliste(tabell, o.folder.athletes);
+    motor_.settLagrar([lagre = lagreHorisontalMappe(header_, filnamn_), this](const Table &t,
+                                                                              bool noterevind) {
+        const Status lagra = lagre(t, noterevind); // the mark is on disk before its page is made
+        if (lagra.ok())
+            Q_EMIT saved(0);
+        return lagra;
+    });
+    motor_.lastInn(tabell, header_.Noterevind, header_.oevelse, o.meet.outdoor);
     aktiver();
 }
 
-Status TForm_StartkortMappe_hopp_og_kast::opneMappe(const QString &filnamn, bool utandors) {
-    Folder mappe;
-    const Status status = Opne_mappe(mappe, filnamn);
-    if (status.ok())
-        visMappe(mappe, filnamn, QFileInfo(filnamn).completeBaseName(), utandors);
-    return status;
+void TForm_StartkortMappe_hopp_og_kast::sheetResized() {
+    teikn(Side::DenSomSkalHoppe);
 }
 
 Folder TForm_StartkortMappe_hopp_og_kast::mappe() const {
@@ -92,14 +83,10 @@ void TForm_StartkortMappe_hopp_og_kast::settUtskrift(std::function<void(Utskrift
     oppdaterMenyar();
 }
 
-void TForm_StartkortMappe_hopp_og_kast::settWeb(const WebSite &site) {
-    *web_ = site;
-}
-
 // The folder's web page as the table stands.
 QStringList TForm_StartkortMappe_hopp_og_kast::nettside() const {
     const EventPage side{windowTitle(), header_.oevelse, header_.oevelseinfo,
-                         web_->meet.folderListHeader(web_->day), motor_.OvelseErFerdig()};
+                         web().meet.folderListHeader(web().day), motor_.OvelseErFerdig()};
     return horizontalPage(side, motor_.tabell(), klokke_);
 }
 
@@ -192,7 +179,6 @@ void TForm_StartkortMappe_hopp_og_kast::oppdaterMenyar() {
     Over10meter1->setVisible(motor_.over10Synleg());
     Over10meter1->setEnabled(!ferdig);
     Over10meter1->setChecked(motor_.Over10meter());
-    AutoPubliser1->setChecked(motor_.AutoPubliser);
     Skrivut1->menuAction()->setVisible(bool(skrivUt_));
     Skrivut1->setEnabled(utovarar);
 }

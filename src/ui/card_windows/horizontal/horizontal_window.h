@@ -2,9 +2,7 @@
 
 #include "events/field/horizontal_engine.h"
 #include "store/folder_file.h"
-#include "ui/card_windows/card_sheet_widget.h"
-
-#include <QDialog>
+#include "ui/card_windows/card_sheet_window.h"
 
 #include <functional>
 #include <memory>
@@ -17,9 +15,7 @@ class QLineEdit;
 class QMenu;
 class TForm_Brukarinformasjon_hopp_og_kast;
 class TForm_Finaleomganger;
-class TForm_Info_tekst;
 class TForm_Sok_startnummer;
-struct WebSite;
 
 // The start-card window of the horizontal jumps and throws: one card per
 // athlete, the mark (and the wind) typed into entry fields placed on the
@@ -27,7 +23,7 @@ struct WebSite;
 // competition is the engine's; this window draws it and turns keys, clicks
 // and menu items into engine calls. It is made once and shown modally for
 // each folder; its options keep their state meanwhile.
-class TForm_StartkortMappe_hopp_og_kast : public QDialog {
+class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     Q_OBJECT
 
   public:
@@ -38,27 +34,20 @@ class TForm_StartkortMappe_hopp_og_kast : public QDialog {
                                       QWidget *parent = nullptr);
     ~TForm_StartkortMappe_hopp_og_kast() override;
 
-    // Shows a folder: the athletes go into the table, the folder's wind flag
-    // into "Notere vind", and the window is activated. `utandors` is the
-    // meet's outdoor flag; `namn` the caption, `filnamn` the folder's file.
-    void visMappe(const Folder &mappe, const QString &filnamn, const QString &namn, bool utandors);
-    // Reads the folder file and shows it under its file name.
-    Status opneMappe(const QString &filnamn, bool utandors = true);
-
     // The folder as it stands: the table in the athlete list, the wind flag in the header.
-    Folder mappe() const;
-    QString filnamn() const { return filnamn_; }
+    Folder mappe() const override;
     const HorizontalEngine &motor() const { return motor_; }
-    CardSheetWidget *ark() const { return ark_; }
 
     // Printing the folder's cards and lists: "Skriv ut" shows its items once set.
     void settUtskrift(std::function<void(Utskrift)> skrivUt);
-    // Where the folder's page goes: "Publiser" and "Auto publiser" show while the
-    // meet's web display is on; set before the folder is shown.
-    void settWeb(const WebSite &site);
+    // "Publiser" and "Auto publiser" show while the meet's web display is on.
     EventPublishing *publisering() const { return publisering_; }
 
   protected:
+    // Shows a folder: the athletes go into the table, the folder's wind flag
+    // into "Notere vind" (noted only at an outdoor meet), and the window is
+    // activated.
+    void showFolder(const FolderOpening &opening) override;
     bool eventFilter(QObject *objekt, QEvent *hending) override;
     void keyPressEvent(QKeyEvent *event) override;
     void done(int r) override;
@@ -86,10 +75,16 @@ class TForm_StartkortMappe_hopp_og_kast : public QDialog {
     void tomMerkefelt();
     void byttVindforteikn(QChar forteikn);
     void sokStartnummer();
-    void FormMouseDown(QPoint punkt, Qt::MouseButton knapp);
-    void FormMouseWheel(bool ned);
-    void visSprettopp(int rad, QPoint punkt);
-    void visNotat(int rad, QPoint punkt);
+    void FormMouseDown(QPoint punkt, Qt::MouseButton knapp) override;
+    void FormMouseWheel(bool ned) override;
+    void sheetResized() override;
+    const Table &cardTable() const override { return motor_.tabell(); }
+    CardMenu cardMenu(int rad) const override { return motor_.cardMenu(rad); }
+    QString cardMenuText(int rad) const override { return motor_.cardMenuText(rad); }
+    void chooseCardMenu(int rad, CardMenu choice) override;
+    bool cardMenuItemActive() const override { return true; }
+    void settNotat(int rad, const QString &tekst) override;
+    int visDialog(QDialog *dialog) override;
     // horizontal_window_menus.cpp: menus and their dialogs.
     void byggMenyar();
     void Klargjerforfinaleomganger1Click();
@@ -101,13 +96,9 @@ class TForm_StartkortMappe_hopp_og_kast : public QDialog {
     const Clock &klokke_;
     HorizontalEngine motor_;
     FolderHeader header_;
-    QString filnamn_;
     bool redig_modus = false;
-    int HogreklikkaPaa = 0; // row of the card last clicked
     std::function<void(Utskrift)> skrivUt_;
-    std::unique_ptr<WebSite> web_;
 
-    CardSheetWidget *ark_;
     QLineEdit *Edit1;
     QLineEdit *Edit2;
     QLabel *StatusBar1;
@@ -126,7 +117,6 @@ class TForm_StartkortMappe_hopp_og_kast : public QDialog {
     QAction *AutoPubliser1 = nullptr;
 
     TForm_Finaleomganger *finaleomganger_;
-    TForm_Info_tekst *infoTekst_;
     TForm_Sok_startnummer *sok_;
     TForm_Brukarinformasjon_hopp_og_kast *hjelp_;
 };

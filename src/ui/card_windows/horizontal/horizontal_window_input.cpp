@@ -5,7 +5,6 @@
 #include "ui/card_windows/horizontal/entry_mask.h"
 #include "ui/card_windows/horizontal/horizontal_window.h"
 #include "ui/card_windows/horizontal/startnummer_sok_dialog.h"
-#include "ui/card_windows/info_tekst_dialog.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -213,34 +212,24 @@ void TForm_StartkortMappe_hopp_og_kast::FormMouseDown(QPoint punkt, Qt::MouseBut
 
 // "… ikke møtt." for an athlete who has not begun, "Opphev ikke møtt" for one
 // marked so.
-void TForm_StartkortMappe_hopp_og_kast::visSprettopp(int rad, QPoint punkt) {
-    const Kortmeny valg = motor_.kortmeny(rad);
-    if (valg == Kortmeny::Ingen)
-        return;
-    QMenu meny(this);
-    meny.setObjectName(QStringLiteral("PopupMenu_Startkort"));
-    QAction *handling = meny.addAction(motor_.kortmenyTekst(rad));
-    handling->setObjectName(valg == Kortmeny::IkkjeMott ? QStringLiteral("Avbrytkonkuransen1")
-                                                        : QStringLiteral("Opphevavbrutt1"));
-    meny.setActiveAction(handling);
-    if (meny.exec(ark_->mapToGlobal(punkt)) != handling)
-        return;
-    if (valg == Kortmeny::IkkjeMott)
+void TForm_StartkortMappe_hopp_og_kast::chooseCardMenu(int rad, CardMenu choice) {
+    if (choice == CardMenu::DidNotStart)
         motor_.avbrytKonkuransen(rad);
     else
         motor_.opphevAvbruttKonkuranse(rad);
     teikn();
 }
 
-// "Info tekst" opens left of the click, no lower than the window's bottom.
-void TForm_StartkortMappe_hopp_og_kast::visNotat(int rad, QPoint punkt) {
-    infoTekst_->leggVed(motor_.tabell().cell(rad, FieldColumn::Notering), ark_->mapToGlobal(punkt),
-                        *this);
-    if (infoTekst_->exec() == QDialog::Accepted) {
-        motor_.settNotat(rad, infoTekst_->tekst());
-        teikn(Side::Behald);
-    }
+void TForm_StartkortMappe_hopp_og_kast::settNotat(int rad, const QString &tekst) {
+    motor_.settNotat(rad, tekst);
+    teikn(Side::Behald);
+}
+
+// Typing goes on in the mark field after a dialog.
+int TForm_StartkortMappe_hopp_og_kast::visDialog(QDialog *dialog) {
+    const int svar = dialog->exec();
     Edit1->setFocus();
+    return svar;
 }
 
 // The wheel moves the sheet by one card; the entry fields go along, hidden

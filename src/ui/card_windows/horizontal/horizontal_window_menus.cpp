@@ -92,8 +92,6 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
         Edit1->setFocus();
     });
     AutoPubliser1 = avkryssing(innstillingar, QStringLiteral("Auto publiser"), "AutoPubliser1");
-    connect(AutoPubliser1, &QAction::triggered, this,
-            [this](bool paa) { motor_.AutoPubliser = paa; });
 
     hjelpPaaLinja(linje, this, hjelp_, Edit1);
 }

@@ -9,7 +9,6 @@
 #include "ui/card_windows/card_window_parts.h"
 #include "ui/card_windows/event_publishing.h"
 #include "ui/card_windows/field_print_menu.h"
-#include "ui/card_windows/info_tekst_dialog.h"
 #include "ui/card_windows/key_help_dialogs.h"
 #include "ui/card_windows/vertical/endre_hopphoyde_dialog.h"
 #include "ui/card_windows/vertical/sett_hopphoyder_dialog.h"
@@ -19,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -39,17 +37,15 @@ QCheckBox *ovelseBoks(QWidget *parent, const char *namn, const QString &tekst) {
 TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDialogs &dialogs,
                                                                          const Clock &klokke,
                                                                          QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, klokke, {}),
-      ark_(new CardSheetWidget(CardVariant::Vertical)), spin_(new SpinButton(ark_)),
+    : CardSheetWindow(CardVariant::Vertical, parent), dialogs_(dialogs), klokke_(klokke),
+      motor_(dialogs, klokke, {}), spin_(new SpinButton(ark_)),
       ovelse_hoyde(ovelseBoks(this, "ovelse_hoyde", QStringLiteral("Høyde"))),
       ovelse_hoydeUT(ovelseBoks(this, "ovelse_hoydeUT", QStringLiteral("Høyde uten tilløp"))),
       ovelse_stav(ovelseBoks(this, "ovelse_stav", QStringLiteral("Stav"))),
       settHopphoyder_(new TForm_Sett_Hopphoyder(this)),
       visHopphoyder_(new TForm_Vis_Hopphoyder(this)),
-      endreHopphoyde_(new TForm_Endre_Hopphoyde(this)), infoTekst_(new TForm_Info_tekst(this)),
-      hjelp_(new TForm_Brukarinformasjon(this)),
-      omhoppHjelp_(new TForm_Brukarinformasjon_omhopp(this)), StatusBar1(new QLabel(this)),
-      web_(std::make_unique<WebSite>()) {
+      endreHopphoyde_(new TForm_Endre_Hopphoyde(this)), hjelp_(new TForm_Brukarinformasjon(this)),
+      omhoppHjelp_(new TForm_Brukarinformasjon_omhopp(this)), StatusBar1(new QLabel(this)) {
     setObjectName(QStringLiteral("Form_StartkortMappe_Vertikale_hopp"));
     kortvindaugeRamme(this, ark_)->addWidget(StatusBar1);
     resize(1100, 760);
@@ -58,6 +54,7 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
     publisering_ = new EventPublishing(findChild<QMenu *>(QStringLiteral("Fil1")),
                                        findChild<QMenu *>(QStringLiteral("Innstillinger1")),
                                        StatusBar1, dialogs, klokke, [this] { return nettside(); });
+    publishAfterSaves(publisering_);
     ark_->settFaner(&faner_);
     ark_->setFocus();
     spin_->setObjectName(QStringLiteral("SpinButton_Starthoyde"));
@@ -70,27 +67,17 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
         motor_.senkStarthoyde();
         teikn(Side::Behald);
     });
-    connect(ark_, &CardSheetWidget::musTrykt, this,
-            &TForm_StartkortMappe_Vertikale_hopp::FormMouseDown);
-    connect(ark_, &CardSheetWidget::hjul, this,
-            &TForm_StartkortMappe_Vertikale_hopp::FormMouseWheel);
-    connect(ark_, &CardSheetWidget::storleikEndra, this, [this] { teikn(Side::Hoppar, true); });
 }
 
 TForm_StartkortMappe_Vertikale_hopp::~TForm_StartkortMappe_Vertikale_hopp() = default;
 
-void TForm_StartkortMappe_Vertikale_hopp::visMappe(const Folder &mappe, const QString &filnamn,
-                                                   const QString &namn) {
-    Forbered_opne_mapper(faner_, opne_fleire_mapper_, namn, mappe.header.oevelse, filnamn);
-    lastInn(mappe, filnamn, namn);
+void TForm_StartkortMappe_Vertikale_hopp::showFolder(const FolderOpening &o) {
+    Forbered_opne_mapper(faner_, opne_fleire_mapper_, o.caption, o.folder.header.oevelse, o.file);
+    lastInn(o.folder, o.file, o.caption);
 }
 
-Status TForm_StartkortMappe_Vertikale_hopp::opneMappe(const QString &filnamn) {
-    Folder mappe;
-    const Status status = Opne_mappe(mappe, filnamn);
-    if (status.ok())
-        visMappe(mappe, filnamn, QFileInfo(filnamn).completeBaseName());
-    return status;
+void TForm_StartkortMappe_Vertikale_hopp::sheetResized() {
+    teikn(Side::Hoppar, true);
 }
 
 // The folder's athletes go into the table, its plan and event into the
@@ -105,12 +92,11 @@ void TForm_StartkortMappe_Vertikale_hopp::lastInn(const Folder &mappe, const QSt
     ovelse_stav->setChecked(header_.oevelse == QStringLiteral("Stav"));
     Table tabell(FieldColumn::Count);
     Overfor_Deltakarliste_til_Startmappeliste(tabell, mappe.athletes);
-    publisering_->settSide(*web_, namn, header_.oevelse);
     motor_.settLagrar(
         [lagre = lagreTilMappe(header_, filnamn_), this](const Table &t, const QString &opp) {
             const Status lagra = lagre(t, opp); // the mark is on disk before its page is made
             if (lagra.ok())
-                publisering_->etterLagring();
+                Q_EMIT saved(0);
             return lagra;
         });
     motor_.lastInn(tabell, header_.Oppflytting, hoppoevelse());
@@ -203,15 +189,10 @@ void TForm_StartkortMappe_Vertikale_hopp::skjulSpin() {
     spin_->hide();
 }
 
-void TForm_StartkortMappe_Vertikale_hopp::settWeb(const WebSite &site, const QString &kommentar) {
-    *web_ = site;
-    kommentar_ = kommentar;
-}
-
 // The folder's web page as the table stands.
 QStringList TForm_StartkortMappe_Vertikale_hopp::nettside() const {
-    EventPage page{windowTitle(), header_.oevelse, kommentar_,
-                   web_->meet.folderListHeader(web_->day), motor_.KonkuranseErFerdig()};
+    EventPage page{windowTitle(), header_.oevelse, header_.oevelseinfo,
+                   web().meet.folderListHeader(web().day), motor_.KonkuranseErFerdig()};
     return verticalJumpPage(page, motor_.tabell(), klokke_);
 }
 

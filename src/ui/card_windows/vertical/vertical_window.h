@@ -3,9 +3,7 @@
 #include "events/vertical/class_split.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_file.h"
-#include "ui/card_windows/card_sheet_widget.h"
-
-#include <QDialog>
+#include "ui/card_windows/card_sheet_window.h"
 
 #include <memory>
 #include <optional>
@@ -14,13 +12,11 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class EventPublishing;
-struct WebSite;
 class QMenu;
 class SpinButton;
 class TForm_Brukarinformasjon;
 class TForm_Brukarinformasjon_omhopp;
 class TForm_Endre_Hopphoyde;
-class TForm_Info_tekst;
 class TForm_Sett_Hopphoyder;
 class TForm_Vis_Hopphoyder;
 
@@ -29,7 +25,7 @@ class TForm_Vis_Hopphoyder;
 // competition is the engine's; this window draws it and turns keys, clicks
 // and menu items into engine calls. It is created once and shown modally for
 // each folder; its options and open-folder tabs keep their state meanwhile.
-class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
+class TForm_StartkortMappe_Vertikale_hopp : public CardSheetWindow {
     Q_OBJECT
 
   public:
@@ -37,22 +33,11 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
                                         QWidget *parent = nullptr);
     ~TForm_StartkortMappe_Vertikale_hopp() override;
 
-    // Shows a folder: its tab entry is prepared, the athletes go into the
-    // table, the event check boxes follow the event name and the window is
-    // activated. `namn` is the folder's caption, `filnamn` its file.
-    void visMappe(const Folder &mappe, const QString &filnamn, const QString &namn);
-    // Reads the folder file and shows it under its file name.
-    Status opneMappe(const QString &filnamn);
-    // The web site of the chosen meet and day and the folder's comment, for the folder's
-    // page; set before the folder is shown.
-    void settWeb(const WebSite &site, const QString &kommentar);
     EventPublishing *publisering() const { return publisering_; }
 
     // The folder as it stands: the table in the athlete list, the plan in the header.
-    Folder mappe() const;
-    QString filnamn() const { return filnamn_; }
+    Folder mappe() const override;
     const VerticalEngine &motor() const { return motor_; }
-    CardSheetWidget *ark() const { return ark_; }
 
     // Several folders kept open as tabs ("Åpne fleire mapper ...").
     bool opneFleireMapper() const { return opne_fleire_mapper_; }
@@ -62,6 +47,10 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     QStringList nyeMapper() const { return nyeMapper_; }
 
   protected:
+    // Shows a folder: its tab entry is prepared, the athletes go into the
+    // table, the event check boxes follow the event name and the window is
+    // activated.
+    void showFolder(const FolderOpening &opening) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void done(int r) override;
@@ -84,21 +73,25 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     // Keyboard focus on the sheet, the window active: after opening and after
     // every dialog, so that keys and shortcuts work without a click first.
     void taFokus();
-    int visDialog(QDialog *dialog);
+    int visDialog(QDialog *dialog) override;
     // A folder whose athletes have no heights yet asks for them at once.
     bool utanHoyder() const;
     void bedOmHoyder();
     // vertical_window_input.cpp: keys, mouse and wheel.
     void FormKeyPress(QChar tast);
     void FormKeyDown(int tast);
-    void FormMouseDown(QPoint punkt, Qt::MouseButton knapp);
-    void FormMouseWheel(bool ned);
+    void FormMouseDown(QPoint punkt, Qt::MouseButton knapp) override;
+    void FormMouseWheel(bool ned) override;
+    void sheetResized() override;
+    const Table &cardTable() const override { return motor_.tabell(); }
     std::optional<QPoint> markorFelt(const TFelt &felt) const;
     void sprettoppMedTast();
     void notatMedTast();
     void starthoydeMedTast();
-    void visSprettopp(QPoint punkt);
-    void visNotat(int rad, QPoint punkt);
+    CardMenu cardMenu(int rad) const override { return motor_.cardMenu(rad); }
+    QString cardMenuText(int rad) const override { return motor_.cardMenuText(rad); }
+    void chooseCardMenu(int rad, CardMenu choice) override;
+    void settNotat(int rad, const QString &tekst) override;
     // vertical_window_menus.cpp: menus and their dialogs.
     void byggMenyar();
     void SetthopphoeyderClick();
@@ -117,14 +110,11 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     const Clock &klokke_;
     VerticalEngine motor_;
     FolderHeader header_;
-    QString filnamn_;
     AktiveStartMapper faner_;
     bool opne_fleire_mapper_ = false;
     QStringList nyeMapper_;
-    int HogreklikkaPaa = 0; // row of the card last clicked
-    QString melding_;       // shown once in the jumper's line by the next drawing
+    QString melding_; // shown once in the jumper's line by the next drawing
 
-    CardSheetWidget *ark_;
     SpinButton *spin_;
     QCheckBox *ovelse_hoyde;
     QCheckBox *ovelse_hoydeUT;
@@ -146,11 +136,8 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     TForm_Sett_Hopphoyder *settHopphoyder_;
     TForm_Vis_Hopphoyder *visHopphoyder_;
     TForm_Endre_Hopphoyde *endreHopphoyde_;
-    TForm_Info_tekst *infoTekst_;
     TForm_Brukarinformasjon *hjelp_;
     TForm_Brukarinformasjon_omhopp *omhoppHjelp_;
     QLabel *StatusBar1;
     EventPublishing *publisering_;
-    std::unique_ptr<WebSite> web_;
-    QString kommentar_;
 };

@@ -124,7 +124,7 @@ void TForm_StartkortMappe_Vertikale_hopp::FormMouseDown(QPoint punkt, Qt::MouseB
         return;
     HogreklikkaPaa = rad;
     if (knapp == Qt::RightButton) {
-        visSprettopp(punkt);
+        visSprettopp(rad, punkt);
         return;
     }
     if (knapp != Qt::LeftButton)
@@ -153,7 +153,7 @@ std::optional<QPoint> TForm_StartkortMappe_Vertikale_hopp::markorFelt(const TFel
 void TForm_StartkortMappe_Vertikale_hopp::sprettoppMedTast() {
     if (const auto punkt = markorFelt(ark_->ark().Startkort.Navn)) {
         HogreklikkaPaa = motor_.SkalHoppeNr();
-        visSprettopp(*punkt);
+        visSprettopp(HogreklikkaPaa, *punkt);
     }
 }
 
@@ -170,31 +170,16 @@ void TForm_StartkortMappe_Vertikale_hopp::starthoydeMedTast() {
         teikn(Side::Markor);
 }
 
-// The pop-up menu of the card last clicked.
-void TForm_StartkortMappe_Vertikale_hopp::visSprettopp(QPoint punkt) {
-    const int rad = HogreklikkaPaa;
-    const Sprettopp valg = motor_.sprettoppValg(rad);
-    if (valg == Sprettopp::Ingen)
-        return;
-    QMenu meny(this);
-    meny.setObjectName(QStringLiteral("PopupMenu_Startkort"));
-    const QAction *handling = meny.addAction(motor_.sprettoppTekst(rad));
-    if (meny.exec(ark_->mapToGlobal(punkt)) != handling)
-        return;
-    if (valg == Sprettopp::FjernDNS)
+void TForm_StartkortMappe_Vertikale_hopp::chooseCardMenu(int rad, CardMenu choice) {
+    if (choice == CardMenu::UndoDidNotStart)
         motor_.fjernDNS(rad);
     else
         motor_.avbrytKonkuransen(rad);
     teikn(Side::Hoppar);
 }
 
-// "Info tekst" opens left of the click, no lower than the window's bottom.
-void TForm_StartkortMappe_Vertikale_hopp::visNotat(int rad, QPoint punkt) {
-    infoTekst_->leggVed(motor_.tabell().cell(rad, FieldColumn::Notering), ark_->mapToGlobal(punkt),
-                        *this);
-    if (visDialog(infoTekst_) != QDialog::Accepted)
-        return;
-    motor_.settNotat(rad, infoTekst_->tekst());
+void TForm_StartkortMappe_Vertikale_hopp::settNotat(int rad, const QString &tekst) {
+    motor_.settNotat(rad, tekst);
     teikn(Side::Behald);
 }
 

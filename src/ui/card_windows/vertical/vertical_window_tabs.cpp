@@ -26,6 +26,7 @@ void TForm_StartkortMappe_Vertikale_hopp::byttFane(int nr) {
     }
     aktiverFane(faner_, nr);
     lastInn(mappe, faner_[nr].filnamn, faner_[nr].namn);
+    Q_EMIT folderShown();
     bedOmHoyder();
 }
 

@@ -100,6 +100,8 @@ struct LengdeVindauge : Sektor {
     // Opens the folder and shows the window, active, at a fixed size.
     bool opne(QSize storleik = {1040, 760}, bool utandors = true) {
         vindauge.resize(storleik);
-        return vindauge.opneMappe(fil, utandors).ok() && visAktiv(vindauge);
+        TMeetInfo stemne;
+        stemne.outdoor = utandors;
+        return vindauge.opneMappe(fil, stemne).ok() && visAktiv(vindauge);
     }
 };

@@ -54,7 +54,7 @@ class TstHorizontalPublishing : public QObject, ServedFolder {
         QVERIFY(p->publiser()->isVisible() && p->autoPubliser()->isVisible());
         QApplication::setActiveWindow(&h.vindauge);
         p->autoPubliser()->trigger();
-        QVERIFY(p->autoPubliser()->isChecked() && h.motor().AutoPubliser);
+        QVERIFY(p->autoPubliser()->isChecked());
         for (const char *mark : {"712", "x", "735"}) { // shot: two digits before the comma
             h.merk(mark);
             QVERIFY(h.fila_er_tabellen());

@@ -238,7 +238,7 @@ class TstHorizontalWindow : public QObject {
         QCOMPARE(h.resultat(), QStringList({"", "", ""}));
         QVERIFY(h.fila_er_tabellen());
         // A card that has begun has no pop-up.
-        QCOMPARE(h.motor().kortmeny(1), Kortmeny::Ingen);
+        QCOMPARE(h.motor().cardMenu(1), CardMenu::None);
     }
 
     // A click on an earlier attempt makes it due: a correction, saved at once.

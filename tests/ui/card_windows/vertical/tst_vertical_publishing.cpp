@@ -41,7 +41,7 @@ class TstVerticalPublishing : public QObject, ServedFolder {
         EventPublishing *p = h.vindauge.publisering();
         QVERIFY(!p->publiser()->isVisible() && !p->autoPubliser()->isVisible());
         Publisering web(server->port);
-        h.vindauge.settWeb(web.site, {});
+        h.vindauge.settWeb(web.site);
         QVERIFY(h.vindauge.opneMappe(h.fil).ok());
         QVERIFY(p->publiser()->isVisible() && p->autoPubliser()->isVisible());
         QCOMPARE(p->publiser()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -55,7 +55,10 @@ class TstVerticalPublishing : public QObject, ServedFolder {
         CurlRemoteFiles files(FtpTestServer::account(server->port), web.netDialogs);
         QVERIFY(Klargjer_for_WEB_visning(files, web.progkat.path(), web.site.meet).ok());
         HoppVindauge h(athletes(), Plan);
-        h.vindauge.settWeb(web.site, "Finale i regn");
+        Folder kommentert = h.paaDisk();
+        kommentert.header.oevelseinfo = "Finale i regn";
+        skrivMappe(kommentert, h.fil);
+        h.vindauge.settWeb(web.site);
         QVERIFY(h.opne());
         h.vindauge.publisering()->autoPubliser()->setChecked(true);
         const QStringList marks = {"o", "x", "o", "x", "x"};
@@ -100,7 +103,7 @@ class TstVerticalPublishing : public QObject, ServedFolder {
             QVERIFY(Klargjer_for_WEB_visning(files, web.progkat.path(), web.site.meet).ok());
         }
         HoppVindauge h(athletes(), Plan);
-        h.vindauge.settWeb(web.site, {});
+        h.vindauge.settWeb(web.site);
         QVERIFY(h.opne());
         h.vindauge.publisering()->autoPubliser()->setChecked(true);
         h.tast("o");
@@ -137,7 +140,7 @@ class TstVerticalPublishing : public QObject, ServedFolder {
         }
         Publisering web(port);
         HoppVindauge h(athletes(), Plan);
-        h.vindauge.settWeb(web.site, {});
+        h.vindauge.settWeb(web.site);
         QVERIFY(h.opne());
         QApplication::setActiveWindow(&h.vindauge);
         QTest::keyClick(&h.vindauge, Qt::Key_P, Qt::ControlModifier);
