@@ -70,11 +70,11 @@ struct Tastetider {
         golv.ns << berrSkriving(golvfil, readBytes(fil));
     }
 
-    void skrivUt(const QString &tast, const QString &arbeid, int heileTeikningar) const {
+    void skrivUt(const QString &tast, const QString &arbeid, int wholePageDrawings) const {
         ::skrivUt(tast + QStringLiteral(" -> ") + arbeid, tilFil, golv);
         QTextStream(stdout) << tast
                             << " -> screen (pages drawn on the event loop): " << tilSkjerm.tekst()
-                            << "\nwhole pages drawn: " << heileTeikningar << " for "
+                            << "\nwhole pages drawn: " << wholePageDrawings << " for "
                             << tilFil.ns.size() << " keys\n";
     }
 };

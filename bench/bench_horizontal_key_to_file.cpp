@@ -35,6 +35,7 @@ int main(int argc, char **argv) {
         if (!h.fila_er_tabellen())
             qFatal("the file is not the table");
     }
-    tider.skrivUt("Enter", "attempt on disk (40 athletes, six rounds)", h.ark()->heileTeikningar());
+    tider.skrivUt("Enter", "attempt on disk (40 athletes, six rounds)",
+                  h.ark()->wholePageDrawings());
     return 0;
 }

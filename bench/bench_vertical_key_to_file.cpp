@@ -24,6 +24,6 @@ int main(int argc, char **argv) {
             Overfor_Startmappeliste_til_Deltakarliste(h.vindauge.motor().tabell()))
             qFatal("the file is not the table");
     }
-    tider.skrivUt("key", "mark on disk (40 athletes)", h.ark()->heileTeikningar());
+    tider.skrivUt("key", "mark on disk (40 athletes)", h.ark()->wholePageDrawings());
     return 0;
 }

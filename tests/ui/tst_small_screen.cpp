@@ -193,7 +193,7 @@ class TstSmallScreen : public QObject {
             vist = true;
             QVERIFY(omraade().contains(w->frameGeometry()));
             auto *ark = kontroll<CardSheetWidget>(w, "Startkortark");
-            ark->teiknVentande();
+            ark->drawPending();
             const auto skalHoppe = [&] {
                 return hoyde ? static_cast<TForm_StartkortMappe_Vertikale_hopp *>(w)
                                    ->motor()
@@ -208,7 +208,7 @@ class TstSmallScreen : public QObject {
                 QWidget *mottakar = QApplication::focusWidget() ? QApplication::focusWidget() : ark;
                 for (QChar c : t)
                     QTest::keyClick(mottakar, c.toLatin1());
-                ark->teiknVentande();
+                ark->drawPending();
                 QCOMPARE(kortetSomSkalHoppe(ark, skalHoppe()), QString());
             }
         });

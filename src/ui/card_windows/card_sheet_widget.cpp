@@ -50,42 +50,42 @@ bool fasteTekstarLike(const Table &a, const Table &b, int rad) {
 
 CardSheetWidget::CardSheetWidget(CardVariant variant, QWidget *parent)
     : QWidget(parent), variant_(variant), status_(linje(new QLabel(this), "Label_startkort")),
-      hoppar_(namnelinje(this, "Label_hoppar")),
-      gjerKlar_(namnelinje(this, "Label_gjer_seg_klar")) {
+      jumperLine_(namnelinje(this, "Label_hoppar")),
+      readyLine_(namnelinje(this, "Label_gjer_seg_klar")) {
     setObjectName(QStringLiteral("Startkortark"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(400, 200);
-    hoppar_->setVisible(vertikal());
-    gjerKlar_->setVisible(vertikal());
+    jumperLine_->setVisible(isVertical());
+    readyLine_->setVisible(isVertical());
 }
 
-void CardSheetWidget::leggUt() {
-    ark_ = SettStartKort(variant_, width(), height(),
-                         variant_ == CardVariant::SimpleRunning ? status_->height()
-                                                                : hoppar_->height());
+void CardSheetWidget::layOut() {
+    sheet_ = SettStartKort(variant_, width(), height(),
+                           variant_ == CardVariant::SimpleRunning ? status_->height()
+                                                                  : jumperLine_->height());
 }
 
-int CardSheetWidget::statuslinjeTopp() const {
+int CardSheetWidget::statusLineTop() const {
     return height() - status_->height() - 2;
 }
 
 // The name lines and the status line share the bottom line of the sheet; the
 // status line stands 90 pixels from the right edge, further left only when
 // its text needs more room ("100 - 107 av 120").
-void CardSheetWidget::plasserLinjer() {
-    const int topp = statuslinjeTopp();
+void CardSheetWidget::placeLines() {
+    const int topp = statusLineTop();
     const int brei = qMax(88, status_->fontMetrics().horizontalAdvance(status_->text()) + 2);
     status_->setGeometry(qMin(width() - 90, width() - brei - 2), topp, brei, status_->height());
     // The name lines end before the tabs: the jumper's line takes at most half.
-    const int ende = fanerVenstre() - 10;
-    const bool toLinjer = !gjerKlar_->fullText().isEmpty();
+    const int ende = tabsLeft() - 10;
+    const bool toLinjer = !readyLine_->fullText().isEmpty();
     const int hopparBrei =
-        qMax(0, qMin(hoppar_->fullWidth(), toLinjer ? (ende - 10) / 2 - 50 : ende - 10));
-    hoppar_->setGeometry(10, topp, hopparBrei, hoppar_->height());
-    const int x = hoppar_->fullText().isEmpty() ? 10 : hoppar_->geometry().right() + 100;
-    gjerKlar_->setGeometry(x, topp, qMax(0, qMin(gjerKlar_->fullWidth(), ende - x)),
-                           gjerKlar_->height());
+        qMax(0, qMin(jumperLine_->fullWidth(), toLinjer ? (ende - 10) / 2 - 50 : ende - 10));
+    jumperLine_->setGeometry(10, topp, hopparBrei, jumperLine_->height());
+    const int x = jumperLine_->fullText().isEmpty() ? 10 : jumperLine_->geometry().right() + 100;
+    readyLine_->setGeometry(x, topp, qMax(0, qMin(readyLine_->fullWidth(), ende - x)),
+                            readyLine_->height());
 }
 
 namespace {
@@ -93,149 +93,149 @@ QFont fanefont();
 } // namespace
 
 // The left edge of the tabs, drawn right to left from 20 pixels left of the status line.
-int CardSheetWidget::fanerVenstre() const {
+int CardSheetWidget::tabsLeft() const {
     int venstre = status_->x() - 20;
     const QFontMetrics fm(fanefont());
-    for (const TAktivStartMappe &fane : faner_ ? *faner_ : AktiveStartMapper{})
+    for (const TAktivStartMappe &fane : tabs_ ? *tabs_ : AktiveStartMapper{})
         if (!fane.ledig())
             venstre -= fm.horizontalAdvance(fane.namn) + 10 + 5;
     return venstre;
 }
 
-void CardSheetWidget::settNamnelinjer(const QString &hoppar, const QString &gjerKlar) {
-    hoppar_->setFullText(hoppar);
-    gjerKlar_->setFullText(gjerKlar);
-    plasserLinjer();
+void CardSheetWidget::setNameLines(const QString &hoppar, const QString &gjerKlar) {
+    jumperLine_->setFullText(hoppar);
+    readyLine_->setFullText(gjerKlar);
+    placeLines();
 }
 
-void CardSheetWidget::rull(bool ned, int antal) {
+void CardSheetWidget::scrollByCard(bool ned, int antal) {
     SheetView view = view_;
-    view.page = ned ? wheelDown(view.page, antal) : wheelUp(view.page, ark_.StartkortPerSide);
-    vis(view);
+    view.page = ned ? wheelDown(view.page, antal) : wheelUp(view.page, sheet_.StartkortPerSide);
+    showView(view);
 }
 
-void CardSheetWidget::vis(const SheetView &view, bool heilt) {
+void CardSheetWidget::showView(const SheetView &view, bool heilt) {
     const SheetView gammal = view_;
     view_ = view;
     const int antal = view.tabell.rowCount() - 1;
     status_->setText(variant_ == CardVariant::SimpleRunning
-                         ? pageLabelText(view.page, antal, ark_.StartkortPerSide)
+                         ? pageLabelText(view.page, antal, sheet_.StartkortPerSide)
                          : statusText(view.page, antal));
-    plasserLinjer();
+    placeLines();
     // A new size means a new layout: the whole page again.
-    bool side = !harView_ || heilt || sideVentar_ ||
-                bilete_.size() != size() * devicePixelRatio() || !(gammal.page == view.page) ||
+    bool side = !hasView_ || heilt || pageWaiting_ ||
+                image_.size() != size() * devicePixelRatio() || !(gammal.page == view.page) ||
                 gammal.Kortfarge != view.Kortfarge || gammal.vind != view.vind ||
                 gammal.tabell.rowCount() != view.tabell.rowCount();
     for (int r = view.page.StartKortFra; !side && r <= view.page.StartKortTil; ++r)
         side = !fasteTekstarLike(gammal.tabell, view.tabell, r);
-    harView_ = true;
+    hasView_ = true;
     if (side) {
         // Drawn on the event loop: the next key is read before the page is.
-        sideVentar_ = true;
-        plasserFaner();
-        sistTeikna_ = QRegion(rect());
+        pageWaiting_ = true;
+        placeTabs();
+        lastDrawn_ = QRegion(rect());
         update();
         return;
     }
-    sistTeikna_ = teiknEndringar(gammal);
-    if (!sistTeikna_.isEmpty())
-        update(sistTeikna_);
+    lastDrawn_ = drawChanges(gammal);
+    if (!lastDrawn_.isEmpty())
+        update(lastDrawn_);
 }
 
-void CardSheetWidget::teiknVentande() {
-    if (sideVentar_)
-        teiknHeilt();
+void CardSheetWidget::drawPending() {
+    if (pageWaiting_)
+        drawWhole();
 }
 
-int CardSheetWidget::heileTeikningar() {
-    teiknVentande();
-    return heileTeikningar_;
+int CardSheetWidget::wholePageDrawings() {
+    drawPending();
+    return wholePageDrawings_;
 }
 
-const QImage &CardSheetWidget::bilete() {
-    teiknVentande();
-    return bilete_;
+const QImage &CardSheetWidget::image() {
+    drawPending();
+    return image_;
 }
 
 CardSheetLook CardSheetWidget::look() const {
-    return {view_.Kortfarge, Bakgrunn, ovelse_, hendingstekst_, view_.vind};
+    return {view_.Kortfarge, Bakgrunn, event_, eventText_, view_.vind};
 }
 
 // The image holds the sheet in device pixels, so it is sharp at any pixel ratio.
-void CardSheetWidget::teiknHeilt() {
-    sideVentar_ = false;
-    ++heileTeikningar_;
-    leggUt();
+void CardSheetWidget::drawWhole() {
+    pageWaiting_ = false;
+    ++wholePageDrawings_;
+    layOut();
     const qreal dpr = devicePixelRatio();
-    if (bilete_.size() != size() * dpr) {
-        bilete_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        bilete_.setDevicePixelRatio(dpr);
+    if (image_.size() != size() * dpr) {
+        image_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(dpr);
     }
-    QPainter p(&bilete_);
+    QPainter p(&image_);
     p.fillRect(rect(), Bakgrunn);
     {
-        CardSheetPainter kort(p, ark_, view_.tabell, view_.page, look());
-        kort.Fyll_Startkort_i_mappe(vertikal() ? QRect(0, 0, width(), statuslinjeTopp() - 5)
-                                               : rect());
+        CardSheetPainter kort(p, sheet_, view_.tabell, view_.page, look());
+        kort.Fyll_Startkort_i_mappe(isVertical() ? QRect(0, 0, width(), statusLineTop() - 5)
+                                                 : rect());
         if (view_.rad > 0)
             kort.drawCursor(view_.rad, view_.omgang, view_.forsok);
     }
-    plasserFaner();
-    teiknFaner(p);
+    placeTabs();
+    drawTabs(p);
 }
 
 // Draws the cells of the shown cards that differ between the two views, then
 // moves the cursor box.
-QRegion CardSheetWidget::teiknEndringar(const SheetView &gammal) {
-    QPainter p(&bilete_);
-    CardSheetPainter kort(p, ark_, view_.tabell, view_.page, look());
+QRegion CardSheetWidget::drawChanges(const SheetView &gammal) {
+    QPainter p(&image_);
+    CardSheetPainter kort(p, sheet_, view_.tabell, view_.page, look());
     QRegion endra;
     for (int rad = view_.page.StartKortFra; rad <= view_.page.StartKortTil; ++rad) {
         const int k = view_.page.cardOf(rad);
-        if (!ark_.onPage(k))
+        if (!sheet_.onPage(k))
             continue;
-        endra += vertikal() ? teiknHoydeEndringar(kort, gammal, rad)
-                            : teiknForsokEndringar(kort, gammal, rad);
+        endra += isVertical() ? drawHeightChanges(kort, gammal, rad)
+                              : drawAttemptChanges(kort, gammal, rad);
         if (gammal.tabell.cell(rad, FieldColumn::Resultat) !=
             view_.tabell.cell(rad, FieldColumn::Resultat)) {
             kort.drawResult(rad, view_.Kortfarge);
-            endra += rektangel(ark_.onCard(k, ark_.Startkort.Resultat));
+            endra += rektangel(sheet_.onCard(k, sheet_.Startkort.Resultat));
         }
     }
     // A cell written under the cursor box hides it: the box is drawn again.
-    return endra + flyttMarkor(kort, gammal, !endra.isEmpty());
+    return endra + moveCursor(kort, gammal, !endra.isEmpty());
 }
 
 // Vertical cards: the height fields and attempt boxes of a row.
-QRegion CardSheetWidget::teiknHoydeEndringar(CardSheetPainter &kort, const SheetView &gammal,
-                                             int rad) {
+QRegion CardSheetWidget::drawHeightChanges(CardSheetPainter &kort, const SheetView &gammal,
+                                           int rad) {
     const int k = view_.page.cardOf(rad);
     const QColor farge = view_.Kortfarge;
     const QList<AttemptGroup> fra = attemptGroups(gammal.tabell.cell(rad, FieldColumn::Lister));
     const QList<AttemptGroup> til = attemptGroups(view_.tabell.cell(rad, FieldColumn::Lister));
     QRegion endra;
-    for (int j = 0; j < ark_.Startkort.FListe.AntalFelt; ++j) {
+    for (int j = 0; j < sheet_.Startkort.FListe.AntalFelt; ++j) {
         const AttemptGroup a = fra.value(j), b = til.value(j);
         if (a.before != b.before) {
             if (b.before.isEmpty())
                 kort.blankHeight(k, j, farge);
             else
                 kort.writeHeight(k, j, b.before);
-            endra += rektangel(heightField(ark_, k, j));
+            endra += rektangel(heightField(sheet_, k, j));
         }
         for (int i = 0; i < 3; ++i)
             if (a.inside.mid(i, 1) != b.inside.mid(i, 1)) {
                 kort.writeMark(b.inside.mid(i, 1), k, farge, i, j + 1);
-                endra += rektangel(attemptBox(ark_, k, j, i));
+                endra += rektangel(attemptBox(sheet_, k, j, i));
             }
     }
     return endra;
 }
 
 // Horizontal cards: the six attempts of a row, mark and wind.
-QRegion CardSheetWidget::teiknForsokEndringar(CardSheetPainter &kort, const SheetView &gammal,
-                                              int rad) {
+QRegion CardSheetWidget::drawAttemptChanges(CardSheetPainter &kort, const SheetView &gammal,
+                                            int rad) {
     const int k = view_.page.cardOf(rad);
     const QList<AttemptGroup> fra = sixAttempts(gammal.tabell.cell(rad, FieldColumn::Lister));
     const QList<AttemptGroup> til = sixAttempts(view_.tabell.cell(rad, FieldColumn::Lister));
@@ -244,15 +244,15 @@ QRegion CardSheetWidget::teiknForsokEndringar(CardSheetPainter &kort, const Shee
         if (fra[i].before == til[i].before && fra[i].inside == til[i].inside)
             continue;
         kort.drawAttempt(k, i);
-        endra += rektangel(resultBox(ark_, k, i, view_.vind));
+        endra += rektangel(resultBox(sheet_, k, i, view_.vind));
         if (view_.vind)
-            endra += rektangel(windBox(ark_, k, i));
+            endra += rektangel(windBox(sheet_, k, i));
     }
     return endra;
 }
 
-QRegion CardSheetWidget::flyttMarkor(CardSheetPainter &kort, const SheetView &gammal,
-                                     bool teiknPaaNytt) {
+QRegion CardSheetWidget::moveCursor(CardSheetPainter &kort, const SheetView &gammal,
+                                    bool teiknPaaNytt) {
     QRegion endra;
     const bool flytta =
         gammal.rad != view_.rad || gammal.omgang != view_.omgang || gammal.forsok != view_.forsok;
@@ -260,7 +260,7 @@ QRegion CardSheetWidget::flyttMarkor(CardSheetPainter &kort, const SheetView &ga
         return endra;
     const auto boks = [&](const SheetView &v) {
         const int k = view_.page.cardOf(v.rad);
-        return ark_.onPage(k) ? rektangel(cursorBox(ark_, k, v.omgang, v.forsok)) : QRect();
+        return sheet_.onPage(k) ? rektangel(cursorBox(sheet_, k, v.omgang, v.forsok)) : QRect();
     };
     if (gammal.rad > 0) {
         kort.eraseCursor(gammal.rad, gammal.omgang, gammal.forsok);
@@ -286,13 +286,13 @@ QFont fanefont() {
 // Tabs of the open folders, right to left from 20 pixels left of the status
 // line. Their places are kept at once, so a click finds them before the page
 // is drawn.
-void CardSheetWidget::plasserFaner() {
-    if (!faner_)
+void CardSheetWidget::placeTabs() {
+    if (!tabs_)
         return;
     const QFontMetrics metrikk(fanefont());
     int hogre = status_->x() - 20;
-    const int topp = statuslinjeTopp();
-    for (TAktivStartMappe &fane : *faner_) {
+    const int topp = statusLineTop();
+    for (TAktivStartMappe &fane : *tabs_) {
         if (fane.ledig())
             continue;
         fane.x1 = hogre - metrikk.horizontalAdvance(fane.namn) - 10;
@@ -305,12 +305,12 @@ void CardSheetWidget::plasserFaner() {
 
 // White for the folder shown, light grey for the others, the shown one open
 // at the top.
-void CardSheetWidget::teiknFaner(QPainter &p) {
-    if (!faner_)
+void CardSheetWidget::drawTabs(QPainter &p) {
+    if (!tabs_)
         return;
     p.setFont(fanefont());
     p.setPen(Qt::black);
-    for (const TAktivStartMappe &fane : *faner_) {
+    for (const TAktivStartMappe &fane : *tabs_) {
         if (fane.ledig())
             continue;
         const QRect rom(fane.x1, fane.y1, fane.x2 - fane.x1, 20);
@@ -325,43 +325,43 @@ void CardSheetWidget::teiknFaner(QPainter &p) {
 }
 
 void CardSheetWidget::paintEvent(QPaintEvent *event) {
-    teiknVentande();
+    drawPending();
     QPainter p(this);
-    if (bilete_.isNull()) {
+    if (image_.isNull()) {
         p.fillRect(rect(), Bakgrunn);
         return;
     }
-    const qreal dpr = bilete_.devicePixelRatio();
+    const qreal dpr = image_.devicePixelRatio();
     for (const QRect &r : event->region())
-        p.drawImage(QRectF(r), bilete_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+        p.drawImage(QRectF(r), image_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
 void CardSheetWidget::resizeEvent(QResizeEvent *) {
-    plasserLinjer();
-    leggUt();
-    Q_EMIT storleikEndra();
+    placeLines();
+    layOut();
+    Q_EMIT resized();
 }
 
 void CardSheetWidget::mousePressEvent(QMouseEvent *event) {
-    Q_EMIT musTrykt(event->position().toPoint(), event->button());
+    Q_EMIT mousePressed(event->position().toPoint(), event->button());
 }
 
 void CardSheetWidget::wheelEvent(QWheelEvent *event) {
     const int steg = event->angleDelta().y();
     if (steg != 0)
-        Q_EMIT hjul(steg < 0);
+        Q_EMIT wheelTurned(steg < 0);
 }
 
-std::optional<QPoint> CardSheetWidget::feltPaaKort(int rad, const TFelt &felt) const {
+std::optional<QPoint> CardSheetWidget::fieldCentreOnCard(int rad, const TFelt &felt) const {
     const int k = view_.page.cardOf(rad);
-    if (rad < 1 || !ark_.onPage(k))
+    if (rad < 1 || !sheet_.onPage(k))
         return std::nullopt;
-    const TFelt paaKort = ark_.onCard(k, felt);
+    const TFelt paaKort = sheet_.onCard(k, felt);
     return QPoint(paaKort.left + paaKort.width / 2, paaKort.top + paaKort.hight / 2);
 }
 
-CardSheetWidget::KortTreff CardSheetWidget::kortVed(int y) const {
-    const int k = cardAt(ark_, y);
+CardSheetWidget::CardHit CardSheetWidget::cardAt(int y) const {
+    const int k = ::cardAt(sheet_, y);
     const int rad = k > 0 ? view_.page.rowOf(k) : 0;
     if (rad < 1 || rad > view_.page.StartKortTil)
         return {k, 0};

@@ -46,48 +46,48 @@ class CardSheetWidget : public QWidget {
   public:
     explicit CardSheetWidget(CardVariant variant, QWidget *parent = nullptr);
 
-    void settOvelse(const QString &ovelse) { ovelse_ = ovelse; }
+    void setEvent(const QString &ovelse) { event_ = ovelse; }
     // Horizontal cards: the event text of a class (the main window's FinnOvelse).
-    void settHendingstekst(std::function<QString(const QString &klasse)> tekst) {
-        hendingstekst_ = std::move(tekst);
+    void setEventText(std::function<QString(const QString &klasse)> tekst) {
+        eventText_ = std::move(tekst);
     }
     // The tab entries drawn at the bottom; their rectangles are written back.
-    void settFaner(AktiveStartMapper *faner) { faner_ = faner; }
+    void setTabs(AktiveStartMapper *faner) { tabs_ = faner; }
 
     CardVariant variant() const { return variant_; }
     // The layout for the present size.
-    const CardSheet &ark() const { return ark_; }
+    const CardSheet &sheet() const { return sheet_; }
     const SheetView &view() const { return view_; }
-    // The card under height `y` of the shown page: its place on the page (`k`,
-    // 0 for none) and its table row (`rad`, 0 where no athlete's card is).
-    struct KortTreff {
-        int k = 0;
-        int rad = 0;
+    // The card under height `y` of the shown page: its place on the page
+    // (0 for none) and its table row (0 where no athlete's card is).
+    struct CardHit {
+        int card = 0;
+        int row = 0;
     };
-    KortTreff kortVed(int y) const;
+    CardHit cardAt(int y) const;
     // The centre of the field `felt` (a field of the card layout) on the card of
     // table row `rad`: where a key acts as a click there. None when that card is
     // not on the shown page.
-    std::optional<QPoint> feltPaaKort(int rad, const TFelt &felt) const;
+    std::optional<QPoint> fieldCentreOnCard(int rad, const TFelt &felt) const;
     // Shows the view: the whole page when `heilt` or when the page, layout,
     // colour or wind boxes changed, else only the cells that changed.
-    void vis(const SheetView &view, bool heilt = false);
+    void showView(const SheetView &view, bool heilt = false);
     // The wheel: the shown page moves by one card of the `antal` athletes.
-    void rull(bool ned, int antal);
-    void settNamnelinjer(const QString &hoppar, const QString &gjerKlar);
+    void scrollByCard(bool ned, int antal);
+    void setNameLines(const QString &hoppar, const QString &gjerKlar);
 
     // Draws a whole page that is waiting for the event loop now.
-    void teiknVentande();
+    void drawPending();
     // What the last calls drew, for tests and the benchmark (a page still
     // waiting is drawn first).
-    int heileTeikningar();
-    QRegion sistTeikna() const { return sistTeikna_; }
-    const QImage &bilete();
+    int wholePageDrawings();
+    QRegion lastDrawn() const { return lastDrawn_; }
+    const QImage &image();
 
   Q_SIGNALS:
-    void musTrykt(QPoint punkt, Qt::MouseButton knapp);
-    void hjul(bool ned);
-    void storleikEndra();
+    void mousePressed(QPoint punkt, Qt::MouseButton knapp);
+    void wheelTurned(bool ned);
+    void resized();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -96,32 +96,32 @@ class CardSheetWidget : public QWidget {
     void wheelEvent(QWheelEvent *event) override;
 
   private:
-    bool vertikal() const { return variant_ == CardVariant::Vertical; }
-    void leggUt();
-    int statuslinjeTopp() const;
-    int fanerVenstre() const;
-    void plasserLinjer();
-    void teiknHeilt();
+    bool isVertical() const { return variant_ == CardVariant::Vertical; }
+    void layOut();
+    int statusLineTop() const;
+    int tabsLeft() const;
+    void placeLines();
+    void drawWhole();
     CardSheetLook look() const;
-    QRegion teiknEndringar(const SheetView &gammal);
-    QRegion teiknHoydeEndringar(CardSheetPainter &kort, const SheetView &gammal, int rad);
-    QRegion teiknForsokEndringar(CardSheetPainter &kort, const SheetView &gammal, int rad);
-    QRegion flyttMarkor(CardSheetPainter &kort, const SheetView &gammal, bool teiknPaaNytt);
-    void plasserFaner();
-    void teiknFaner(QPainter &p);
+    QRegion drawChanges(const SheetView &gammal);
+    QRegion drawHeightChanges(CardSheetPainter &kort, const SheetView &gammal, int rad);
+    QRegion drawAttemptChanges(CardSheetPainter &kort, const SheetView &gammal, int rad);
+    QRegion moveCursor(CardSheetPainter &kort, const SheetView &gammal, bool teiknPaaNytt);
+    void placeTabs();
+    void drawTabs(QPainter &p);
 
     const CardVariant variant_;
-    QString ovelse_;
-    std::function<QString(const QString &)> hendingstekst_;
-    AktiveStartMapper *faner_ = nullptr;
-    CardSheet ark_;
+    QString event_;
+    std::function<QString(const QString &)> eventText_;
+    AktiveStartMapper *tabs_ = nullptr;
+    CardSheet sheet_;
     SheetView view_;
-    bool harView_ = false;
-    bool sideVentar_ = false;
-    QImage bilete_;
-    int heileTeikningar_ = 0;
-    QRegion sistTeikna_;
+    bool hasView_ = false;
+    bool pageWaiting_ = false;
+    QImage image_;
+    int wholePageDrawings_ = 0;
+    QRegion lastDrawn_;
     QLabel *status_;
-    ElidedLabel *hoppar_;
-    ElidedLabel *gjerKlar_;
+    ElidedLabel *jumperLine_;
+    ElidedLabel *readyLine_;
 };

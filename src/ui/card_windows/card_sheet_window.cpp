@@ -9,10 +9,10 @@
 CardSheetWindow::CardSheetWindow(CardVariant variant, QWidget *parent)
     : CardWindow(parent), ark_(new CardSheetWidget(variant)),
       infoTekst_(new TForm_Info_tekst(this)) {
-    connect(ark_, &CardSheetWidget::musTrykt, this,
+    connect(ark_, &CardSheetWidget::mousePressed, this,
             [this](QPoint punkt, Qt::MouseButton knapp) { FormMouseDown(punkt, knapp); });
-    connect(ark_, &CardSheetWidget::hjul, this, [this](bool ned) { FormMouseWheel(ned); });
-    connect(ark_, &CardSheetWidget::storleikEndra, this, [this] { sheetResized(); });
+    connect(ark_, &CardSheetWidget::wheelTurned, this, [this](bool ned) { FormMouseWheel(ned); });
+    connect(ark_, &CardSheetWidget::resized, this, [this] { sheetResized(); });
 }
 
 void CardSheetWindow::visSprettopp(int rad, QPoint punkt) {

@@ -54,7 +54,7 @@ EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, Random &ran
         [this](MainState &state, CardWindow &w) {
             oneFolder(state, w);
             state.VindaugaHorisontaleHoppOpna = true;
-            nySesong_ = state.nySesong;
+            nySesong_ = state.newSeason;
         },
         {}};
     // The heat organiser places itself and publishes its two pages.

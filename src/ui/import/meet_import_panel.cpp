@@ -158,7 +158,7 @@ void TImportPanel::Button_Sok_i_XmlClick() {
                           StartNumbering::Fortlopende,
                           {},
                           state_.installation.KlubbNamn,
-                          state_.nySesong};
+                          state_.newSeason};
     if (RadioButton_Nummerserie->isChecked()) {
         const Result<QList<int>> numbers = parseNumberRange(Edit_Nummerserie->text());
         if (!numbers.ok()) {

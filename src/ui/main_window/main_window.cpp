@@ -90,7 +90,7 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     connectEventWindows();
     Usb_overforing = new TUsbOverforing(this, state_, dialogs_, [this] { lesMapperPaaNytt(); });
     Usb_overforing->brukPaalogging([this] {
-        return Paalogging{state_.deling.LoggetPaaOK, state_.deling.Klient_Krimfeld};
+        return Paalogging{state_.sharing.LoggetPaaOK, state_.sharing.Klient_Krimfeld};
     });
     Usb_overforing->kople(PopupMenu_Startmapper, Button_USB_auto_oppdatering);
     connectSharing();
@@ -100,7 +100,7 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     }))->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste);
     Oppstart();
     publisering_ = new ProgramPublisher(state_, dialogs_, this);
-    Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.deling.LoggetPaaOK, this));
+    Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.sharing.LoggetPaaOK, this));
     connect(publisering_, &ProgramPublisher::paalogga, Panel_Deling, &TSharingPanel::oppdater);
 }
 

@@ -123,7 +123,7 @@ void TForm_Krimfeld::Button_ViskeClick() {
 
 FolderWork TForm_Krimfeld::folderWork() {
     return {state_.folder, state_.Aktiv_Startmappe, dialogs_,
-            clock_,        state_.nySesong,         state_.OmhoppMode};
+            clock_,        state_.newSeason,        state_.OmhoppMode};
 }
 
 RegisterWork TForm_Krimfeld::registerWork() {
@@ -141,7 +141,7 @@ void TForm_Krimfeld::folderChanged(const Status &saved, ButtonMoment moment) {
         dialogs_.error(saved.message);
     showFolderAthletes();
     const ClassButtons buttons =
-        classButtons(state_.folder.athletes, clock_, state_.nySesong, moment);
+        classButtons(state_.folder.athletes, clock_, state_.newSeason, moment);
     state_.FellesKlasse = buttons.FellesKlasse;
     Button_Eigen_klasse->setVisible(buttons.eigenKlasse);
     Button_Felles_klasse->setText(buttons.fellesCaption);

@@ -33,7 +33,7 @@ void TForm_Krimfeld::connectSharing() {
 // A client works only on the folders it takes from the shared meet; an administrator
 // keeps every control but the choice of an earlier year.
 void TForm_Krimfeld::visDeling() {
-    const SharingState &d = state_.deling;
+    const SharingState &d = state_.sharing;
     const bool client = d.Klient_Krimfeld, on = client || d.LoggetPaaOK;
     const bool meet = !state_.meet.isEmpty();
     CheckBox_Tidlegare_aar->setVisible(!on);

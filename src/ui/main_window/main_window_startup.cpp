@@ -68,5 +68,5 @@ void TForm_Krimfeld::showSeasonOption() {
     NySesong->setChecked(false);
     Sesong->setVisible(season.visible());
     NySesong->setVisible(season.visible());
-    connect(NySesong, &QCheckBox::toggled, this, [this](bool on) { state_.nySesong = on; });
+    connect(NySesong, &QCheckBox::toggled, this, [this](bool on) { state_.newSeason = on; });
 }

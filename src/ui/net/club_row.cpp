@@ -95,7 +95,7 @@ void TKlubbRad::oppdater() {
     Button_Endre_klubb->setToolTip(QStringLiteral("Namnet på klubben som arrangerer stevna"));
     // Like the choice of an earlier year, it gives way to the sharing controls while the
     // station is logged on; the row then takes no room.
-    setVisible(klubbLaast(state_.deling).isEmpty());
+    setVisible(klubbLaast(state_.sharing).isEmpty());
 }
 
 void TKlubbRad::Button_Endre_klubbClick() {

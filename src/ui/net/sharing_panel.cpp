@@ -105,7 +105,7 @@ QString TSharingPanel::valdMappe() const {
 }
 
 void TSharingPanel::oppdater() {
-    const SharingState &d = state_.deling;
+    const SharingState &d = state_.sharing;
     const bool meet = !state_.meet.isEmpty();
     const bool usb = meet && state_.meetInfo.usbDistribution;
     const bool dayReady = state_.meetInfo.Eindagstemne() || !state_.day.isEmpty();
@@ -128,7 +128,7 @@ void TSharingPanel::Button_Koble_til_som_administratorClick() {
     placeOnScreen(Form_Log_paa_nett, window()->geometry().topLeft() + QPoint(20, 40));
     if (Form_Log_paa_nett->exec() != QDialog::Accepted)
         return;
-    if (state_.deling.Klient_Krimfeld)
+    if (state_.sharing.Klient_Krimfeld)
         settOppKlient();
     oppdater();
 }
@@ -136,7 +136,7 @@ void TSharingPanel::Button_Koble_til_som_administratorClick() {
 // The log-on window's OK: the account or the code is checked; the window closes only
 // when it holds.
 void TSharingPanel::sjekkPaalogging() {
-    SharingState &d = state_.deling;
+    SharingState &d = state_.sharing;
     if (Form_Log_paa_nett->administratorValt()) {
         d.Klient_Krimfeld = false;
         Kontosjekk outcome = Kontosjekk::IkkjeNett;
@@ -187,7 +187,7 @@ void TSharingPanel::sjekkPaalogging() {
 
 // A new client: its copy of the meet is made and chosen, and the athlete register fetched.
 void TSharingPanel::settOppKlient() {
-    const SharingState &d = state_.deling;
+    const SharingState &d = state_.sharing;
     const Status made = kjor(QStringLiteral("Koble til"), [&](ShareStation &station) {
         const Status copy = lagKlientkopi(station, d.Klient_Koblingskode, d.Klient_SynkStemne);
         return copy.ok() ? hentUtoverliste(station, d.Klient_Koblingskode, d.Klient_SynkStemne)
@@ -195,7 +195,7 @@ void TSharingPanel::settOppKlient() {
     });
     if (!made.ok() && made.message != u"Det finst ingen utøverliste fil") {
         dialogs_.error(made.message);
-        state_.deling.Klient_Krimfeld = false;
+        state_.sharing.Klient_Krimfeld = false;
         return;
     }
     if (!made.ok())
@@ -228,14 +228,14 @@ void TSharingPanel::Button_Bli_administrator_paa_stemneClick() {
         dialogs_.error(code.status.message);
         return;
     }
-    state_.deling.SynkOK = true;
-    state_.deling.SynkStemne = meet;
-    state_.deling.Koblingskode = code.value;
+    state_.sharing.SynkOK = true;
+    state_.sharing.SynkStemne = meet;
+    state_.sharing.Koblingskode = code.value;
     oppdater();
 }
 
 void TSharingPanel::Button_Synkroniser_stemneClick() {
-    const SharingState &d = state_.deling;
+    const SharingState &d = state_.sharing;
     TFramdrift view(QStringLiteral("Synkroniser"), true, window());
     view.setObjectName(QStringLiteral("Form_Synkroniser"));
     view.logLine(synkLoggHovud());
@@ -268,14 +268,14 @@ void TSharingPanel::Button_Synkroniser_stemneClick() {
 
 void TSharingPanel::sjekkSkrivetilgang() {
     state_.SkrivetilgangOK = true;
-    if (!state_.deling.administrerer() || state_.Aktiv_filnamn.isEmpty())
+    if (!state_.sharing.administrerer() || state_.Aktiv_filnamn.isEmpty())
         return;
     const QString mappe = valdMappe();
     Result<bool> may{true, {}};
     kjor(QStringLiteral("Startmappe"), [&](ShareStation &station) {
         const Status net =
             station.nett(QStringLiteral("Du har mista nettilgangen! Vent litt og prøv igjen!"));
-        may = net.ok() ? skrivetilgang(station, state_.deling.Koblingskode, mappe)
+        may = net.ok() ? skrivetilgang(station, state_.sharing.Koblingskode, mappe)
                        : Result<bool>{true, net};
         return may.status;
     });
@@ -285,7 +285,7 @@ void TSharingPanel::sjekkSkrivetilgang() {
 }
 
 void TSharingPanel::Button_Hent_startmappeClick() {
-    const SharingState &d = state_.deling;
+    const SharingState &d = state_.sharing;
     Result<QStringList> free;
     kjor(QStringLiteral("Hent startmappe frå nett"), [&](ShareStation &station) {
         const Status net = station.nett(
@@ -312,7 +312,7 @@ void TSharingPanel::Button_Hent_startmappeClick() {
 }
 
 void TSharingPanel::mappeLukka() {
-    const SharingState &d = state_.deling;
+    const SharingState &d = state_.sharing;
     if (!d.Klient_Krimfeld || state_.Aktiv_filnamn.isEmpty())
         return;
     const QString mappe = valdMappe();
@@ -326,7 +326,7 @@ void TSharingPanel::mappeLukka() {
 }
 
 void TSharingPanel::Avsluttstartkortmappe1Click() {
-    const SharingState &d = state_.deling;
+    const SharingState &d = state_.sharing;
     if (!d.Klient_Krimfeld || state_.Aktiv_filnamn.isEmpty())
         return;
     const QString mappe = valdMappe();
@@ -344,7 +344,7 @@ void TSharingPanel::Avsluttstartkortmappe1Click() {
 }
 
 void TSharingPanel::Button_Dele_UtoverlisteClick() {
-    const SharingState &d = state_.deling;
+    const SharingState &d = state_.sharing;
     const Status shared =
         kjor(QStringLiteral("Oppdater utøverliste frå nettet"), [&](ShareStation &station) {
             const Status net = station.nett(
@@ -360,9 +360,9 @@ void TSharingPanel::Button_Dele_UtoverlisteClick() {
 // Ends the administration of the meet; without network the station stays its
 // administrator on the server, and the user is told so.
 void TSharingPanel::AvsluttSynk() {
-    if (!state_.deling.SynkOK)
+    if (!state_.sharing.SynkOK)
         return;
-    const QString meet = state_.deling.SynkStemne;
+    const QString meet = state_.sharing.SynkStemne;
     const Status ended = kjor(QStringLiteral("Avslutt synkronisering"), [&](ShareStation &station) {
         const Status net = station.nett(QStringLiteral(
             "Du har ikke nettilgang. Du vil fremdelse være administrator på dette stevnet."));
@@ -370,16 +370,16 @@ void TSharingPanel::AvsluttSynk() {
     });
     if (!ended.ok())
         dialogs_.error(ended.message);
-    state_.deling.SynkOK = false;
-    state_.deling.SynkStemne.clear();
-    state_.deling.Koblingskode.clear();
+    state_.sharing.SynkOK = false;
+    state_.sharing.SynkStemne.clear();
+    state_.sharing.Koblingskode.clear();
 }
 
 bool TSharingPanel::forlatStemne(const QString &meet) {
-    if (!state_.deling.administrerer() || meet == state_.deling.SynkStemne)
+    if (!state_.sharing.administrerer() || meet == state_.sharing.SynkStemne)
         return true;
     if (!dialogs_.confirm(QStringLiteral("Vil du avslutte synkronisering av ") +
-                          state_.deling.SynkStemne + u'?'))
+                          state_.sharing.SynkStemne + u'?'))
         return false;
     AvsluttSynk();
     return true;
@@ -387,7 +387,7 @@ bool TSharingPanel::forlatStemne(const QString &meet) {
 
 // A client gives back every folder it holds; without network they stay here.
 bool TSharingPanel::loggAvKlient() {
-    const SharingState &d = state_.deling;
+    const SharingState &d = state_.sharing;
     const Status given = kjor(QStringLiteral("Log av"), [&](ShareStation &station) {
         const Status net = station.nett(
             QStringLiteral("Du har ikkje nettilgang. Du må få nettilgang og logge deg på og av for "
@@ -403,7 +403,7 @@ bool TSharingPanel::loggAvKlient() {
 }
 
 void TSharingPanel::Button_Koble_fra_nettClick() {
-    SharingState &d = state_.deling;
+    SharingState &d = state_.sharing;
     if (d.Klient_Krimfeld) {
         loggAvKlient();
         d.Klient_Krimfeld = false;
@@ -418,7 +418,7 @@ void TSharingPanel::Button_Koble_fra_nettClick() {
 }
 
 void TSharingPanel::FormClose() {
-    if (state_.deling.Klient_Krimfeld)
+    if (state_.sharing.Klient_Krimfeld)
         loggAvKlient();
     AvsluttSynk();
 }

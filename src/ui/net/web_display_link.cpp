@@ -52,7 +52,7 @@ void WebDisplayLink::nettsvar(int sporsmaal, bool ok) {
 }
 
 void WebDisplayLink::visPaalogging() {
-    const bool admin = state_.deling.LoggetPaaOK;
+    const bool admin = state_.sharing.LoggetPaaOK;
     Label_WEB_visning->setText(admin ? QStringLiteral("Rediger WEB-side")
                                      : QStringLiteral("Atomatisk WEB-visning"));
     QFont font = Label_WEB_visning->font();
@@ -68,7 +68,7 @@ void WebDisplayLink::visPaalogging() {
 }
 
 void WebDisplayLink::Image_WEB_modeClick() {
-    if (!state_.deling.LoggetPaaOK || state_.meet.isEmpty() || !isVisible())
+    if (!state_.sharing.LoggetPaaOK || state_.meet.isEmpty() || !isVisible())
         return;
     TForm_WEB_Browser editor(dialogs_, window());
     editor.visStemne(state_.installation, webMeet(state_.meetInfo, state_.installation));

@@ -38,7 +38,7 @@ TMeetInfo TMeetPrints::stemneinfo() const {
 void TMeetPrints::Button_Lag_stemnerapportClick() {
     if (state_.meet.isEmpty())
         return;
-    Form_LagRaport->settWeb(nettstad_(), state_.nySesong);
+    Form_LagRaport->settWeb(nettstad_(), state_.newSeason);
     Form_LagRaport->visStemne(state_.meetFolder(), state_.day, state_.Resultatliste);
 }
 

@@ -87,9 +87,8 @@ void TForm_StartkortMappe_TestLop::showFolder(const FolderOpening &o) {
     });
     motor_.lastInn(tabell, ferdig && !mappe.athletes.isEmpty());
     const QString oevelse = header_.oevelse;
-    ark_->settOvelse(oevelse);
-    ark_->settHendingstekst(
-        [oevelse](const QString &klasse) { return FinnOvelse(klasse, oevelse); });
+    ark_->setEvent(oevelse);
+    ark_->setEventText([oevelse](const QString &klasse) { return FinnOvelse(klasse, oevelse); });
     teikn(true);
     Edit1->setFocus();
 }
@@ -142,13 +141,13 @@ void TForm_StartkortMappe_TestLop::teikn(bool nySide) {
     view.tabell = motor_.tabell();
     view.Kortfarge = inputCardColour();
     const int antal = motor_.tabell().rowCount() - 1;
-    const int perSide = ark_->ark().StartkortPerSide;
+    const int perSide = ark_->sheet().StartkortPerSide;
     const int rad = motor_.SkalLoepeNummer();
     if (nySide || view.page.StartKortTil > antal ||
         view.page.StartKortTil < view.page.StartKortFra || rad < view.page.StartKortFra ||
         rad > view.page.StartKortTil)
         view.page = pageOfDueAthlete(antal, perSide, rad);
-    ark_->vis(view, nySide);
+    ark_->showView(view, nySide);
     lastFelt();
     oppdaterMenyar();
 }
@@ -179,7 +178,7 @@ void TForm_StartkortMappe_TestLop::tomFelt() {
 void TForm_StartkortMappe_TestLop::plasserFelt() {
     const int k = ark_->view().page.cardOf(motor_.SkalLoepeNummer());
     const EntryFields felt = Flytt_intasting_til_den_som_skal_hoppe(
-        ark_->ark(), motor_.Omgangnummer(), k, false, !motor_.harLopTilgode(),
+        ark_->sheet(), motor_.Omgangnummer(), k, false, !motor_.harLopTilgode(),
         motor_.tabell().rowCount() - 1);
     Edit1->setGeometry(felt.mark.left, felt.mark.top, felt.mark.width, felt.mark.hight);
     Edit1->setVisible(felt.markShown);
@@ -247,8 +246,8 @@ bool TForm_StartkortMappe_TestLop::tast(QKeyEvent *k) {
 // A click on a run box makes that run due; a left click in the note field
 // opens the note.
 void TForm_StartkortMappe_TestLop::FormMouseDown(QPoint punkt, Qt::MouseButton knapp) {
-    const CardSheet &ark = ark_->ark();
-    const auto [k, rad] = ark_->kortVed(punkt.y());
+    const CardSheet &ark = ark_->sheet();
+    const auto [k, rad] = ark_->cardAt(punkt.y());
     if (rad == 0 || motor_.OvelseErFerdig())
         return;
     if (knapp == Qt::LeftButton && noteFieldAt(ark, punkt.x(), punkt.y()) == k) {
@@ -277,12 +276,12 @@ int TForm_StartkortMappe_TestLop::visDialog(QDialog *dialog) {
 void TForm_StartkortMappe_TestLop::bla(bool fram) {
     SheetView view = ark_->view();
     const int antal = motor_.tabell().rowCount() - 1;
-    const int perSide = ark_->ark().StartkortPerSide;
+    const int perSide = ark_->sheet().StartkortPerSide;
     if (fram && view.page.StartKortTil < antal)
         view.page = nextPage(view.page, antal, perSide);
     else if (!fram && view.page.StartKortFra > 1)
         view.page = previousPage(view.page, perSide);
-    ark_->vis(view);
+    ark_->showView(view);
     plasserFelt();
     oppdaterMenyar();
 }

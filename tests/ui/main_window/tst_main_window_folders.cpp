@@ -179,7 +179,7 @@ class TstMainWindowFolders : public QObject {
         QCOMPARE(folders->count(), 2);
         QVERIFY(!sources->isVisible());
         QVERIFY(f.control<QTreeWidget>("ListView_Utover_i_Startmapper")->isVisible());
-        QCOMPARE(f.window->state().tilstand(), MainState::StemneValt);
+        QCOMPARE(f.window->state().stage(), MainState::MeetChosen);
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
@@ -241,7 +241,7 @@ class TstMainWindowFolders : public QObject {
         writeBytes(f.path("2026/Vår/Høyde J.txt"),
                    cp1252("Høyde\r\nFinale\r\nStartkorttype=1\r\nOppflytting=\r\n" + athletes));
         f.openOnFolder("Vår", "Høyde J");
-        QCOMPARE(f.window->state().tilstand(), MainState::MappeValt);
+        QCOMPARE(f.window->state().stage(), MainState::FolderChosen);
         QCOMPARE(f.window->state().Aktiv_filnamn, QString("Høyde J"));
         QCOMPARE(f.control<QLabel>("Edit_ovelse")->text(), QString("Høyde"));
         QCOMPARE(f.control<QLabel>("Edit_komentar")->text(), QString("Finale"));

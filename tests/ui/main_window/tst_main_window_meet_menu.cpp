@@ -234,7 +234,7 @@ class TstMainWindowMeetMenu : public QObject {
             QCOMPARE(f.dialogs.shown[1].kind, ScriptedDialogs::Information);
             QVERIFY(!QDir(f.path("2026/Vår")).exists());
             QCOMPARE(f.control<QComboBox>("ComboBox_Stemner")->count(), 0);
-            QCOMPARE(f.window->state().tilstand(), MainState::IngenStemne);
+            QCOMPARE(f.window->state().stage(), MainState::NoMeet);
             QCOMPARE(f.window->state().utoverliste_sti, f.path("utoverliste.csv"));
             QVERIFY(!f.control<QPushButton>("Button_Ny_Startmappe")->isVisible());
             QVERIFY(!f.control<QPushButton>("Button_Skriv_ut_deltakerliste")->isEnabled());

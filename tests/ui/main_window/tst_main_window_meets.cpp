@@ -19,7 +19,7 @@ class TstMainWindowMeets : public QObject {
         MainWindowFixture f;
         f.open();
         QVERIFY(QDir(f.path("2026/Resultatliste")).exists());
-        QCOMPARE(f.window->state().tilstand(), MainState::IngenStemne);
+        QCOMPARE(f.window->state().stage(), MainState::NoMeet);
         QVERIFY(!f.control<QListWidget>("ListBox_startmapper")->isVisible());
         QVERIFY(!f.control<QListWidget>("ListBox_Dato")->isVisible());
         QVERIFY(!f.control<QPushButton>("Button_Ny_Startmappe")->isVisible());
@@ -164,7 +164,7 @@ class TstMainWindowMeets : public QObject {
         QVERIFY(!f.control<QPushButton>("Button_Skriv_ut_startliste")->isEnabled());
 
         f.click("ListBox_Dato", "Lørdag 06/06");
-        QCOMPARE(f.window->state().tilstand(), MainState::DagValt);
+        QCOMPARE(f.window->state().stage(), MainState::DayChosen);
         QCOMPARE(folders->count(), 1);
         QCOMPARE(folders->item(0)->text(), QString("Kule"));
         QVERIFY(f.control<QPushButton>("Button_Ny_Startmappe")->isEnabled());
@@ -183,7 +183,7 @@ class TstMainWindowMeets : public QObject {
         QTRY_COMPARE(f.dialogs.shown.size(), 1);
         QCOMPARE(f.dialogs.shown[0].kind, ScriptedDialogs::Error);
         QCOMPARE(f.dialogs.shown[0].text, QString("Du har ikkje nettilgang."));
-        QCOMPARE(f.window->state().tilstand(), MainState::StemneValt);
+        QCOMPARE(f.window->state().stage(), MainState::MeetChosen);
     }
 
     void yearModeListsEarlierSeasons() {
@@ -201,7 +201,7 @@ class TstMainWindowMeets : public QObject {
         QCOMPARE(years->count(), 2);
         QCOMPARE(years->itemText(0), QString("2025"));
         QCOMPARE(f.control<QComboBox>("ComboBox_Stemner")->count(), 0);
-        QCOMPARE(f.window->state().tilstand(), MainState::IngenStemne);
+        QCOMPARE(f.window->state().stage(), MainState::NoMeet);
         QCOMPARE(f.window->state().utoverliste_sti, f.path("utoverliste.csv"));
         QVERIFY(!f.control<QPushButton>("Button_Legg_til_utover")->isEnabled());
 

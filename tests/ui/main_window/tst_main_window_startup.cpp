@@ -108,7 +108,7 @@ class TstMainWindowStartup : public QObject {
                      QString("Beregn alder utfra at det er %1.").arg(today.year() + 1));
         }
         option->setChecked(true);
-        QVERIFY(window.state().nySesong);
+        QVERIFY(window.state().newSeason);
     }
 };
 

@@ -37,5 +37,5 @@ inline void logOnAsAdministrator(MainWindowFixture &f) {
         QTest::keyClicks(kontroll<QLineEdit>(d, "Edit_Brukernavn"), "sekretar");
         QTest::keyClicks(kontroll<QLineEdit>(d, "Edit_Passord"), "Hopp-2026");
     });
-    QVERIFY(f.window->state().deling.LoggetPaaOK);
+    QVERIFY(f.window->state().sharing.LoggetPaaOK);
 }

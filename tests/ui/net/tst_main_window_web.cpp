@@ -149,7 +149,7 @@ class TstMainWindowWeb : public QObject {
         QCOMPARE(watch.opened, 2);
 
         f.control<QPushButton>("Button_Koble_fra_nett")->click();
-        QVERIFY(!f.window->state().deling.LoggetPaaOK);
+        QVERIFY(!f.window->state().sharing.LoggetPaaOK);
         QCOMPARE(label->text(), QString("Atomatisk WEB-visning"));
         QVERIFY(!label->font().underline());
         QTest::mouseClick(label, Qt::LeftButton);
@@ -190,7 +190,7 @@ class TstMainWindowWeb : public QObject {
         });
         f.control<QAction>("Endre_stevneinfo")->trigger();
         QVERIFY(shown);
-        QVERIFY(f.window->state().deling.LoggetPaaOK);
+        QVERIFY(f.window->state().sharing.LoggetPaaOK);
         QTRY_VERIFY(QFile::exists(root.filePath("krimfeldweb/2026/IL Test/Vår/index.html")));
         auto *label = f.control<QLabel>("Label_WEB_visning");
         QTRY_VERIFY(label->isVisible());

@@ -75,7 +75,7 @@ class TstSharingWindow : public QObject {
             ok->click();
         });
         admin.control<QPushButton>("Button_Koble_til_som_administrator")->click();
-        QVERIFY(admin.window->state().deling.LoggetPaaOK);
+        QVERIFY(admin.window->state().sharing.LoggetPaaOK);
         QVERIFY(!admin.control<QPushButton>("Button_Koble_til_som_administrator")->isVisible());
         QCOMPARE(admin.control<QPushButton>("Button_Koble_fra_nett")->text(),
                  QString("Log av som Administrator"));
@@ -90,7 +90,7 @@ class TstSharingWindow : public QObject {
             QCOMPARE(kontroll<QPushButton>(d, "Button1")->text(), QString("Koble til"));
             QTest::keyClicks(kontroll<QLineEdit>(d, "Edit_Koblingskode"), code);
         });
-        QVERIFY(client.window->state().deling.Klient_Krimfeld);
+        QVERIFY(client.window->state().sharing.Klient_Krimfeld);
         QCOMPARE(client.control<QComboBox>("ComboBox_Stemner")->currentText(),
                  QString("~Vårstemne"));
         QVERIFY(client.control<QPushButton>("Button_Hent_startmappe")->isVisible());
@@ -138,11 +138,11 @@ class TstSharingWindow : public QObject {
 
         // Logging off: the client is on its own again, the administration ends.
         client.control<QPushButton>("Button_Koble_fra_nett")->click();
-        QVERIFY(!client.window->state().deling.Klient_Krimfeld);
+        QVERIFY(!client.window->state().sharing.Klient_Krimfeld);
         QVERIFY(client.control<QPushButton>("Button_Koble_til_som_administrator")->isVisible());
         admin.dialogs.answers = {true};
         admin.control<QPushButton>("Button_Koble_fra_nett")->click();
-        QVERIFY(!admin.window->state().deling.LoggetPaaOK);
+        QVERIFY(!admin.window->state().sharing.LoggetPaaOK);
         for (const MainWindowFixture *station : {&admin, &client})
             QVERIFY(station->control<QPushButton>("Button_Endre_klubb")->isVisible());
         QCOMPARE(readTextLines(root.filePath("Krimfeld/IL Test/StemneInfo.txt")).value,

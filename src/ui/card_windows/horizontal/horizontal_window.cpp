@@ -94,9 +94,8 @@ QStringList TForm_StartkortMappe_hopp_og_kast::nettside() const {
 // attempt box, empty and ready for the first mark.
 void TForm_StartkortMappe_hopp_og_kast::aktiver() {
     const QString oevelse = header_.oevelse;
-    ark_->settOvelse(oevelse);
-    ark_->settHendingstekst(
-        [oevelse](const QString &klasse) { return FinnOvelse(klasse, oevelse); });
+    ark_->setEvent(oevelse);
+    ark_->setEventText([oevelse](const QString &klasse) { return FinnOvelse(klasse, oevelse); });
     teikn(Side::DenSomSkalHoppe);
     Edit1->setFocus();
 }
@@ -108,10 +107,11 @@ void TForm_StartkortMappe_hopp_og_kast::teikn(Side side) {
                    motor_.vindNotert()};
     const int antal = motor_.tabell().rowCount() - 1;
     if (side == Side::DenSomSkalHoppe)
-        view.page = pageOfDueAthlete(antal, ark_->ark().StartkortPerSide, motor_.SkalHoppeNummer());
+        view.page =
+            pageOfDueAthlete(antal, ark_->sheet().StartkortPerSide, motor_.SkalHoppeNummer());
     else if (side == Side::Folg)
         view.page = sideForDenSomSkalHoppe(view.page);
-    ark_->vis(view, side == Side::DenSomSkalHoppe);
+    ark_->showView(view, side == Side::DenSomSkalHoppe);
     lastFelt();
     oppdaterMenyar();
 }
@@ -120,7 +120,7 @@ void TForm_StartkortMappe_hopp_og_kast::teikn(Side side) {
 // when he is below it, the previous pages when above it.
 CardPage TForm_StartkortMappe_hopp_og_kast::sideForDenSomSkalHoppe(const CardPage &side) const {
     const int antal = motor_.tabell().rowCount() - 1;
-    const int perSide = ark_->ark().StartkortPerSide;
+    const int perSide = ark_->sheet().StartkortPerSide;
     const int rad = motor_.SkalHoppeNummer();
     if (perSide < 1 || side.StartKortTil > antal || side.StartKortTil < side.StartKortFra ||
         (side.StartKortTil - side.StartKortFra + 1 > perSide))
@@ -150,7 +150,7 @@ void TForm_StartkortMappe_hopp_og_kast::plasserFelt() {
     const int k = ark_->view().page.cardOf(motor_.SkalHoppeNummer());
     const bool tilgode = motor_.harForsokTilgode();
     const EntryFields felt = Flytt_intasting_til_den_som_skal_hoppe(
-        ark_->ark(), motor_.Omgangnummer(), k, motor_.vindNotert(), !tilgode,
+        ark_->sheet(), motor_.Omgangnummer(), k, motor_.vindNotert(), !tilgode,
         motor_.tabell().rowCount() - 1);
     const bool vindFokus = Edit2->hasFocus();
     Edit1->setGeometry(rektangel(felt.mark));

@@ -188,8 +188,8 @@ void TForm_StartkortMappe_hopp_og_kast::sokStartnummer() {
 // A click records the card under the pointer; the right button opens its
 // pop-up menu; the left one makes an attempt due or opens the note.
 void TForm_StartkortMappe_hopp_og_kast::FormMouseDown(QPoint punkt, Qt::MouseButton knapp) {
-    const CardSheet &ark = ark_->ark();
-    const auto [k, rad] = ark_->kortVed(punkt.y());
+    const CardSheet &ark = ark_->sheet();
+    const auto [k, rad] = ark_->cardAt(punkt.y());
     if (rad == 0)
         return;
     HogreklikkaPaa = rad;
@@ -235,6 +235,6 @@ int TForm_StartkortMappe_hopp_og_kast::visDialog(QDialog *dialog) {
 // The wheel moves the sheet by one card; the entry fields go along, hidden
 // while the due card is off the page.
 void TForm_StartkortMappe_hopp_og_kast::FormMouseWheel(bool ned) {
-    ark_->rull(ned, motor_.tabell().rowCount() - 1);
+    ark_->scrollByCard(ned, motor_.tabell().rowCount() - 1);
     plasserFelt();
 }

@@ -62,7 +62,7 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
     Infotekst1 = menuItem(startmappe, QStringLiteral("Info tekst ..."), "Infotekst1");
     connect(Infotekst1, &QAction::triggered, this, [this] {
         const int rad = motor_.SkalHoppeNummer();
-        if (const auto punkt = ark_->feltPaaKort(rad, ark_->ark().Startkort.Notat))
+        if (const auto punkt = ark_->fieldCentreOnCard(rad, ark_->sheet().Startkort.Notat))
             visNotat(rad, *punkt);
     });
 

@@ -55,7 +55,7 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
                                        findChild<QMenu *>(QStringLiteral("Innstillinger1")),
                                        StatusBar1, dialogs, klokke, [this] { return nettside(); });
     publishAfterSaves(publisering_);
-    ark_->settFaner(&faner_);
+    ark_->setTabs(&faner_);
     ark_->setFocus();
     spin_->setObjectName(QStringLiteral("SpinButton_Starthoyde"));
     spin_->hide();
@@ -117,7 +117,7 @@ Folder TForm_StartkortMappe_Vertikale_hopp::mappe() const {
 
 void TForm_StartkortMappe_Vertikale_hopp::aktiver() {
     skjulSpin();
-    ark_->settOvelse(header_.oevelse);
+    ark_->setEvent(header_.oevelse);
     byggKlassemeny();
     teikn(Side::Hoppar, true);
 }
@@ -127,7 +127,7 @@ void TForm_StartkortMappe_Vertikale_hopp::aktiver() {
 void TForm_StartkortMappe_Vertikale_hopp::teikn(Side side, bool heilt) {
     const Table &tabell = motor_.tabell();
     const int antal = tabell.rowCount() - 1;
-    const int perSide = ark_->ark().StartkortPerSide;
+    const int perSide = ark_->sheet().StartkortPerSide;
     const Modus modus = motor_.modus();
     SheetView view{tabell,
                    ark_->view().page,
@@ -145,9 +145,9 @@ void TForm_StartkortMappe_Vertikale_hopp::teikn(Side side, bool heilt) {
         while (rad < page.StartKortFra)
             page = {page.StartKortFra - 1, page.StartKortTil - 1};
     }
-    ark_->vis(view, heilt);
-    ark_->settNamnelinjer(melding_.isEmpty() ? motor_.hopparLinje() : melding_,
-                          motor_.gjerKlarLinje());
+    ark_->showView(view, heilt);
+    ark_->setNameLines(melding_.isEmpty() ? motor_.hopparLinje() : melding_,
+                       motor_.gjerKlarLinje());
     melding_.clear();
     if (modus == Modus::Endre_hoyde_modus)
         visSpin();
@@ -175,11 +175,11 @@ void TForm_StartkortMappe_Vertikale_hopp::oppdaterMenyar() {
 // The spin button of one athlete's start height, right of his first height field.
 void TForm_StartkortMappe_Vertikale_hopp::visSpin() {
     const int k = ark_->view().page.cardOf(motor_.SkalHoppeNr());
-    if (!ark_->ark().onPage(k)) {
+    if (!ark_->sheet().onPage(k)) {
         skjulSpin();
         return;
     }
-    const TFelt felt = heightField(ark_->ark(), k, 0);
+    const TFelt felt = heightField(ark_->sheet(), k, 0);
     spin_->setGeometry(felt.right() + 1, felt.top, 16, 20);
     spin_->show();
     spin_->raise();

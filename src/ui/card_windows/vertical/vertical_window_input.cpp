@@ -75,7 +75,7 @@ void TForm_StartkortMappe_Vertikale_hopp::FormKeyPress(QChar tast) {
 }
 
 void TForm_StartkortMappe_Vertikale_hopp::FormKeyDown(int tast) {
-    const int felt = ark_->ark().Startkort.FListe.AntalFelt;
+    const int felt = ark_->sheet().Startkort.FListe.AntalFelt;
     switch (tast) {
     case Qt::Key_Escape:
         motor_.escape();
@@ -118,8 +118,8 @@ void TForm_StartkortMappe_Vertikale_hopp::FormMouseDown(QPoint punkt, Qt::MouseB
     }
     if (motor_.KonkuranseErFerdig())
         return;
-    const CardSheet &ark = ark_->ark();
-    const auto [k, rad] = ark_->kortVed(punkt.y());
+    const CardSheet &ark = ark_->sheet();
+    const auto [k, rad] = ark_->cardAt(punkt.y());
     if (rad == 0)
         return;
     HogreklikkaPaa = rad;
@@ -146,12 +146,12 @@ void TForm_StartkortMappe_Vertikale_hopp::FormMouseDown(QPoint punkt, Qt::MouseB
 std::optional<QPoint> TForm_StartkortMappe_Vertikale_hopp::markorFelt(const TFelt &felt) const {
     if (!motor_.Alle_Opp_hoyder_satt() || motor_.KonkuranseErFerdig())
         return std::nullopt;
-    return ark_->feltPaaKort(motor_.SkalHoppeNr(), felt);
+    return ark_->fieldCentreOnCard(motor_.SkalHoppeNr(), felt);
 }
 
 // The Menu key and Shift+F10: the pop-up menu of the cursor's card, on its name.
 void TForm_StartkortMappe_Vertikale_hopp::sprettoppMedTast() {
-    if (const auto punkt = markorFelt(ark_->ark().Startkort.Navn)) {
+    if (const auto punkt = markorFelt(ark_->sheet().Startkort.Navn)) {
         HogreklikkaPaa = motor_.SkalHoppeNr();
         visSprettopp(HogreklikkaPaa, *punkt);
     }
@@ -159,7 +159,7 @@ void TForm_StartkortMappe_Vertikale_hopp::sprettoppMedTast() {
 
 // "Info tekst ...": the note of the cursor's card, opened at its note field.
 void TForm_StartkortMappe_Vertikale_hopp::notatMedTast() {
-    if (const auto punkt = markorFelt(ark_->ark().Startkort.Notat))
+    if (const auto punkt = markorFelt(ark_->sheet().Startkort.Notat))
         visNotat(motor_.SkalHoppeNr(), *punkt);
 }
 
@@ -185,6 +185,6 @@ void TForm_StartkortMappe_Vertikale_hopp::settNotat(int rad, const QString &teks
 
 // The wheel moves the sheet by one card; the start-height spin button goes.
 void TForm_StartkortMappe_Vertikale_hopp::FormMouseWheel(bool ned) {
-    ark_->rull(ned, motor_.tabell().rowCount() - 1);
+    ark_->scrollByCard(ned, motor_.tabell().rowCount() - 1);
     skjulSpin();
 }

@@ -20,7 +20,7 @@ struct Sektor {
     QString fil;
 
     CardSheetWidget *ark() const { return vindauge_->ark(); }
-    const CardSheet &layout() const { return ark()->ark(); }
+    const CardSheet &layout() const { return ark()->sheet(); }
     const HorizontalEngine &motor() const { return vindauge_->motor(); }
     int kort(int rad) const { return ark()->view().page.cardOf(rad); }
     QLineEdit *merke() const { return vindauge_->findChild<QLineEdit *>("Edit1"); }

@@ -298,13 +298,13 @@ class TstHorizontalWindow : public QObject {
     void aStoredMarkDrawsOnlyItsBox() {
         LengdeVindauge h(hopparar(7), "Lengde");
         QVERIFY(h.opne());
-        const int heile = h.ark()->heileTeikningar();
+        const int heile = h.ark()->wholePageDrawings();
         h.merk("523");
-        QCOMPARE(h.ark()->heileTeikningar(), heile);
-        QCOMPARE(h.ark()->sistTeikna(), QRegion(rektangel(resultBox(h.layout(), 1, 0, false))));
+        QCOMPARE(h.ark()->wholePageDrawings(), heile);
+        QCOMPARE(h.ark()->lastDrawn(), QRegion(rektangel(resultBox(h.layout(), 1, 0, false))));
         h.tast(Qt::Key_V, Qt::ControlModifier);
         h.tast(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(h.ark()->heileTeikningar(), heile + 1);
+        QCOMPARE(h.ark()->wholePageDrawings(), heile + 1);
     }
 
     // Pages follow the due athlete; the wheel moves by one card and takes the

@@ -84,29 +84,28 @@ class TstVerticalWindow : public QObject {
         HoppVindauge h(venter(7), Plan);
         QVERIFY(h.opne());
         const CardSheet &ark = h.layout();
-        const int heile = h.ark()->heileTeikningar();
+        const int heile = h.ark()->wholePageDrawings();
         h.tast("o");
-        QCOMPARE(h.ark()->heileTeikningar(), heile);
-        const QRegion teikna = h.ark()->sistTeikna();
+        QCOMPARE(h.ark()->wholePageDrawings(), heile);
+        const QRegion teikna = h.ark()->lastDrawn();
         const QRegion venta = QRegion(rektangel(attemptBox(ark, 1, 0, 0))) +
                               rektangel(heightField(ark, 1, 1)) +
                               rektangel(cursorBox(ark, 2, 1, 0));
         QCOMPARE(teikna, venta);
-        const QImage &bilete = h.ark()->bilete();
+        const QImage &bilete = h.ark()->image();
         QCOMPARE(midtAv(bilete, cursorBox(ark, 2, 1, 0)), cursorColour());
         QCOMPARE(midtAv(bilete, cursorBox(ark, 1, 1, 0)), inputCardColour());
 
         // The others fail three times; the last failure draws a result field.
         h.tast(QString(18, 'x'));
         QCOMPARE(h.resultat(), QStringList({"", "NM", "NM", "NM", "NM", "NM", "NM"}));
-        QCOMPARE(h.ark()->heileTeikningar(), heile);
-        QVERIFY(h.ark()->sistTeikna().intersects(rektangel(ark.onCard(7, ark.Startkort.Resultat))));
-        QVERIFY(
-            !h.ark()->sistTeikna().intersects(rektangel(ark.onCard(6, ark.Startkort.Resultat))));
+        QCOMPARE(h.ark()->wholePageDrawings(), heile);
+        QVERIFY(h.ark()->lastDrawn().intersects(rektangel(ark.onCard(7, ark.Startkort.Resultat))));
+        QVERIFY(!h.ark()->lastDrawn().intersects(rektangel(ark.onCard(6, ark.Startkort.Resultat))));
 
         // Into correction mode: the card colour changes, so the page is drawn.
         h.pil(Qt::Key_Down);
-        QCOMPARE(h.ark()->heileTeikningar(), heile + 1);
+        QCOMPARE(h.ark()->wholePageDrawings(), heile + 1);
         QCOMPARE(h.ark()->view().Kortfarge, correctionCardColour());
     }
 
@@ -139,15 +138,15 @@ class TstVerticalWindow : public QObject {
         QVERIFY(h.opne());
         h.tast("ox");
         const TFelt klubb = h.layout().onCard(3, h.layout().Startkort.Klubb);
-        QCOMPARE(h.ark()->bilete().pixelColor(klubb.right() - 3, klubb.bottom() - 3),
+        QCOMPARE(h.ark()->image().pixelColor(klubb.right() - 3, klubb.bottom() - 3),
                  inputCardColour());
         h.klikkForsok(1, 1, 0);
         QCOMPARE(h.vindauge.motor().modus(), Modus::Redigeringsmodus);
         QCOMPARE(h.vindauge.motor().SkalHoppeNr(), 1);
         // Correction mode: every card grey, the cursor on the clicked box.
-        QCOMPARE(h.ark()->bilete().pixelColor(klubb.right() - 3, klubb.bottom() - 3),
+        QCOMPARE(h.ark()->image().pixelColor(klubb.right() - 3, klubb.bottom() - 3),
                  correctionCardColour());
-        QCOMPARE(midtAv(h.ark()->bilete(), cursorBox(h.layout(), 1, 1, 0)), cursorColour());
+        QCOMPARE(midtAv(h.ark()->image(), cursorBox(h.layout(), 1, 1, 0)), cursorColour());
         h.pil(Qt::Key_Right);
         QCOMPARE(h.vindauge.motor().Forsok(), 1);
         h.klikkForsok(3, 1, 0); // the due attempt

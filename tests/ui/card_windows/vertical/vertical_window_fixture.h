@@ -14,7 +14,7 @@ struct Styring {
     QString fil;
 
     CardSheetWidget *ark() const { return vindauge_->ark(); }
-    const CardSheet &layout() const { return vindauge_->ark()->ark(); }
+    const CardSheet &layout() const { return vindauge_->ark()->sheet(); }
     int kort(int rad) const { return vindauge_->ark()->view().page.cardOf(rad); }
 
     // Keys go to the sheet of the active window (the offscreen platform does
