@@ -49,7 +49,7 @@ QTreeWidget *lesListe(const char *namn) {
 
 TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random &random,
                                                    const Clock &klokke, QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, random, {}),
+    : CardWindow(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, random, {}),
       Label_ovelse(new QLabel), ComboBox_Heatoppsett(new QComboBox),
       SpinEdit_antal_i_heatet(new QSpinBox),
       Button_Seeding_av_heat(knapp(QStringLiteral("Seeding av heat"), "Button_Seeding_av_heat")),
