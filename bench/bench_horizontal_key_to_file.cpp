@@ -3,7 +3,7 @@
 // it returns with the folder file renamed into place, in turns with the floor: the
 // same bytes written through a bare QSaveFile to the same path.
 #include "rename_clock.h"
-#include "ui/horizontal_window_fixture.h"
+#include "ui/card_windows/horizontal/horizontal_window_fixture.h"
 
 #include <QRandomGenerator>
 

@@ -11,8 +11,8 @@
 #include "net/web_publishing.h"
 #include "store/folder_grid.h"
 #include "tools/files.h"
-#include "ui/event_publishing.h"
-#include "ui/vertical_window_fixture.h"
+#include "ui/card_windows/event_publishing.h"
+#include "ui/card_windows/vertical/vertical_window_fixture.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -84,7 +84,7 @@ int main(int argc, char **argv) {
 
     HoppVindauge plain(athletes(), QStringLiteral("120,125,130 +3"));
     HoppVindauge h(athletes(), QStringLiteral("120,125,130 +3"));
-    h.vindauge.settWeb(site, {});
+    h.vindauge.settWeb(site);
     if (!plain.opne() || !h.opne())
         qFatal("the windows did not open");
     h.vindauge.publisering()->autoPubliser()->setChecked(true);

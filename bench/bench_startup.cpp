@@ -5,7 +5,7 @@
 #include "bench_common.h"
 #include "store/text_file.h"
 #include "tools/fakes.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 // written through a bare QSaveFile to the same path.
 #include "rename_clock.h"
 #include "store/folder_grid.h"
-#include "ui/vertical_window_fixture.h"
+#include "ui/card_windows/vertical/vertical_window_fixture.h"
 
 #include <QRandomGenerator>
 

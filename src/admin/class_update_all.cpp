@@ -8,7 +8,7 @@ QStringList Oppdater_klasse_i_alle_mapper(const MainState &state, const Clock &c
     const KjonnOppslag kjonn = kjonnFraRegister(state.register_.StringGrid_Deltaktar_arkiv);
     QStringList problems;
     for (const QString &path : allFolderFilePaths(state.meetFolder(), state.meetInfo)) {
-        const Status status = Oppdater_klasse(path, kjonn, clock, state.nySesong);
+        const Status status = Oppdater_klasse(path, kjonn, clock, state.newSeason);
         if (!status.ok())
             problems << status.message;
     }

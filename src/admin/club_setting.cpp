@@ -20,7 +20,7 @@ QString settKlubb(MainState &state, const QString &typed) {
                               "\\ / : * ? \" < > |");
     if (const QString refusal = nameRefusal(name, NameKind::Club); !refusal.isEmpty())
         return refusal;
-    if (const QString locked = klubbLaast(state.deling); !locked.isEmpty())
+    if (const QString locked = klubbLaast(state.sharing); !locked.isEmpty())
         return locked;
     const Status saved = saveKlubbNamn(state.Progkat, name);
     if (!saved.ok())

@@ -85,7 +85,7 @@ QString mappa(V val, const MainState &state, const HovudVisning &v) {
 QString kviforGraa(HovudVal val, const MainState &state, const HovudVisning &visning) {
     if (const QString panel = panelOpe(visning); !panel.isEmpty())
         return panel;
-    if (state.deling.Klient_Krimfeld && !klient(val).isEmpty())
+    if (state.sharing.Klient_Krimfeld && !klient(val).isEmpty())
         return klient(val);
     if (val == V::NyttStevne || val == V::Stevneliste)
         return {};

@@ -18,12 +18,12 @@ bool MainState::OvelseFerdig() const {
                                        [](const TDeltakar &d) { return !d.Resultat.isEmpty(); });
 }
 
-MainState::Tilstand MainState::tilstand() const {
+MainState::Stage MainState::stage() const {
     if (meet.isEmpty())
-        return IngenStemne;
+        return NoMeet;
     if (!Aktiv_Startmappe.isEmpty())
-        return MappeValt;
-    return day.isEmpty() ? StemneValt : DagValt;
+        return FolderChosen;
+    return day.isEmpty() ? MeetChosen : DayChosen;
 }
 
 QString MainState::meetFolder() const {

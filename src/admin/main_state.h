@@ -20,7 +20,7 @@ struct MainState {
     AthleteRegister register_;    // the register in use, with Siste_startnr
     int RetningNummer = 1;        // sort direction of the register list
     int Sortert_Etter = -1;       // column the register list was last sorted by
-    bool nySesong = false;        // the season option is ticked
+    bool newSeason = false;       // the season option is ticked
 
     QString meet;             // chosen meet, empty when none
     TMeetInfo meetInfo;       // the chosen meet's information as last read
@@ -38,11 +38,11 @@ struct MainState {
     bool VindaugaHorisontaleHoppOpna = false;
     bool VindaugaLopOpna = false;
 
-    SharingState deling; // this station's part in shared meets
+    SharingState sharing; // this station's part in shared meets
 
     // Where the window stands; each later state implies the earlier ones.
-    enum Tilstand { IngenStemne, StemneValt, DagValt, MappeValt };
-    Tilstand tilstand() const;
+    enum Stage { NoMeet, MeetChosen, DayChosen, FolderChosen };
+    Stage stage() const;
 
     QString meetFolder() const; // Progkat/Year/meet, empty without a meet
     // The directory whose folders the folder list shows: the meet folder of a

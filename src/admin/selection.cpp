@@ -47,7 +47,8 @@ FolderChoiceView viewOf(const MainState &state, bool single, const Clock &clock)
         single && !state.FellesKlasse.isEmpty() && !allResults(athletes) && !oneClass(athletes);
     view.hekkehoyde = h.oevelse.contains(QLatin1String("meter hekk"));
     view.printStartmappe = h.StartKortType == HoydeKort || h.StartKortType == LengdeKort;
-    view.usbUpload = !state.deling.LoggetPaaOK && allResults(athletes) && state.meetInfo.usbDistribution;
+    view.usbUpload =
+        !state.sharing.LoggetPaaOK && allResults(athletes) && state.meetInfo.usbDistribution;
     return view;
 }
 
@@ -115,7 +116,7 @@ Result<FolderChoiceView> chooseFolder(MainState &state, const QString &name, boo
     }
     state.Aktiv_Startmappe = path;
     state.Aktiv_filnamn = name;
-    const FellesKlasse felles = FinnFellesKlasse(state.folder.athletes, clock, state.nySesong);
+    const FellesKlasse felles = FinnFellesKlasse(state.folder.athletes, clock, state.newSeason);
     state.FellesKlasse = felles.funnen ? felles.klasse : QString();
     state.OmhoppMode = state.folder.header.StartKortType == HoydeKort && !state.OvelseFerdig() &&
                        omhoppTest(state.folder.athletes);

@@ -1,9 +1,9 @@
 #include "store/clock.h"
 #include "store/program_directory.h"
 #include "store/random.h"
-#include "ui/main_window.h"
-#include "ui/message_dialogs.h"
-#include "ui/qt_texts.h"
+#include "ui/common/message_dialogs.h"
+#include "ui/common/qt_texts.h"
+#include "ui/main_window/main_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "net/event_pages.h"
 
-#include "events/vertical/card_texts.h"
+#include "events/card/card_texts.h"
 #include "reports/tyrving_points.h"
 #include "store/attempt_groups.h"
 #include "store/classes.h"

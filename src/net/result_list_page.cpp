@@ -1,6 +1,6 @@
 #include "net/result_list_page.h"
 
-#include "events/vertical/card_texts.h"
+#include "events/card/card_texts.h"
 #include "net/event_pages.h"
 #include "reports/result_grid.h"
 #include "store/classes.h"

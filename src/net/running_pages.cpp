@@ -1,8 +1,8 @@
 #include "net/running_pages.h"
 
 #include "events/running/qualification.h"
-#include "events/running/running_print_lists.h"
 #include "events/running/running_table.h"
+#include "reports/running_print_lists.h"
 #include "store/folder_grid.h"
 #include "store/implements.h"
 

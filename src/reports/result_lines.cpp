@@ -1,6 +1,6 @@
 #include "reports/result_lines.h"
 
-#include "events/vertical/card_texts.h"
+#include "events/card/card_texts.h"
 #include "reports/result_grid.h"
 #include "reports/tyrving_points.h"
 #include "store/classes.h"

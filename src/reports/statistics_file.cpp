@@ -1,7 +1,7 @@
 #include "reports/statistics_file.h"
 
+#include "events/card/card_texts.h"
 #include "events/field/field_series.h"
-#include "events/vertical/card_texts.h"
 #include "reports/result_grid.h"
 #include "store/implements.h"
 #include "store/meet_info.h"

@@ -110,7 +110,7 @@ class TstSelection : public QObject {
         const Result<FolderChoiceView> view = chooseFolder(m.state, "Mappe", single, m.clock);
         QVERIFY(view.ok());
         QCOMPARE(m.state.Aktiv_Startmappe, m.progkat.filePath("2026/Stevne/Mappe.txt"));
-        QCOMPARE(m.state.tilstand(), MainState::MappeValt);
+        QCOMPARE(m.state.stage(), MainState::FolderChosen);
         QTEST(view.value.trekkEnabled, "trekk");
         QTEST(view.value.trekkButtonVisible, "trekkButton");
         QTEST(view.value.athleteListEnabled, "athleteList");
@@ -165,7 +165,7 @@ class TstSelection : public QObject {
         QVERIFY(!chooseFolder(m.state, "Borte", true, m.clock).ok());
         QVERIFY(m.state.Aktiv_Startmappe.isEmpty());
         QVERIFY(m.state.folder.athletes.isEmpty());
-        QCOMPARE(m.state.tilstand(), MainState::StemneValt);
+        QCOMPARE(m.state.stage(), MainState::MeetChosen);
     }
 
     void aMeetOfSeveralDaysListsItsDays() {
@@ -181,9 +181,9 @@ class TstSelection : public QObject {
         QVERIFY(choice.folders.isEmpty());
         QCOMPARE(state.utoverliste_sti, meet + "/utoverliste.csv");
         QVERIFY(QFile::exists(meet + "/utoverliste.csv"));
-        QCOMPARE(state.tilstand(), MainState::StemneValt);
+        QCOMPARE(state.stage(), MainState::MeetChosen);
         QCOMPARE(chooseDay(state, "Lørdag 06/06"), QStringList{"Kule"});
-        QCOMPARE(state.tilstand(), MainState::DagValt);
+        QCOMPARE(state.stage(), MainState::DayChosen);
         QCOMPARE(state.folderDirectory(), meet + "/06-06");
     }
 

@@ -1,8 +1,8 @@
-#include "main_window_fixture.h"
-#include "modal_helper.h"
-#include "ui/horizontal_window.h"
-#include "ui/testlop_window.h"
-#include "ui/vertical_window.h"
+#include "ui/card_windows/horizontal/horizontal_window.h"
+#include "ui/card_windows/vertical/vertical_window.h"
+#include "ui/common/modal_helper.h"
+#include "ui/main_window/main_window_fixture.h"
+#include "ui/running/testlop_window.h"
 
 #include <QApplication>
 #include <QMenu>

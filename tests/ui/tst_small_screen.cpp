@@ -1,9 +1,9 @@
-#include "club_server.h"
-#include "main_window_fixture.h"
-#include "modal_helper.h"
 #include "tools/meet_copy.h"
-#include "ui/horizontal_window.h"
-#include "ui/vertical_window.h"
+#include "ui/card_windows/horizontal/horizontal_window.h"
+#include "ui/card_windows/vertical/vertical_window.h"
+#include "ui/common/modal_helper.h"
+#include "ui/main_window/main_window_fixture.h"
+#include "ui/net/club_server.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,7 +193,7 @@ class TstSmallScreen : public QObject {
             vist = true;
             QVERIFY(omraade().contains(w->frameGeometry()));
             auto *ark = kontroll<CardSheetWidget>(w, "Startkortark");
-            ark->teiknVentande();
+            ark->drawPending();
             const auto skalHoppe = [&] {
                 return hoyde ? static_cast<TForm_StartkortMappe_Vertikale_hopp *>(w)
                                    ->motor()
@@ -208,7 +208,7 @@ class TstSmallScreen : public QObject {
                 QWidget *mottakar = QApplication::focusWidget() ? QApplication::focusWidget() : ark;
                 for (QChar c : t)
                     QTest::keyClick(mottakar, c.toLatin1());
-                ark->teiknVentande();
+                ark->drawPending();
                 QCOMPARE(kortetSomSkalHoppe(ark, skalHoppe()), QString());
             }
         });

@@ -1,8 +1,8 @@
 #include "events/field/field_placing.h"
 
+#include "events/card/placing.h"
 #include "events/field/field_ranking.h"
 #include "events/field/field_series.h"
-#include "events/vertical/placing.h"
 #include "store/folder_grid.h"
 
 namespace {

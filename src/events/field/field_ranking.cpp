@@ -1,7 +1,7 @@
 #include "events/field/field_ranking.h"
 
+#include "events/card/placing.h"
 #include "events/field/field_series.h"
-#include "events/vertical/placing.h"
 #include "store/folder_grid.h"
 
 #include <functional>

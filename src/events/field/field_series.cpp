@@ -1,6 +1,6 @@
 #include "events/field/field_series.h"
 
-#include "events/vertical/card_texts.h"
+#include "events/card/card_texts.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/card/card_menu.h"
 #include "events/field/attempt_order.h"
 #include "events/field/field_placing.h"
 #include "store/status.h"
@@ -8,9 +9,6 @@
 
 #include <functional>
 #include <optional>
-
-// What the pop-up menu of a horizontal card offers.
-enum class Kortmeny { Ingen, IkkjeMott, OpphevIkkjeMott };
 
 // The competition of one horizontal-jump or throw folder (long and triple jump,
 // shot, discus, hammer, javelin, the balls, ...). The table is the whole state:
@@ -76,9 +74,6 @@ class HorizontalEngine {
     bool sekretariatModus() const { return sekretariat_; }
     void settSekretariatModus(bool paa) { sekretariat_ = paa; }
     bool MedvindDefault = true;
-    bool AutoPubliser = false;
-    // Called after every stored attempt and result list while AutoPubliser is on.
-    void settPubliser(std::function<void()> publiser) { publiser_ = std::move(publiser); }
 
     // Enter: stores the typed mark and wind into the due attempt (an empty mark
     // clears it), goes on and saves.
@@ -95,8 +90,8 @@ class HorizontalEngine {
     bool sokStartnummer(const QString &startnummer);
 
     // Pop-up menu of a card.
-    Kortmeny kortmeny(int rad) const;
-    QString kortmenyTekst(int rad) const;
+    CardMenu cardMenu(int rad) const;
+    QString cardMenuText(int rad) const;
     void avbrytKonkuransen(int rad);
     void opphevAvbruttKonkuranse(int rad);
     // The note of a card.
@@ -124,7 +119,6 @@ class HorizontalEngine {
 
     UserDialogs &dialogs_;
     Lagrar lagrar_;
-    std::function<void()> publiser_;
 
     Table tabell_;
     QString oevelse_;

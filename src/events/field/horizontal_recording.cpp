@@ -66,8 +66,6 @@ bool HorizontalEngine::klargjerFinalenPaaNytt() {
 
 void HorizontalEngine::etterRegistrering() {
     LagreTilDisk();
-    if (AutoPubliser && publiser_)
-        publiser_();
 }
 
 // The rows below the last finalist are in result order with results and
@@ -124,29 +122,29 @@ bool HorizontalEngine::sokStartnummer(const QString &startnummer) {
     return false;
 }
 
-Kortmeny HorizontalEngine::kortmeny(int rad) const {
+CardMenu HorizontalEngine::cardMenu(int rad) const {
     if (!erRad(rad) || OvelseErFerdig() || ForsokTeke(serie(rad)) > 0)
-        return Kortmeny::Ingen;
+        return CardMenu::None;
     const QString res = tabell_.cell(rad, FieldColumn::Resultat);
     if (res.isEmpty())
-        return Kortmeny::IkkjeMott;
-    return res == QLatin1String("DNS") ? Kortmeny::OpphevIkkjeMott : Kortmeny::Ingen;
+        return CardMenu::DidNotStart;
+    return res == QLatin1String("DNS") ? CardMenu::UndoDidNotStart : CardMenu::None;
 }
 
-QString HorizontalEngine::kortmenyTekst(int rad) const {
-    switch (kortmeny(rad)) {
-    case Kortmeny::IkkjeMott:
+QString HorizontalEngine::cardMenuText(int rad) const {
+    switch (cardMenu(rad)) {
+    case CardMenu::DidNotStart:
         return sitertNamn(rad) + QStringLiteral(" ikke møtt.");
-    case Kortmeny::OpphevIkkjeMott:
+    case CardMenu::UndoDidNotStart:
         return QStringLiteral("Opphev ikke møtt");
-    case Kortmeny::Ingen:
+    case CardMenu::None:
         break;
     }
     return {};
 }
 
 void HorizontalEngine::avbrytKonkuransen(int rad) {
-    if (kortmeny(rad) != Kortmeny::IkkjeMott)
+    if (cardMenu(rad) != CardMenu::DidNotStart)
         return;
     tabell_.setCell(rad, FieldColumn::Resultat, QStringLiteral("DNS"));
     if (rad == cursor_.SkalHoppeNummer)
@@ -155,7 +153,7 @@ void HorizontalEngine::avbrytKonkuransen(int rad) {
 }
 
 void HorizontalEngine::opphevAvbruttKonkuranse(int rad) {
-    if (kortmeny(rad) != Kortmeny::OpphevIkkjeMott)
+    if (cardMenu(rad) != CardMenu::UndoDidNotStart)
         return;
     tabell_.setCell(rad, FieldColumn::Resultat, QString());
     etterRegistrering();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "events/card/placing.h"
 #include "events/running/running_table.h"
-#include "events/vertical/placing.h"
 #include "store/folder_grid.h"
 
 namespace {

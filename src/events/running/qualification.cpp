@@ -1,8 +1,8 @@
 #include "events/running/qualification.h"
 
+#include "events/card/placing.h"
 #include "events/running/lane_draw.h"
 #include "events/running/running_table.h"
-#include "events/vertical/placing.h"
 #include "store/folder_grid.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/vertical/card_sheet.h"
+#include "events/card/card_sheet.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "events/running/running_table.h"
 
-#include "events/vertical/placing.h"
+#include "events/card/placing.h"
 #include "store/folder_grid.h"
 
 #include <QRegularExpression>

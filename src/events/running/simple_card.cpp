@@ -1,7 +1,7 @@
 #include "events/running/simple_card.h"
 
+#include "events/card/placing.h"
 #include "events/field/field_series.h"
-#include "events/vertical/placing.h"
 #include "store/folder_grid.h"
 
 #include <algorithm>

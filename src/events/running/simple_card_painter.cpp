@@ -1,12 +1,12 @@
 #include "events/running/simple_card_painter.h"
 
+#include "events/card/card_texts.h"
 #include "events/field/field_series.h"
-#include "events/vertical/card_texts.h"
 #include "store/folder_grid.h"
 
 #include <QFontMetrics>
-#include <algorithm>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The cursor over all recorded attempts: arrow keys, clicks and Esc.
+#include "events/card/placing.h"
 #include "events/vertical/derived.h"
-#include "events/vertical/placing.h"
 #include "events/vertical/series.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_grid.h"

@@ -1,7 +1,7 @@
 // The jump-off for a shared first place: one attempt per athlete per height,
 // the bar going up while more than one clears and down when nobody does.
+#include "events/card/placing.h"
 #include "events/vertical/derived.h"
-#include "events/vertical/placing.h"
 #include "events/vertical/series.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_grid.h"

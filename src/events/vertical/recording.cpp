@@ -1,8 +1,8 @@
 // Recording marks in input mode and secretariat mode, the raise of the bar and
 // what follows every key.
+#include "events/card/placing.h"
 #include "events/vertical/derived.h"
 #include "events/vertical/height_plan.h"
-#include "events/vertical/placing.h"
 #include "events/vertical/series.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_grid.h"
@@ -151,8 +151,6 @@ void VerticalEngine::etterTast(bool lagre) {
     if (!lagre)
         return;
     LagreTilDisk();
-    if (AutoPubliser && publiser_)
-        publiser_();
 }
 
 // The competition has just finished: result order, placings, and whether the

@@ -1,7 +1,7 @@
 #include "events/vertical/vertical_engine.h"
 
+#include "events/card/placing.h"
 #include "events/vertical/derived.h"
-#include "events/vertical/placing.h"
 #include "events/vertical/series.h"
 #include "store/folder_grid.h"
 
@@ -154,36 +154,35 @@ bool VerticalEngine::brukHoydeplan(const HoydeplanDialog &dialog) {
     return true;
 }
 
-Sprettopp VerticalEngine::sprettoppValg(int rad) const {
+CardMenu VerticalEngine::cardMenu(int rad) const {
     if (ferdig_ || !Alle_Opp_hoyder_satt() || rad < 1 || rad >= tabell_.rowCount())
-        return Sprettopp::Ingen;
+        return CardMenu::None;
     const QString res = tabell_.cell(rad, FieldColumn::Resultat);
     if (res.isEmpty())
-        return HarMerke(serieAv(tabell_, rad)) ? Sprettopp::AvbrytKonkuransen
-                                               : Sprettopp::IkkjeMott;
-    return res == QLatin1String("DNS") ? Sprettopp::FjernDNS : Sprettopp::Ingen;
+        return HarMerke(serieAv(tabell_, rad)) ? CardMenu::Abandon : CardMenu::DidNotStart;
+    return res == QLatin1String("DNS") ? CardMenu::UndoDidNotStart : CardMenu::None;
 }
 
-QString VerticalEngine::sprettoppTekst(int rad) const {
+QString VerticalEngine::cardMenuText(int rad) const {
     const QString namn = QLatin1Char('"') + tabell_.cell(rad, FieldColumn::Fornamn) +
                          QLatin1Char(' ') + tabell_.cell(rad, FieldColumn::Etternamn) +
                          QLatin1Char('"');
-    switch (sprettoppValg(rad)) {
-    case Sprettopp::AvbrytKonkuransen:
+    switch (cardMenu(rad)) {
+    case CardMenu::Abandon:
         return QStringLiteral("Avbryt konkuransen til ") + namn;
-    case Sprettopp::IkkjeMott:
+    case CardMenu::DidNotStart:
         return QStringLiteral("Sett ") + namn + QStringLiteral(" til ikke møtt!");
-    case Sprettopp::FjernDNS:
+    case CardMenu::UndoDidNotStart:
         return QStringLiteral("Fjern DNS, da ") + namn + QStringLiteral(" har møtt likevell");
-    case Sprettopp::Ingen:
+    case CardMenu::None:
         break;
     }
     return {};
 }
 
 void VerticalEngine::avbrytKonkuransen(int rad) {
-    const Sprettopp valg = sprettoppValg(rad);
-    if (valg != Sprettopp::AvbrytKonkuransen && valg != Sprettopp::IkkjeMott)
+    const CardMenu valg = cardMenu(rad);
+    if (valg != CardMenu::Abandon && valg != CardMenu::DidNotStart)
         return;
     taBackup();
     const QString serie = serieAv(tabell_, rad);
@@ -198,7 +197,7 @@ void VerticalEngine::avbrytKonkuransen(int rad) {
 }
 
 void VerticalEngine::fjernDNS(int rad) {
-    if (sprettoppValg(rad) != Sprettopp::FjernDNS)
+    if (cardMenu(rad) != CardMenu::UndoDidNotStart)
         return;
     taBackup();
     tabell_.setCell(rad, FieldColumn::Resultat, QString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/card/card_menu.h"
 #include "events/vertical/height_plan_dialog.h"
 #include "events/vertical/jump_order.h"
 #include "events/vertical/series.h"
@@ -17,9 +18,6 @@ enum class Modus { Inntastingsmodus, Redigeringsmodus, Endre_hoyde_modus };
 enum class Tastesvar { Ignorert, Registrert, Hjelp, OmhoppHjelp };
 
 enum class Piltast { Venstre, Hogre, Opp, Ned };
-
-// What the pop-up menu of a card offers.
-enum class Sprettopp { Ingen, AvbrytKonkuransen, IkkjeMott, FjernDNS };
 
 // The number field of "Endre hopphøyde".
 struct Hoydegrenser {
@@ -85,11 +83,8 @@ class VerticalEngine {
 
     // Options of the "Innstillinger" menu.
     bool VarsleNyHoyde = false;
-    bool AutoPubliser = false;
     bool sekretariatModus() const { return sekretariat_; }
     void settSekretariatModus(bool paa);
-    // Called after every saved mark while AutoPubliser is on.
-    void settPubliser(std::function<void()> publiser) { publiser_ = std::move(publiser); }
 
     // "Sett hopphøyder": the dialog model prepared from the plan or the defaults,
     // and applying it (every athlete waits at the start height).
@@ -102,8 +97,8 @@ class VerticalEngine {
     void escape();
 
     // Pop-up menu of a card.
-    Sprettopp sprettoppValg(int rad) const;
-    QString sprettoppTekst(int rad) const;
+    CardMenu cardMenu(int rad) const;
+    QString cardMenuText(int rad) const;
     void avbrytKonkuransen(int rad);
     void fjernDNS(int rad);
 
@@ -182,7 +177,6 @@ class VerticalEngine {
     UserDialogs &dialogs_;
     const Clock &klokke_;
     Lagrar lagrar_;
-    std::function<void()> publiser_;
 
     Table tabell_;
     QString plan_;

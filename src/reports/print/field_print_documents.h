@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/vertical/field_prints.h"
+#include "reports/field_prints.h"
 #include "reports/print/page_document.h"
 
 namespace Utskrift {

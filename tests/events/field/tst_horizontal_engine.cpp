@@ -120,8 +120,8 @@ class TstHorizontalEngine : public QObject {
 
     void athleteWhoDidNotStart() {
         Felt f({"", "", ""});
-        QCOMPARE(f.motor.kortmeny(1), Kortmeny::IkkjeMott);
-        QCOMPARE(f.motor.kortmenyTekst(1), QString("\"Fornamn1 Etternamn1\" ikke møtt."));
+        QCOMPARE(f.motor.cardMenu(1), CardMenu::DidNotStart);
+        QCOMPARE(f.motor.cardMenuText(1), QString("\"Fornamn1 Etternamn1\" ikke møtt."));
         f.motor.avbrytKonkuransen(1);
         QCOMPARE(f.res(1), QString("DNS"));
         QCOMPARE(f.due(), QList<int>({2, 1}));
@@ -129,17 +129,17 @@ class TstHorizontalEngine : public QObject {
         f.runde({"5,00", "5,10"});
         QCOMPARE(f.due(), QList<int>({2, 2}));
         QVERIFY(!f.motor.klikkForsok(1, 1));
-        QCOMPARE(f.motor.kortmeny(2), Kortmeny::Ingen);
-        QCOMPARE(f.motor.kortmeny(1), Kortmeny::OpphevIkkjeMott);
-        QCOMPARE(f.motor.kortmenyTekst(1), QString("Opphev ikke møtt"));
+        QCOMPARE(f.motor.cardMenu(2), CardMenu::None);
+        QCOMPARE(f.motor.cardMenu(1), CardMenu::UndoDidNotStart);
+        QCOMPARE(f.motor.cardMenuText(1), QString("Opphev ikke møtt"));
         f.motor.opphevAvbruttKonkuranse(1);
         QCOMPARE(f.res(1), QString());
         QCOMPARE(f.lagringar, 4);
         f.runde({"5,20", "5,30"});
         QCOMPARE(f.due(), QList<int>({1, 3}));
         QCOMPARE(f.serie(1), QString());
-        QCOMPARE(f.motor.kortmeny(0), Kortmeny::Ingen);
-        QCOMPARE(f.motor.kortmeny(4), Kortmeny::Ingen);
+        QCOMPARE(f.motor.cardMenu(0), CardMenu::None);
+        QCOMPARE(f.motor.cardMenu(4), CardMenu::None);
     }
 
     void startNumberSearch_data() {
@@ -254,7 +254,7 @@ class TstHorizontalEngine : public QObject {
         f.motor.avbrytKonkuransen(2);
         QVERIFY(!f.motor.OvelseErFerdig());
         QVERIFY(!f.motor.harForsokTilgode());
-        QCOMPARE(f.motor.kortmeny(2), Kortmeny::OpphevIkkjeMott);
+        QCOMPARE(f.motor.cardMenu(2), CardMenu::UndoDidNotStart);
     }
 
     // "Lag resultatliste" when nobody started finishes the competition like
@@ -268,11 +268,11 @@ class TstHorizontalEngine : public QObject {
         QVERIFY(f.motor.redigerResultatlistePaa());
         QVERIFY(!f.motor.lagResultatlistePaa());
         QVERIFY(!f.motor.klargjerFinalePaa());
-        QCOMPARE(f.motor.kortmeny(1), Kortmeny::Ingen);
+        QCOMPARE(f.motor.cardMenu(1), CardMenu::None);
         QCOMPARE(resultat(f.lagraTabell), QStringList({"DNS", "DNS"}));
         // Reopened, "DNS" can be lifted again.
         QVERIFY(f.motor.Redigerresultatliste1Click());
-        QCOMPARE(f.motor.kortmeny(1), Kortmeny::OpphevIkkjeMott);
+        QCOMPARE(f.motor.cardMenu(1), CardMenu::UndoDidNotStart);
         // A folder whose athletes all have a result opens finished.
         Felt g({"x()" + QString("()").repeated(5)});
         QVERIFY(!g.motor.OvelseErFerdig());
@@ -373,16 +373,18 @@ class TstHorizontalEngine : public QObject {
         QCOMPARE(f.serie(1), QString("x()()()()()()"));
     }
 
-    void autoPublishAfterStoredAttempts() {
+    // The window publishes its page after each save, so every stored attempt is one.
+    void everyStoredAttemptIsSaved() {
         Felt f({"", ""});
-        int publisert = 0;
-        f.motor.settPubliser([&] { ++publisert; });
+        const int foer = f.lagringar;
         f.motor.UgyldigHopp();
-        QCOMPARE(publisert, 0);
-        f.motor.AutoPubliser = true;
+        QCOMPARE(f.lagringar, foer + 1);
+        QCOMPARE(f.lagraTabell.cell(1, FieldColumn::Lister), f.serie(1));
         f.motor.Sto_over();
         f.motor.GaaTilNesteHopper();
-        QCOMPARE(publisert, 1);
+        QCOMPARE(f.lagringar, foer + 2);
+        QCOMPARE(f.lagraTabell.cell(2, FieldColumn::Lister), f.serie(2));
+        QVERIFY(f.serie(2).startsWith("-"));
     }
 
     void mixedClasses() {

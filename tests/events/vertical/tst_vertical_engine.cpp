@@ -30,7 +30,7 @@ class TstVerticalEngine : public QObject {
         QCOMPARE(m.motor.Alder(), 0);
         QVERIFY(m.motor.Jente());
         QCOMPARE(m.motor.SkalHoppeNr(), 0);
-        QCOMPARE(m.motor.sprettoppValg(1), Sprettopp::Ingen); // no heights yet
+        QCOMPARE(m.motor.cardMenu(1), CardMenu::None); // no heights yet
     }
 
     void applyingAPlanGivesEveryoneTheStartHeight() {
@@ -222,9 +222,9 @@ class TstVerticalEngine : public QObject {
         Motor m;
         m.start(hoydeTabell(venter(3)), "120,125 +5");
         m.tast("o");
-        QCOMPARE(m.motor.sprettoppTekst(1),
+        QCOMPARE(m.motor.cardMenuText(1),
                  QString("Avbryt konkuransen til \"Fornamn1 Etternamn1\""));
-        QCOMPARE(m.motor.sprettoppTekst(2), QString("Sett \"Fornamn2 Etternamn2\" til ikke møtt!"));
+        QCOMPARE(m.motor.cardMenuText(2), QString("Sett \"Fornamn2 Etternamn2\" til ikke møtt!"));
         QCOMPARE(m.motor.SkalHoppeNr(), 2);
         const int lagra = m.lagringar;
         m.motor.avbrytKonkuransen(2);
@@ -232,7 +232,7 @@ class TstVerticalEngine : public QObject {
         // The due athlete is found at once: the next key goes to athlete 3.
         QCOMPARE(m.motor.SkalHoppeNr(), 3);
         QCOMPARE(m.lagringar, lagra + 1);
-        QCOMPARE(m.motor.sprettoppTekst(2),
+        QCOMPARE(m.motor.cardMenuText(2),
                  QString("Fjern DNS, da \"Fornamn2 Etternamn2\" har møtt likevell"));
         m.tast("o");
         // The new height moves the absent athlete below the others.
@@ -256,7 +256,7 @@ class TstVerticalEngine : public QObject {
         QVERIFY(m.motor.KonkuranseErFerdig());
         QCOMPARE(plasser(m.motor.tabell()), QStringList({"1", ""}));
         QCOMPARE(m.motor.SkalHoppeNr(), 0);
-        QCOMPARE(m.motor.sprettoppValg(1), Sprettopp::Ingen);
+        QCOMPARE(m.motor.cardMenu(1), CardMenu::None);
     }
 
     void everybodyDnsIsFinishedWithoutPlacings() {
@@ -320,18 +320,19 @@ class TstVerticalEngine : public QObject {
         QVERIFY(!m.motor.OmhoppMode());
     }
 
-    void autoPublishAfterEverySavedMark() {
+    // The window publishes its page after each save, so every mark is one.
+    void everyMarkIsSaved() {
         Motor m;
-        int publisert = 0;
-        m.motor.settPubliser([&] { ++publisert; });
         m.start(hoydeTabell(venter(2)), "120,125 +5");
+        const int foer = m.lagringar;
         m.tast("o");
-        QCOMPARE(publisert, 0);
-        m.motor.AutoPubliser = true;
+        QCOMPARE(m.lagringar, foer + 1);
         m.tast("xq");
-        QCOMPARE(publisert, 1);
+        QCOMPARE(m.lagringar, foer + 2);
         m.motor.avbrytKonkuransen(2);
-        QCOMPARE(publisert, 2);
+        QCOMPARE(m.lagringar, foer + 3);
+        QCOMPARE(m.lagraTabell.cell(2, FieldColumn::Resultat),
+                 m.motor.tabell().cell(2, FieldColumn::Resultat));
     }
 
     void noteIsKept() {

@@ -1,4 +1,4 @@
-#include "events/vertical/field_prints.h"
+#include "reports/field_prints.h"
 #include "reports/print/field_print_documents.h"
 #include "reports/print/pdf_output.h"
 #include "reports/print/result_list_document.h"
@@ -129,7 +129,7 @@ void TestFieldPrintDocuments::horizontalPointsOnlyWithOwnImplement_data() {
     QTest::newRow("shot, own age") << "Kule"
                                    << "2012" << true;
     QTest::newRow("standing long jump has no implement") << "Lengde uten tilløp"
-                                                << "2013" << true;
+                                                         << "2013" << true;
 }
 
 void TestFieldPrintDocuments::horizontalPointsOnlyWithOwnImplement() {

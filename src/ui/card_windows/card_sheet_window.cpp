@@ -1,0 +1,39 @@
+#include "ui/card_windows/card_sheet_window.h"
+
+#include "store/folder_grid.h"
+#include "store/table.h"
+#include "ui/card_windows/info_tekst_dialog.h"
+
+#include <QMenu>
+
+CardSheetWindow::CardSheetWindow(CardVariant variant, QWidget *parent)
+    : CardWindow(parent), ark_(new CardSheetWidget(variant)),
+      infoTekst_(new TForm_Info_tekst(this)) {
+    connect(ark_, &CardSheetWidget::mousePressed, this,
+            [this](QPoint punkt, Qt::MouseButton knapp) { FormMouseDown(punkt, knapp); });
+    connect(ark_, &CardSheetWidget::wheelTurned, this, [this](bool ned) { FormMouseWheel(ned); });
+    connect(ark_, &CardSheetWidget::resized, this, [this] { sheetResized(); });
+}
+
+void CardSheetWindow::visSprettopp(int rad, QPoint punkt) {
+    const CardMenu valg = cardMenu(rad);
+    if (valg == CardMenu::None)
+        return;
+    QMenu meny(this);
+    meny.setObjectName(QStringLiteral("PopupMenu_Startkort"));
+    QAction *handling = meny.addAction(cardMenuText(rad));
+    handling->setObjectName(valg == CardMenu::UndoDidNotStart
+                                ? QStringLiteral("Opphevavbrutt1")
+                                : QStringLiteral("Avbrytkonkuransen1"));
+    if (cardMenuItemActive())
+        meny.setActiveAction(handling);
+    if (meny.exec(ark_->mapToGlobal(punkt)) == handling)
+        chooseCardMenu(rad, valg);
+}
+
+void CardSheetWindow::visNotat(int rad, QPoint punkt) {
+    infoTekst_->leggVed(cardTable().cell(rad, FieldColumn::Notering), ark_->mapToGlobal(punkt),
+                        *this);
+    if (visDialog(infoTekst_) == QDialog::Accepted)
+        settNotat(rad, infoTekst_->tekst());
+}

@@ -1,0 +1,40 @@
+#include "ui/card_windows/card_window.h"
+
+#include "net/web_publishing.h"
+#include "ui/card_windows/event_publishing.h"
+
+#include <QFileInfo>
+
+CardWindow::CardWindow(QWidget *parent) : QDialog(parent), web_(std::make_unique<WebSite>()) {}
+
+CardWindow::~CardWindow() = default;
+
+void CardWindow::visMappe(const FolderOpening &opening) {
+    filnamn_ = opening.file;
+    setWindowTitle(opening.caption);
+    showFolder(opening);
+    Q_EMIT folderShown();
+}
+
+Status CardWindow::opneMappe(const QString &filnamn, const TMeetInfo &meet) {
+    Folder mappe;
+    const Status status = Opne_mappe(mappe, filnamn);
+    if (status.ok())
+        visMappe({mappe, filnamn, QFileInfo(filnamn).completeBaseName(), meet});
+    return status;
+}
+
+void CardWindow::settWeb(const WebSite &site) {
+    *web_ = site;
+}
+
+void CardWindow::publishAfterSaves(EventPublishing *publishing, const QString &pageSuffix,
+                                   int round) {
+    connect(this, &CardWindow::folderShown, publishing, [this, publishing, pageSuffix] {
+        publishing->settSide(web(), windowTitle() + pageSuffix, mappe().header.oevelse);
+    });
+    connect(this, &CardWindow::saved, publishing, [publishing, round](int savedRound) {
+        if (savedRound == round)
+            publishing->etterLagring();
+    });
+}

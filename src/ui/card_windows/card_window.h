@@ -1,0 +1,66 @@
+#pragma once
+
+#include "store/folder_file.h"
+#include "store/meet_info.h"
+#include "store/status.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class EventPublishing;
+struct WebSite;
+
+// What an event window is given when it shows a folder.
+struct FolderOpening {
+    Folder folder;
+    QString file;    // the folder's file
+    QString caption; // the folder's name as listed
+    TMeetInfo meet;  // outdoors (wind is noted), name and place for the lists
+};
+
+// The contract of every event window: it is made once and shown modally for
+// one folder at a time, opened the same way; it gives the folder back as it
+// stands; and it tells after every save, which is where its web pages are
+// published from.
+class CardWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit CardWindow(QWidget *parent);
+    ~CardWindow() override;
+
+    // Shows a folder: its athletes go into the window's table, its settings
+    // into the window, and the window is activated.
+    void visMappe(const FolderOpening &opening);
+    // Reads the folder file and shows it under its file name, in `meet`.
+    Status opneMappe(const QString &filnamn, const TMeetInfo &meet = {});
+    // The folder as it stands.
+    virtual Folder mappe() const = 0;
+    // The file of the folder shown.
+    QString filnamn() const { return filnamn_; }
+
+    // Where the folder's pages go; set before the folder is shown.
+    void settWeb(const WebSite &site);
+    const WebSite &web() const { return *web_; }
+
+    // `publishing` takes the folder's page, named by its caption and
+    // `pageSuffix`, and publishes it after each save of `round`.
+    void publishAfterSaves(EventPublishing *publishing, const QString &pageSuffix = {},
+                           int round = 0);
+
+  Q_SIGNALS:
+    // A folder was shown.
+    void folderShown();
+    // A change was saved to the folder file: `round` 1 or 2 for the results of
+    // a running round, 0 for any other change.
+    void saved(int round);
+
+  protected:
+    virtual void showFolder(const FolderOpening &opening) = 0;
+
+    QString filnamn_;
+
+  private:
+    std::unique_ptr<WebSite> web_;
+};

@@ -1,0 +1,23 @@
+#include "ui/net/share_work.h"
+
+#include "net/curl_remote_files.h"
+#include "net/share/share_station.h"
+#include "ui/common/background_task.h"
+
+Status kjorDeling(QWidget *parent, const ShareContext &context, const QString &title,
+                  const std::function<Status(ShareStation &)> &job, TFramdrift *view) {
+    const auto work = [&](const TaskProgress &progress) {
+        progress.step(QStringLiteral("Koplar til nettet ..."));
+        CurlLimits limits;
+        limits.cancel = &progress.cancel; // a transfer under way stops within about a second
+        CurlRemoteFiles remote(context.account, *context.dialogs, limits);
+        ShareStation station(remote, context.account.KlubbNamn, context.progkat, context.year,
+                             *context.clock, context.stationId);
+        station.cancel = &progress.cancel;
+        station.onStep = [&progress](const QString &text) {
+            progress.step(text + QStringLiteral(" ..."));
+        };
+        return job(station);
+    };
+    return kjorMedFramdrift(parent, title, work, view);
+}
