@@ -36,6 +36,9 @@ Status copyFile(const QString &from, const QString &to, bool replace,
     if (!target.open(QIODevice::WriteOnly))
         return Status::failure(
             QStringLiteral("Kunne ikkje skrive fila \"%1\" på USB-pinnen.").arg(native(to)));
+    // The copy is never readable by more than the source (krimfeld.ini holds the FTP
+    // password), not even while it is written.
+    target.setPermissions(source.permissions());
     while (!source.atEnd()) {
         if (progress.cancelled()) {
             target.cancelWriting();
@@ -50,8 +53,9 @@ Status copyFile(const QString &from, const QString &to, bool replace,
     if (!source.atEnd() || !target.commit())
         return Status::failure(
             QStringLiteral("Kunne ikkje skrive fila \"%1\" på USB-pinnen.").arg(native(to)));
-    // The program stays a program on a stick whose file system keeps permissions.
-    QFile::setPermissions(to, QFile::permissions(to) | source.permissions());
+    // The program stays a program, and an owner-only file owner-only, on a stick whose
+    // file system keeps permissions.
+    QFile::setPermissions(to, source.permissions());
     return Status::success();
 }
 
