@@ -2,9 +2,12 @@
 // PBKDF2-HMAC-SHA256 hash of 600,000 iterations. Measured beside its floor, Python's
 // hashlib.pbkdf2_hmac (OpenSSL underneath) deriving the same key in the same run: pairs
 // alternate, one process of Python stays up and times its own derivation, so neither
-// start-up nor the pipe is counted. Prints medians, p95 and the ratio.
+// start-up nor the pipe is counted. Prints medians, p95 and the ratio (in wall clock:
+// Python's CPU time is not this thread's).
 #include "bench_common.h"
 #include "net/share/password_check.h"
+
+#include <QStringList>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -60,22 +63,15 @@ int main(int argc, char **argv) {
     Python floor;
     const QString stored = floor.derive().second; // what the club keeps in info.txt
     const QStringList info = {QStringLiteral("sekretar"), stored, QString()};
-    Maalingar ours, theirs;
-    for (int i = 0; i < pairs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!kontoenStemmer(info, QStringLiteral("sekretar"), password))
-            qFatal("the stored hash does not match the password");
-        ours.ns << clock.nsecsElapsed();
-        theirs.ns << floor.derive().first;
-    }
-    QTextStream out(stdout);
-    out << "log-on check, PBKDF2-HMAC-SHA256 of " << iterations << " iterations: " << ours.tekst()
-        << "\n";
-    out << "python3 hashlib.pbkdf2_hmac of the same: " << theirs.tekst() << "\n";
-    out << "ratio (median): "
-        << QString::number(double(ours.median()) / double(theirs.median()), 'f', 2)
-        << ", ratio (p95): " << QString::number(double(ours.p95()) / double(theirs.p95()), 'f', 2)
-        << "\n";
+    // The floor's time is Python's own, taken inside Python; the pipe is not counted.
+    bench::Samples python;
+    const bench::Pair pair = bench::timePairs(
+        pairs,
+        [&] {
+            if (!kontoenStemmer(info, QStringLiteral("sekretar"), password))
+                qFatal("the stored hash does not match the password");
+        },
+        [&] { python.ms << double(floor.derive().first) / 1e6; });
+    bench::printClock("log-on check, PBKDF2-HMAC-SHA256 600,000", "wall", pair.work.wall, python);
     return 0;
 }
