@@ -40,11 +40,13 @@ FolderChoiceView viewOf(const MainState &state, bool single, const Clock &clock)
     FolderChoiceView view;
     view.single = single;
     view.trekkEnabled = !state.OvelseStarta();
-    view.trekkButtonVisible = single && view.trekkEnabled;
+    // A client works on the folder as it was drawn and classed by the administrator.
+    const bool client = state.sharing.klient();
+    view.trekkButtonVisible = single && view.trekkEnabled && !client;
     view.athleteListEnabled = !state.OvelseFerdig();
     view.tilbakestillVisible = someoneOutsideOwnClass(athletes, clock);
-    view.fellesVisible =
-        single && !state.FellesKlasse.isEmpty() && !allResults(athletes) && !oneClass(athletes);
+    view.fellesVisible = single && !client && !state.FellesKlasse.isEmpty() &&
+                         !allResults(athletes) && !oneClass(athletes);
     view.hekkehoyde = h.oevelse.contains(QLatin1String("meter hekk"));
     view.printStartmappe = h.StartKortType == HoydeKort || h.StartKortType == LengdeKort;
     view.usbUpload =

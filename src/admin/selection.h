@@ -38,10 +38,10 @@ void clearFolderChoice(MainState &state);
 struct FolderChoiceView {
     bool single = false;              // at most one folder selected
     bool trekkEnabled = false;        // draw order and split: the event has not started
-    bool trekkButtonVisible = false;  // single choice and not started
+    bool trekkButtonVisible = false;  // single choice and not started, not a client
     bool athleteListEnabled = false;  // the event is not finished
     bool tilbakestillVisible = false; // some athlete is not in his own class
-    bool fellesVisible = false;       // "Sett felles klasse til " + FellesKlasse
+    bool fellesVisible = false;       // "Sett felles klasse til " + FellesKlasse, not a client
     bool hekkehoyde = false;          // "Ender hekkehøyde" in the athlete pop-up
     bool printStartmappe = false;     // "Startmappe..." in the print menu
     bool usbUpload = false;           // "Laste opp startmappe frå USB"

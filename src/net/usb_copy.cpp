@@ -35,6 +35,9 @@ Status copyFile(const QString &from, const QString &to, bool replace,
     SavedFile target(to);
     if (const Status opened = target.open(); !opened.ok())
         return opened;
+    // The copy is never readable by more than the source (krimfeld.ini holds the FTP
+    // password), not even while it is written.
+    static_cast<QFileDevice &>(target.device()).setPermissions(source.permissions());
     while (!source.atEnd()) {
         if (progress.cancelled())
             return cancelled();
@@ -47,8 +50,9 @@ Status copyFile(const QString &from, const QString &to, bool replace,
     }
     if (const Status written = target.commit(); !written.ok())
         return written;
-    // The program stays a program on a stick whose file system keeps permissions.
-    QFile::setPermissions(to, QFile::permissions(to) | source.permissions());
+    // The program stays a program, and an owner-only file owner-only, on a stick whose
+    // file system keeps permissions.
+    QFile::setPermissions(to, source.permissions());
     return Status::success();
 }
 

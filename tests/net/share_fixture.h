@@ -19,18 +19,30 @@ inline InstallSettings testAccount(quint16 port) {
     return settings;
 }
 
-// One station with its own program folder, talking to the test server.
+// One station with its own program folder, talking to the test server. Setting `cancel`
+// is the user's "Avbryt": a transfer under way breaks off, the lock's removal does not.
 struct TestStation {
     explicit TestStation(quint16 port)
-        : remote(testAccount(port), dialogs),
+        : remote(testAccount(port), dialogs, cancellable(cancel)),
+          release(testAccount(port), dialogs),
           station(remote, testKlubb, progkat.path(), 2026, clock) {
         station.timing.pollMs = 20;
+        station.cancel = &cancel;
+        station.frigjering = &release;
+    }
+
+    static CurlLimits cancellable(const std::atomic<bool> &flag) {
+        CurlLimits limits;
+        limits.cancel = &flag;
+        return limits;
     }
 
     QTemporaryDir progkat;
     ScriptedDialogs dialogs;
     FixedClock clock{QDate(2026, 6, 5)};
+    std::atomic<bool> cancel = false;
     CurlRemoteFiles remote;
+    CurlRemoteFiles release;
     ShareStation station;
 
     QString meet(const QString &name) const { return station.lokaltStemne(name); }

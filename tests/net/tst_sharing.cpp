@@ -3,6 +3,7 @@
 #include "net/share/share_logon.h"
 #include "net/share/synchronise.h"
 #include "net/share_fixture.h"
+#include "store/meet_tree.h"
 #include "store/text_file.h"
 #include "tools/files.h"
 #include "tools/meet_copy.h"
@@ -10,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -89,19 +91,21 @@ class TstSharing : public QObject, ServedFolder {
     QStringList syncLog(TestStation &admin, const QString &code, const QString &meet,
                         Status *status = nullptr) {
         QStringList log;
-        const Result<QStringList> done = synkroniser(
+        const Synkronisering done = synkroniser(
             admin.station, code, meet, [&](const QString &line) { log << line.simplified(); });
         if (status)
             *status = done.status;
-        else if (!done.ok())
+        else if (!done.status.ok())
             qWarning("%s", qPrintable(done.status.message));
         return log;
     }
 
-  private Q_SLOTS:
-    void initTestCase() {
-        serve();
+    Status syncStatus(TestStation &admin, const QString &code, const QString &meet) {
+        return synkroniser(admin.station, code, meet, [](const QString &) {}).status;
     }
+
+  private Q_SLOTS:
+    void initTestCase() { serve(); }
 
     void init() { QDir(root.filePath(QStringLiteral("Krimfeld"))).removeRecursively(); }
 
@@ -244,6 +248,7 @@ class TstSharing : public QObject, ServedFolder {
         const QStringList log = syncLog(admin, code, meet);
         QVERIFY2(log.contains("Stav G-15 --------> Stav G-15 Ny oppretta"),
                  qPrintable(log.join('\n')));
+        QCOMPARE(log.filter("Stav G-15").size(), 1); // a new folder is logged once
         QVERIFY(log.contains("Høyde G-14;0;1 <-------- Høyde G-14 Redigert"));
         QVERIFY(log.contains("Kule G-14;1;1 <-------- Kule G-14 Aktiv"));
         QVERIFY(log.contains("60 meter J-12;0;0 --------> 60 meter J-12 Ikkje aktiv"));
@@ -276,8 +281,16 @@ class TstSharing : public QObject, ServedFolder {
     }
 
     // The server stops in the middle of a synchronisation: the step is named, nothing
-    // here changes, and once the server is back the next synchronisation does it all.
+    // here changes (a local file already replaced by the server's version is put back
+    // when the folder list cannot be sent), and once the server is back the next
+    // synchronisation does it all.
+    void theServerStopsDuringSynchronisation_data() {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("fetching a folder") << "Hentar startmappa Høyde G-14";
+        QTest::newRow("sending the folder list, the last step") << "Lagrar mappelista på nettet";
+    }
     void theServerStopsDuringSynchronisation() {
+        QFETCH(QString, step);
         const QString meet = QStringLiteral("Vårstemne");
         QTemporaryDir area;
         auto first = std::make_unique<FtpTestServer>();
@@ -297,15 +310,18 @@ class TstSharing : public QObject, ServedFolder {
         const QString list = area.filePath("Krimfeld/" + testKlubb + "/" + code + ".txt");
         const QByteArray listBefore = readBytes(list);
 
-        admin.station.onStep = [&](const QString &step) {
-            if (step == QStringLiteral("Hentar startmappa Høyde G-14"))
+        admin.station.onStep = [&](const QString &started) {
+            if (started == step)
                 first->stop();
         };
         Status failed;
         syncLog(admin, code, meet, &failed);
-        QVERIFY2(failed.message.startsWith(
-                     QStringLiteral("Feil under steget «Hentar startmappa Høyde G-14»:\n")),
+        QVERIFY2(failed.message.startsWith(QStringLiteral("Steget «%1» gjekk ikkje.\n"
+                                                          "Synkroniseringa blei ikkje fullført. "
+                                                          "Filene på denne maskina er som før")
+                                               .arg(step)),
                  qPrintable(failed.message));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), before.keys());
         for (const QString &name : before.keys())
             QCOMPARE(readBytes(folder + "/" + name), before[name]);
         QCOMPARE(readBytes(list), listBefore);
@@ -321,6 +337,157 @@ class TstSharing : public QObject, ServedFolder {
         QCOMPARE(resultOf(folder + "/Høyde G-14.txt", jumper), QStringLiteral("163"));
         QVERIFY(readTextLines(list).value.contains("Høyde G-14;0;0"));
         QVERIFY(!QFile::exists(area.filePath("Krimfeld/" + testKlubb + "/" + code + ".laas")));
+    }
+
+    // Every step of the work a station does on a shared meet, failing because the server
+    // stops as the step starts, is told in Norwegian, by the step's name, with neither the
+    // paths of the station's working files nor the service's English. The work is done
+    // again with the server stopped one step later each time, until it succeeds.
+    void everyFailingStepIsToldInNorwegian() {
+        const QString meet = QStringLiteral("Vårstemne");
+        QTemporaryDir area;
+        auto ftp = std::make_unique<FtpTestServer>();
+        QVERIFY(ftp->start(area.path()));
+        const quint16 port = ftp->port;
+        TestStation admin(port), client(port);
+        const QString folder = copyFixtureMeet(admin.progkat.path(), meet);
+        QVERIFY(
+            writeTextLines(folder + "/utoverliste.csv",
+                           {"St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn", "8;Åse;Holm;IL Ask;2012;J"})
+                .ok());
+        const QString code = share(admin, meet);
+        QVERIFY(hentStartmappe(client.station, code, meet, QStringLiteral("Høyde G-14")).ok());
+        QVERIFY(
+            avsluttStartmapper(client.station, code, meet, {QStringLiteral("Høyde G-14")}).ok());
+        QVERIFY(hentStartmappe(client.station, code, meet, QStringLiteral("Kule G-14")).ok());
+
+        const std::pair<const char *, std::function<Status()>> work[] = {
+            {"synchronisation", [&] { return syncStatus(admin, code, meet); }},
+            {"taking a folder",
+             [&] { return hentStartmappe(client.station, code, meet, "Lengde G-15"); }},
+            {"giving folders back",
+             [&] {
+                 return avsluttStartmapper(client.station, code, meet,
+                                           {"Lengde G-15", "Kule G-14"});
+             }},
+            {"fetching the register", [&] { return hentUtoverliste(client.station, code, meet); }},
+        };
+        static const QRegularExpression english(
+            QStringLiteral("\\b(the|failed|failure|error|could|when|from|peer|receiving|"
+                           "sending|timed|timeout|denied|refused)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        int told = 0;
+        for (const auto &[what, run] : work) {
+            for (int stopAt = 0;; ++stopAt) {
+                int started = 0;
+                QString step;
+                for (TestStation *s : {&admin, &client})
+                    s->station.onStep = [&](const QString &text) {
+                        if (started++ == stopAt) {
+                            step = text;
+                            ftp->stop();
+                        }
+                    };
+                const Status done = run();
+                if (step.isEmpty()) {
+                    QVERIFY2(done.ok(), qPrintable(QString(what) + ": " + done.message));
+                    break;
+                }
+                const QString context = QString(what) + ", " + step + ":\n" + done.message;
+                QVERIFY2(
+                    done.message.startsWith(QStringLiteral("Steget «%1» gjekk ikkje.").arg(step)),
+                    qPrintable(context));
+                QVERIFY2(!done.message.contains(QDir::tempPath()), qPrintable(context));
+                QVERIFY2(!done.message.contains(english), qPrintable(context));
+                QVERIFY2(!done.message.contains(QStringLiteral("«»")), qPrintable(context));
+                ++told;
+                ftp.reset();
+                ftp = std::make_unique<FtpTestServer>();
+                QVERIFY(ftp->start(area.path(), {}, QStringLiteral("elradfmwMT"), {}, port));
+            }
+        }
+        QVERIFY2(told >= 20, qPrintable(QString::number(told)));
+        QVERIFY(!QFile::exists(area.filePath("Krimfeld/" + testKlubb + "/" + code + ".laas")));
+    }
+
+    // "Avbryt" during the work under a lock: the work stops, says that the user stopped
+    // it, and the lock is let go, so another station goes on at once.
+    void aCancelLeavesNoLock_data() {
+        QTest::addColumn<bool>("synchronising");
+        QTest::newRow("synchronisation") << true;
+        QTest::newRow("taking a folder") << false;
+    }
+    void aCancelLeavesNoLock() {
+        QFETCH(bool, synchronising);
+        const QString meet = QStringLiteral("Vårstemne");
+        TestStation admin(server->port), client(server->port), other(server->port);
+        const QString folder = copyFixtureMeet(admin.progkat.path(), meet);
+        const QString code = share(admin, meet);
+        QVERIFY(hentStartmappe(client.station, code, meet, QStringLiteral("Høyde G-14")).ok());
+        const QByteArray before = readBytes(folder + "/Høyde G-14.txt");
+        TestStation &cancelled = synchronising ? admin : client;
+        const QString step = synchronising ? QStringLiteral("Hentar startmappa Høyde G-14")
+                                           : QStringLiteral("Hentar startmappa Kule G-14");
+        cancelled.station.onStep = [&](const QString &started) {
+            if (started == step)
+                cancelled.cancel = true;
+        };
+        const Status done = synchronising ? syncStatus(admin, code, meet)
+                                          : hentStartmappe(client.station, code, meet, "Kule G-14");
+        QVERIFY2(done.message.startsWith(QStringLiteral("Du avbraut under steget «%1».").arg(step)),
+                 qPrintable(done.message));
+        QVERIFY(!done.message.contains(QStringLiteral("nettilgang")));
+        QVERIFY(!QFile::exists(onServer(code + ".laas")));
+        QCOMPARE(readBytes(folder + "/Høyde G-14.txt"), before);
+        QVERIFY(serverLines(code + ".txt").contains("Kule G-14;0;0"));
+
+        // Another station never waits on a lock left behind.
+        other.station.timing.expiryMs = 3600000;
+        bool waited = false;
+        other.station.onStep = [&](const QString &started) {
+            if (started.startsWith(QStringLiteral("Ventar på")))
+                waited = other.cancel = true;
+        };
+        QVERIFY(hentStartmappe(other.station, code, meet, QStringLiteral("Spyd G-14")).ok());
+        QVERIFY(!waited);
+    }
+
+    // Marks the administrator typed into a folder while a client had it are kept beside
+    // the client's version that replaces them, and the synchronisation names the folder;
+    // a taken folder the administrator left alone is replaced without a word.
+    void localChangesToATakenFolderAreKept() {
+        const QString meet = QStringLiteral("Vårstemne");
+        TestStation admin(server->port), client(server->port);
+        const QString folder = copyFixtureMeet(admin.progkat.path(), meet);
+        const QString code = share(admin, meet);
+        for (const char *mappe : {"Høyde G-14", "Kule G-14"})
+            QVERIFY(hentStartmappe(client.station, code, meet, mappe).ok());
+        const QString high = folder + "/Høyde G-14.txt";
+        const QString jumper = firstStartNumber(high);
+        record(high, jumper, "140"); // typed here after the write-protection warning
+        const QByteArray typed = readBytes(high);
+        record(client.copy(meet) + "/Høyde G-14.txt", jumper, "155");
+        record(client.copy(meet) + "/Kule G-14.txt", firstStartNumber(folder + "/Kule G-14.txt"),
+               "9,87");
+        for (const char *mappe : {"Høyde G-14", "Kule G-14"})
+            QVERIFY(lastOppStartmappe(client.station, code, meet, mappe).ok());
+
+        QStringList log;
+        const Synkronisering done =
+            synkroniser(admin.station, code, meet, [&](const QString &line) { log << line; });
+        QVERIFY2(done.status.ok(), qPrintable(done.status.message));
+        QCOMPARE(done.erstatta, QStringList{"Høyde G-14"});
+        QCOMPARE(resultOf(high, jumper), QStringLiteral("155"));
+        const QStringList kept =
+            QDir(folder).entryList({QStringLiteral("Høyde G-14.txt.lokal-*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readBytes(folder + "/" + kept.first()), typed);
+        QVERIFY(log.filter(kept.first()).size() == 1);
+        QCOMPARE(listFolderFiles(folder).size(), 6); // the kept file is no folder
+
+        // The next synchronisation knows the client's version as agreed: nothing more kept.
+        QCOMPARE(synkroniser(admin.station, code, meet, [](const QString &) {}).erstatta,
+                 QStringList());
     }
 
     // A meet of several days keeps its day folders on the server and in the client's copy.
@@ -380,8 +547,10 @@ class TstSharing : public QObject, ServedFolder {
         syncLog(admin, code, QStringLiteral("Vårstemne"));
         QVERIFY(!serverLines(code + ".txt").join('\n').contains(".."));
         QDirIterator files(admin.progkat.path(), QDir::Files, QDirIterator::Subdirectories);
+        const QString record = admin.station.sesong() + "/~" + code + ".synk";
         while (files.hasNext())
-            QVERIFY2(files.next().contains("/2026/Vårstemne/"), qPrintable(files.filePath()));
+            QVERIFY2(files.next().contains("/2026/Vårstemne/") || files.filePath() == record,
+                     qPrintable(files.filePath()));
     }
 
     // A lock left behind is broken: at once when this station left it, else once its
@@ -417,11 +586,14 @@ class TstSharing : public QObject, ServedFolder {
         int waits = 0;
         client.station.cancel = &cancel;
         client.station.onStep = [&](const QString &step) {
-            if (step.startsWith(QStringLiteral("Ventar på Sekretariat-0badc0de")) && ++waits == 5)
+            // The holder by its PC's name and the time it took the lock.
+            if (step == QStringLiteral("Ventar på PC-en «Sekretariat», som tok til å endre den "
+                                       "same lista kl. 10.15") &&
+                ++waits == 5)
                 cancel = true;
         };
         const Status taken = hentStartmappe(client.station, code, "Vårstemne", "Høyde J-13");
-        QVERIFY(taken.message.startsWith(QStringLiteral("Avbrote")));
+        QCOMPARE(taken.message, QStringLiteral("Du avbraut medan stasjonen venta på tur."));
         QVERIFY(QFile::exists(onServer(code + ".laas/" + holder)));
         QVERIFY(serverLines(code + ".txt").contains("Høyde J-13;0;0"));
         QVERIFY(!QFile::exists(client.copy("Vårstemne") + "/Høyde J-13.txt"));

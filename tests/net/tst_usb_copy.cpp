@@ -54,7 +54,9 @@ class TstUsbCopy : public QObject {
         copyFixtureMeet(progkat.path(), QStringLiteral("Sommerstemne"));
         writeBytes(QDir(meetFolder("Vårstemne")).filePath("utoverliste.csv"), "meet register\r\n");
         writeBytes(progkat.filePath("utoverliste.csv"), "program register\r\n");
-        writeBytes(progkat.filePath("krimfeld.ini"), "KlubbNamn=Ås IL\r\n");
+        writeBytes(progkat.filePath("krimfeld.ini"), "KlubbNamn=Ås IL\r\nFtpPassord=hemmeleg\r\n");
+        QFile::setPermissions(progkat.filePath("krimfeld.ini"),
+                              QFile::ReadOwner | QFile::WriteOwner); // as the program keeps it
         writeBytes(program.filePath("krimfeld"), QByteArray(3 << 20, 'x'));
         QFile::setPermissions(program.filePath("krimfeld"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -131,6 +133,10 @@ class TstUsbCopy : public QObject {
             QVERIFY2(readBytes(from) == readBytes(to), qPrintable(to));
         QCOMPARE(QDir(onStick("2026/Vårstemne")).entryList(QDir::Files).size(), 3);
         QVERIFY(QFileInfo(onStick("krimfeld")).isExecutable());
+        // The settings hold the FTP password: owner-only on the stick as at home.
+        const QFile::Permissions settings = QFile::permissions(onStick("krimfeld.ini"));
+        QCOMPARE(settings, QFile::permissions(progkat.filePath("krimfeld.ini")));
+        QVERIFY(!(settings & (QFile::ReadGroup | QFile::ReadOther)));
         QCOMPARE(steps.size(), copied.size()); // every copy says what it does
         QVERIFY(steps.last().contains("Høyde J-13.txt"));
         QCOMPARE(usbMappeSti(k).value, onStick("2026/Vårstemne/Høyde J-13.txt"));

@@ -1,8 +1,10 @@
 #include "net/share/password_check.h"
 
 #include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QStringList>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -19,35 +21,19 @@ QByteArray sha256(const QString &text) {
 
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                         int length) {
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-    QByteArray key;
-    for (quint32 block = 1; key.size() < length; ++block) {
-        QByteArray index(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            index[i] = char((block >> (24 - 8 * i)) & 0xff);
-        mac.reset();
-        mac.addData(salt + index);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        for (int round = 1; round < iterations; ++round) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            for (int i = 0; i < t.size(); ++i)
-                t[i] = char(t[i] ^ u[i]);
-        }
-        key += t;
-    }
-    return key.left(length);
+    QByteArray key(length, '\0');
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), length,
+                          reinterpret_cast<unsigned char *>(key.data())) != 1)
+        return {};
+    return key;
 }
 
 bool constantTimeEqual(const QByteArray &a, const QByteArray &b) {
     if (a.size() != b.size())
         return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
+    return CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
 }
 
 bool passordStemmer(const QString &lagra, const QString &skrive) {

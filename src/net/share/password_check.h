@@ -16,7 +16,8 @@ bool passordStemmer(const QString &lagra, const QString &skrive);
 // tell which one was wrong.
 bool kontoenStemmer(const QStringList &info, const QString &brukarnamn, const QString &passord);
 
-// PBKDF2 with HMAC-SHA256 (RFC 8018), `length` bytes of key.
+// PBKDF2 with HMAC-SHA256 (RFC 8018), `length` bytes of key, by OpenSSL; empty when
+// OpenSSL refuses the arguments.
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                         int length);
 

@@ -33,6 +33,9 @@ Result<QStringList> lesFil(ShareStation &station, const QString &fil, const QStr
 
 Status omskrivFil(ShareStation &station, const QString &fil, const QString &namn, bool kanMangle,
                   const QString &mangler, const Omskriving &omskriv) {
+    const Status locking = station.steg(QStringLiteral("Låser %1 på nettet").arg(namn));
+    if (!locking.ok())
+        return locking;
     return medLaas(station, station.paths.laas(baseName(fil)), [&]() -> Status {
         QStringList old;
         Status started = station.steg(QStringLiteral("Ser etter %1").arg(namn));

@@ -11,6 +11,8 @@
 
 namespace {
 
+const QString tokenTime = QStringLiteral("yyyyMMdd-HHmmss");
+
 struct Holder {
     QString name; // empty while the lock folder is new and still empty
     QElapsedTimer since;
@@ -28,6 +30,22 @@ bool tryTake(ShareStation &station, const QString &lock, const QString &token) {
 void breakLock(ShareStation &station, const QString &lock, const QString &holder) {
     if (holder.isEmpty() || station.remote.FjernTomMappe(lock + u'/' + holder).ok())
         station.remote.FjernTomMappe(lock);
+}
+
+// The holder as the user knows it: its PC's name, and the time on its clock when it took
+// the lock ("Sekretariat-PC" and "10.15" from "Sekretariat-PC-0badc0de_20260605-101500").
+QString holderText(const QString &holder) {
+    const QString id = holder.section(u'_', 0, 0);
+    const QString pc = id.section(u'-', 0, -2);
+    const QDateTime taken = QDateTime::fromString(holder.section(u'_', 1), tokenTime);
+    QString text =
+        pc.isEmpty() ? QStringLiteral("ein annan PC") : QStringLiteral("PC-en «%1»").arg(pc);
+    if (taken.isValid())
+        text += QStringLiteral(", som tok til å endre den same lista kl. %1")
+                    .arg(taken.toString(QStringLiteral("HH.mm")));
+    else
+        text += QStringLiteral(", som endrar den same lista");
+    return text;
 }
 
 Status waitOrBreak(ShareStation &station, const QString &lock, Holder &seen) {
@@ -51,9 +69,7 @@ Status waitOrBreak(ShareStation &station, const QString &lock, Holder &seen) {
         seen.since.invalidate();
         return Status::success();
     }
-    const QString who = holder.section(u'_', 0, 0);
-    station.steg(QStringLiteral("Ventar på %1, som endrar den same lista")
-                     .arg(who.isEmpty() ? QStringLiteral("ein annan stasjon") : who));
+    station.steg(QStringLiteral("Ventar på %1").arg(holderText(holder)));
     QThread::msleep(station.timing.pollMs + QRandomGenerator::global()->bounded(50));
     return Status::success();
 }
@@ -62,18 +78,19 @@ Status waitOrBreak(ShareStation &station, const QString &lock, Holder &seen) {
 
 Status medLaas(ShareStation &station, const QString &laasMappe,
                const std::function<Status()> &work) {
-    const QString token =
-        station.id + u'_' + station.clock.now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString token = station.id + u'_' + station.clock.now().toString(tokenTime);
     Holder seen;
     while (!tryTake(station, laasMappe, token)) {
         if (station.avbrote())
-            return station.steg(QStringLiteral("Vent på låsen"));
+            return Status::failure(QStringLiteral("Du avbraut medan stasjonen venta på tur."));
         const Status waited = waitOrBreak(station, laasMappe, seen);
         if (!waited.ok())
             return station.feil(waited);
     }
     const Status done = work();
-    if (station.remote.FjernTomMappe(laasMappe + u'/' + token).ok())
-        station.remote.FjernTomMappe(laasMappe);
+    // Never cancelled: the lock is this station's to remove, whatever became of the work.
+    RemoteFiles &release = station.laasTenar();
+    if (release.FjernTomMappe(laasMappe + u'/' + token).ok())
+        release.FjernTomMappe(laasMappe);
     return done;
 }

@@ -5,6 +5,7 @@
 #include "net/share/share_files.h"
 #include "net/share/share_station.h"
 #include "net/share/shared_meet.h"
+#include "net/share/synchronise.h"
 #include "store/meet_tree.h"
 #include "store/random.h"
 #include "store/text_file.h"
@@ -40,9 +41,12 @@ Status delStemne(ShareStation &station, const QString &meet, const QString &kode
     sent = writeTextLines(list, skrivMappeliste(mapper));
     if (!sent.ok())
         return sent;
-    return station.gjer(QStringLiteral("Lagar mappelista på nettet"), [&] {
+    sent = station.gjer(QStringLiteral("Lagar mappelista på nettet"), [&] {
         return station.remote.LastOppFil(list, station.paths.mappeliste(kode));
     });
+    if (sent.ok())
+        merkDelteMapper(station, kode, meet); // without it, the first synchronisation warns less
+    return sent;
 }
 
 } // namespace

@@ -134,10 +134,16 @@ Status hentUtoverliste(ShareStation &station, const QString &kode, const QString
     const QString remote = station.paths.stemne(kode) + QStringLiteral("/utoverliste.csv");
     const QTemporaryDir work;
     const QString file = work.filePath(QStringLiteral("utoverliste.csv"));
-    Status got = station.steg(QStringLiteral("Hentar utøverlista"));
-    if (got.ok() && !station.remote.FilenEksisterer(remote))
+    // Only a listing that succeeds without the file shows it missing.
+    Result<QStringList> names;
+    Status got = station.gjer(QStringLiteral("Ser etter utøverlista"), [&] {
+        names = station.remote.MappeInnhald(station.paths.stemne(kode));
+        return names.status;
+    });
+    if (got.ok() && !names.value.contains(QStringLiteral("utoverliste.csv")))
         return Status::failure(QStringLiteral("Det finst ingen utøverliste fil"));
     if (got.ok())
-        got = station.feil(station.remote.LastNedFil(remote, file));
+        got = station.gjer(QStringLiteral("Hentar utøverlista"),
+                           [&] { return station.remote.LastNedFil(remote, file); });
     return got.ok() ? putInPlace(file, registerPath(station.klientkopi(meet))) : got;
 }

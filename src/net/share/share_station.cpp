@@ -3,9 +3,22 @@
 #include "net/remote_files.h"
 #include "store/meet_tree.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
+
+namespace {
+
+// The service's text for the detail, without the paths of this station's working files,
+// which tell the user nothing.
+QString utanArbeidsfiler(QString text) {
+    static const QRegularExpression working(u'"' + QRegularExpression::escape(QDir::tempPath()) +
+                                            QStringLiteral("/[^\"]*\""));
+    return text.replace(working, QStringLiteral("ei arbeidsfil"));
+}
+
+} // namespace
 
 QString ShareStation::nyStasjonsId() {
     QString host = QSysInfo::machineHostName();
@@ -24,8 +37,7 @@ bool ShareStation::avbrote() const {
 
 Status ShareStation::steg(const QString &tekst) {
     if (avbrote())
-        return Status::failure(QStringLiteral("Avbrote før steget «%1». ").arg(tekst) +
-                               QStringLiteral("Det som var gjort før, står."));
+        return Status::failure(QStringLiteral("Du avbraut før steget «%1».").arg(tekst));
     current = tekst;
     if (onStep)
         onStep(tekst);
@@ -35,8 +47,22 @@ Status ShareStation::steg(const QString &tekst) {
 Status ShareStation::feil(const Status &status) const {
     if (status.ok())
         return status;
-    return Status::failure(
-        QStringLiteral("Feil under steget «%1»:\n%2").arg(current, status.message));
+    const QString detail = detaljar + utanArbeidsfiler(status.message);
+    if (avbrote())
+        return Status::failure(QStringLiteral("Du avbraut under steget «%1».").arg(current));
+    if (current.isEmpty())
+        return Status::failure(QStringLiteral("Arbeidet på nettet stoppa.") + detail);
+    return Status::failure(QStringLiteral("Steget «%1» gjekk ikkje.").arg(current) + detail);
+}
+
+Status forklart(const Status &failure, const QString &context) {
+    if (failure.ok())
+        return failure;
+    qsizetype end = failure.message.indexOf(detaljar);
+    if (end < 0)
+        end = failure.message.size();
+    QString message = failure.message;
+    return Status::failure(message.insert(end, u'\n' + context));
 }
 
 Status ShareStation::gjer(const QString &tekst, const std::function<Status()> &call) {
@@ -47,7 +73,9 @@ Status ShareStation::gjer(const QString &tekst, const std::function<Status()> &c
 Status ShareStation::nett(const QString &utanNett) {
     const Status started = steg(QStringLiteral("Koplar til nettet"));
     if (started.ok() && !remote.NettilgangOK())
-        return Status::failure(utanNett);
+        return avbrote()
+                   ? Status::failure(QStringLiteral("Du avbraut under steget «%1».").arg(current))
+                   : Status::failure(utanNett);
     return started;
 }
 

@@ -145,10 +145,11 @@ void TForm_Krimfeld::folderChanged(const Status &saved, ButtonMoment moment) {
     state_.FellesKlasse = buttons.FellesKlasse;
     Button_Eigen_klasse->setVisible(buttons.eigenKlasse);
     Button_Felles_klasse->setText(buttons.fellesCaption);
-    Button_Felles_klasse->setVisible(buttons.fellesKlasse);
+    const bool client = state_.sharing.klient();
+    Button_Felles_klasse->setVisible(buttons.fellesKlasse && !client);
     const bool notStarted = !state_.OvelseStarta();
     Button_Trekk_startrekkefolge->setEnabled(notStarted);
-    Button_Trekk_startrekkefolge->setVisible(notStarted &&
+    Button_Trekk_startrekkefolge->setVisible(notStarted && !client &&
                                              ListBox_startmapper->selectedItems().size() == 1);
     enableShowFolder();
 }

@@ -31,9 +31,15 @@ TForm_Hent_mapper::TForm_Hent_mapper(QWidget *parent) : QDialog(parent) {
     buttons->addWidget(Button_Velg);
     buttons->addWidget(avbryt);
     v->addLayout(buttons);
-    connect(ListBox_Mapper, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem *item) { Button_Velg->setEnabled(item != nullptr); });
-    connect(ListBox_Mapper, &QListWidget::itemActivated, this, &QDialog::accept);
+    avbryt->setAutoDefault(false);
+    // Only a folder the user has picked (clicked, or reached with the arrow keys) is
+    // taken: the list's first row, current when the list gets the focus, is not a choice.
+    connect(ListBox_Mapper, &QListWidget::itemSelectionChanged, this,
+            [this] { Button_Velg->setEnabled(!valt().isEmpty()); });
+    connect(ListBox_Mapper, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        if (item->isSelected())
+            accept();
+    });
     connect(Button_Velg, &QPushButton::clicked, this, &QDialog::accept);
     connect(avbryt, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -48,6 +54,6 @@ void TForm_Hent_mapper::vis(const QString &stemne, const QStringList &mapper) {
 }
 
 QString TForm_Hent_mapper::valt() const {
-    const QListWidgetItem *item = ListBox_Mapper->currentItem();
-    return item ? item->text() : QString();
+    const QList<QListWidgetItem *> chosen = ListBox_Mapper->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.first()->text();
 }

@@ -7,7 +7,8 @@ class QListWidget;
 class QPushButton;
 
 // "Hent mapper fra nett": the folders of a shared meet that a client may take; "Velg"
-// takes the chosen one (double click or Enter too), "Avbryt" none.
+// takes the chosen one (double click or Enter too), and is enabled only once a folder is
+// chosen; "Avbryt" takes none.
 class TForm_Hent_mapper : public QDialog {
     Q_OBJECT
 

@@ -241,6 +241,7 @@ void TSharingPanel::Button_Synkroniser_stemneClick() {
     view.logLine(synkLoggHovud());
     ShareContext context{state_.installation, state_.Progkat, state_.Year, &clock_,
                          &dialogs_,           stationId_};
+    Synkronisering sync;
     const Status done = kjorDeling(
         window(), context, {},
         [&](ShareStation &station) {
@@ -248,21 +249,24 @@ void TSharingPanel::Button_Synkroniser_stemneClick() {
                 "Du har mista nettilgangen. Synkroniseringa blei ikkje gjennomført!"));
             if (!net.ok())
                 return net;
-            return synkroniser(station, d.Koblingskode, d.SynkStemne,
-                               [&view](const QString &line) {
-                                   QMetaObject::invokeMethod(
-                                       &view, [&view, line] { view.logLine(line); },
-                                       Qt::QueuedConnection);
-                               })
-                .status;
+            sync = synkroniser(station, d.Koblingskode, d.SynkStemne, [&view](const QString &line) {
+                QMetaObject::invokeMethod(
+                    &view, [&view, line] { view.logLine(line); }, Qt::QueuedConnection);
+            });
+            return sync.status;
         },
         &view);
     view.done(done.ok() ? QStringLiteral("Synkroniseringa er ferdig.")
-                        : QStringLiteral("Synkroniseringa blei ikkje fullført. Filene på denne "
-                                         "maskina er som før; prøv igjen."));
+                        : QStringLiteral("Synkroniseringa blei ikkje fullført."));
     Q_EMIT mapperEndra();
     if (!done.ok())
         dialogs_.error(done.message);
+    if (!sync.erstatta.isEmpty())
+        dialogs_.warning(QStringLiteral("Desse startmappene var endra på denne maskina medan ein "
+                                        "klient hadde dei, og er no bytte ut med versjonen frå "
+                                        "nettet: %1.\nDei lokale endringane ligg ved sida av, i "
+                                        "filer som endar på «.lokal-» og tida.")
+                             .arg(sync.erstatta.join(QStringLiteral(", "))));
     view.exec();
 }
 

@@ -1,11 +1,14 @@
 #include "store/text_file.h"
 #include "tools/meet_copy.h"
+#include "ui/common/message_dialogs.h"
 #include "ui/common/modal_helper.h"
 #include "ui/main_window/main_window_fixture.h"
 #include "ui/net/club_server.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +41,46 @@ void naarVistFerdig(const QString &namn, std::function<void(QWidget *)> gjer) {
     timer->start();
 }
 
+// Once the progress window `namn` shows a step beginning with `steg`, hands it to `gjer`.
+void naarSteg(const QString &namn, const QString &steg, std::function<void(QWidget *)> gjer) {
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, namn, steg, gjer] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *label = w->findChild<QLabel *>("Label_Steg");
+            if (w->objectName() != namn || !w->isVisible() || !label ||
+                !label->text().startsWith(steg))
+                continue;
+            timer->stop();
+            timer->deleteLater();
+            gjer(w);
+            return;
+        }
+    });
+    timer->start();
+}
+
+// Shows the text in the program's own error box, as the user sees it, for a picture.
+void messagePicture(const QString &text, const QString &name) {
+    if (qEnvironmentVariable("KRIMFELD_SHOTS").isEmpty())
+        return;
+    QTimer::singleShot(0, [name] {
+        QWidget *box = QApplication::activeModalWidget();
+        QTRY_VERIFY(box && box->isVisible());
+        picture(box, name);
+        box->close();
+    });
+    MessageDialogs().error(text);
+}
+
+// A start-card folder not yet started, with athletes of two classes.
+const QStringList unstarted = {"Stav",
+                               "",
+                               "Startkorttype=1",
+                               "Oppflytting=",
+                               "21;Ola;Li;IL Ask;2012;G-14;;;;",
+                               "22;Per;Ro;IL Ask;2011;G-15;;;;"};
+
 } // namespace
 
 // Two program windows share a meet through a real FTP server: the administrator logs
@@ -57,6 +100,7 @@ class TstSharingWindow : public QObject {
         admin.useServer(server.port);
         client.useServer(server.port);
         copyFixtureMeet(admin.path(""), "Vårstemne");
+        QVERIFY(writeTextLines(admin.path("2026/Vårstemne/Stav G-15.txt"), unstarted).ok());
         admin.open();
         client.open();
 
@@ -100,16 +144,42 @@ class TstSharingWindow : public QObject {
             QVERIFY(!station->control<QPushButton>("Button_Endre_klubb")->isVisible());
         QCOMPARE(client.control<QLineEdit>("Edit_koblings_kode")->text(), code);
 
+        // "Velg" waits for a choice: Enter on the list takes nothing until one is made.
         naarVist(QStringLiteral("Form_Hent_mapper"), [](QWidget *d) {
             auto *list = kontroll<QListWidget>(d, "ListBox_Mapper");
-            QCOMPARE(list->count(), 6);
+            auto *velg = kontroll<QPushButton>(d, "Button_Velg");
+            QCOMPARE(list->count(), 7);
+            QTRY_VERIFY(list->hasFocus());
+            QVERIFY(!velg->isEnabled());
+            QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY(d->isVisible());
+            QVERIFY(!velg->isEnabled());
+            QTest::keyClick(list, Qt::Key_Down);
+            QVERIFY(velg->isEnabled());
             list->setCurrentItem(list->findItems("Høyde G-14", Qt::MatchExactly).first());
-            kontroll<QPushButton>(d, "Button_Velg")->click();
+            velg->click();
         });
         client.control<QPushButton>("Button_Hent_startmappe")->click();
         client.click("ListBox_startmapper", "Høyde G-14");
         QCOMPARE(client.window->state().Aktiv_filnamn, QString("Høyde G-14"));
         picture(client.window.get(), "client");
+
+        // Drawing the order and classing the athletes are the administrator's.
+        naarVist(QStringLiteral("Form_Hent_mapper"), [](QWidget *d) {
+            auto *list = kontroll<QListWidget>(d, "ListBox_Mapper");
+            list->setCurrentItem(list->findItems("Stav G-15", Qt::MatchExactly).first());
+            kontroll<QPushButton>(d, "Button_Velg")->click();
+        });
+        client.control<QPushButton>("Button_Hent_startmappe")->click();
+        for (MainWindowFixture *station : {&admin, &client}) {
+            station->click("ListBox_startmapper", "Stav G-15");
+            const bool administrator = station == &admin;
+            QCOMPARE(station->control<QPushButton>("Button_Trekk_startrekkefolge")->isVisible(),
+                     administrator);
+            QCOMPARE(station->control<QPushButton>("Button_Felles_klasse")->isVisible(),
+                     administrator);
+        }
+        client.click("ListBox_startmapper", "Høyde G-14");
 
         admin.click("ListBox_startmapper", "Høyde G-14");
         QVERIFY(!admin.window->state().SkrivetilgangOK);
@@ -122,7 +192,7 @@ class TstSharingWindow : public QObject {
         lines[4].replace(";150;", ";199;");
         QVERIFY(writeTextLines(taken, lines).ok());
         client.window->findChild<QAction *>("Avsluttstartkortmappe1")->trigger();
-        QCOMPARE(client.control<QListWidget>("ListBox_startmapper")->count(), 0);
+        QCOMPARE(client.control<QListWidget>("ListBox_startmapper")->count(), 1);
 
         QString log;
         naarVistFerdig(QStringLiteral("Form_Synkroniser"), [&](QWidget *d) {
@@ -147,6 +217,90 @@ class TstSharingWindow : public QObject {
             QVERIFY(station->control<QPushButton>("Button_Endre_klubb")->isVisible());
         QCOMPARE(readTextLines(root.filePath("Krimfeld/IL Test/StemneInfo.txt")).value,
                  QStringList{"Vårstemne;" + code + ";0"});
+    }
+
+    // "Avbryt" while a synchronisation waits on the server: the message says the user
+    // stopped it and what stands, and the lock is gone, so a client takes a folder at
+    // once. A lock another PC holds is waited for, named by that PC, and left alone.
+    void aCancelledSynchronisationLeavesNoLock() {
+        QTemporaryDir area;
+        FtpTestServer hanging; // never answers the fetch of one folder while told to
+        QVERIFY(hanging.start(area.path(), {}, QStringLiteral("elradfmwMT"),
+                              QStringLiteral("import os\n"
+                                             "class Hanging(handler):\n"
+                                             "    def ftp_RETR(self, file):\n"
+                                             "        if file.endswith('Høyde G-14.txt') and "
+                                             "os.path.exists(sys.argv[1] + '/heng'):\n"
+                                             "            return\n"
+                                             "        return super().ftp_RETR(file)\n"
+                                             "handler = Hanging\n")));
+        QVERIFY(QDir().mkpath(area.filePath("Krimfeld/IL Test")));
+        QVERIFY(writeTextLines(area.filePath("Krimfeld/IL Test/info.txt"),
+                               {"sekretar", "Hopp-2026", ""})
+                    .ok());
+        MainWindowFixture admin, client;
+        admin.useServer(hanging.port);
+        client.useServer(hanging.port);
+        copyFixtureMeet(admin.path(""), "Vårstemne");
+        admin.open();
+        client.open();
+        logOnAsAdministrator(admin);
+        admin.chooseMeet("Vårstemne");
+        admin.control<QPushButton>("Button_Bli_administrator_paa_stemne")->click();
+        const QString code = admin.control<QLineEdit>("Edit_koblings_kode")->text();
+        QVERIFY(code.size() == 4);
+        logOn(client, [&](QWidget *d) {
+            kontroll<QRadioButton>(d, "RadioButton_Klient")->click();
+            QTest::keyClicks(kontroll<QLineEdit>(d, "Edit_Koblingskode"), code);
+        });
+        const auto take = [&](const QString &folder) {
+            naarVist(QStringLiteral("Form_Hent_mapper"), [folder](QWidget *d) {
+                auto *list = kontroll<QListWidget>(d, "ListBox_Mapper");
+                list->setCurrentItem(list->findItems(folder, Qt::MatchExactly).first());
+                kontroll<QPushButton>(d, "Button_Velg")->click();
+            });
+            client.control<QPushButton>("Button_Hent_startmappe")->click();
+        };
+        take("Høyde G-14");
+        const QString lock = area.filePath("Krimfeld/IL Test/" + code + ".laas");
+        const QByteArray before = readBytes(admin.path("2026/Vårstemne/Høyde G-14.txt"));
+
+        writeBytes(area.filePath("heng"), "");
+        naarSteg(QStringLiteral("Form_Synkroniser"), QStringLiteral("Hentar startmappa Høyde G-14"),
+                 [](QWidget *w) { kontroll<QPushButton>(w, "Button_Avbryt")->click(); });
+        naarVistFerdig(QStringLiteral("Form_Synkroniser"),
+                       [](QWidget *d) { picture(d, "synchronisation-cancelled"); });
+        admin.control<QPushButton>("Button_Synkroniser_stemne")->click();
+        const QString told = admin.dialogs.texts().value(0);
+        QVERIFY2(told.startsWith("Du avbraut under steget «Hentar startmappa Høyde G-14».\n"
+                                 "Synkroniseringa blei ikkje fullført. Filene på denne maskina "
+                                 "er som før"),
+                 qPrintable(told));
+        messagePicture(told, "synchronisation-cancelled-message");
+        QVERIFY(!QFileInfo::exists(lock));
+        QCOMPARE(readBytes(admin.path("2026/Vårstemne/Høyde G-14.txt")), before);
+        QFile::remove(area.filePath("heng"));
+        take("Kule G-14");
+        QCOMPARE(client.dialogs.texts(), QStringList());
+        QVERIFY(readTextLines(area.filePath("Krimfeld/IL Test/" + code + ".txt"))
+                    .value.contains("Kule G-14;1;1"));
+
+        // Another PC's lock: the wait names that PC and when it took the lock.
+        const QString holder = QStringLiteral("Sekretariat-PC-0badc0de_20260605-101500");
+        QVERIFY(QDir().mkpath(lock + "/" + holder));
+        naarSteg(QStringLiteral("Form_Synkroniser"),
+                 QStringLiteral("Ventar på PC-en «Sekretariat-PC», som tok til å endre den same "
+                                "lista kl. 10.15"),
+                 [](QWidget *w) {
+                     picture(w, "synchronisation-waits-for-lock");
+                     kontroll<QPushButton>(w, "Button_Avbryt")->click();
+                 });
+        naarVistFerdig(QStringLiteral("Form_Synkroniser"), [](QWidget *) {});
+        admin.control<QPushButton>("Button_Synkroniser_stemne")->click();
+        QVERIFY2(
+            admin.dialogs.texts().value(1).startsWith("Du avbraut medan stasjonen venta på tur.\n"),
+            qPrintable(admin.dialogs.texts().join('\n')));
+        QVERIFY(QFileInfo::exists(lock + "/" + holder));
     }
 };
 
