@@ -188,11 +188,19 @@ CURLcode FtpSession::run(const Request &request) {
                      curl_off_t(request.source ? request.source->size() : -1));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeTo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.target);
+    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, long(stale));
+    stale = false;
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &lastReply);
     curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, nullptr);
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+        // A reply may still be on its way on this connection: the next request gets a new
+        // one (and announces UTF-8 on it again).
+        stale = true;
+        announced = false;
+    }
     return code;
 }
 

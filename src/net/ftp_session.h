@@ -67,4 +67,5 @@ class FtpSession {
     FtpStep failedStep = FtpStep::Other;
     char errorText[CURL_ERROR_SIZE] = {}; // curl's own words on the last failure
     bool announced = false;
+    bool stale = false; // the connection waits for a reply that never came
 };
