@@ -1,5 +1,6 @@
 #include "net/publisher.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -143,11 +144,16 @@ Status Publisher::send(RemoteFiles &remote, PageUpload &page) {
         listIt = true;
     }
     if (listIt) {
-        const Status got = remote.FilenEksisterer(page.remoteIndex)
-                               ? remote.LastNedFil(page.remoteIndex, page.localIndex)
-                               : remote.checkConnection();
+        const bool onServer = remote.FilenEksisterer(page.remoteIndex);
+        const Status got = onServer ? remote.LastNedFil(page.remoteIndex, page.localIndex)
+                                    : remote.checkConnection();
         if (!got.ok())
             return got;
+        // Without a list on the server the list starts anew, not from the local copy of
+        // an earlier try whose upload failed (which holds this entry already).
+        if (!onServer && QFile::exists(page.localIndex) && !QFile::remove(page.localIndex))
+            return Status::failure(
+                QStringLiteral("Kunne ikkje fjerne fila \"%1\".").arg(page.localIndex));
         const Status listed =
             Opprett_Index_html_mappe_fil(page.localIndex, page.header, page.entry);
         if (!listed.ok())
