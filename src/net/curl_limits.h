@@ -11,9 +11,6 @@ struct CurlLimits {
     int responseSeconds = 15; // the wait for any one reply of the server
     int stallSeconds = 15;    // a transfer that moves no byte for this long is dropped
     int requestSeconds = 120; // the whole of one request (one command series or one file)
-    // Certificate file to trust for TLS instead of the system's authorities; empty for
-    // the system's. Certificates are always checked.
-    QString caCertificates;
     // When set and true, the request under way is given up within about a second; lets a
     // worker thread stop without waiting out the limits above.
     const std::atomic<bool> *cancel = nullptr;

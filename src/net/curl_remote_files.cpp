@@ -99,9 +99,11 @@ CurlRemoteFiles::CurlRemoteFiles(const InstallSettings &settings, UserDialogs &d
                                  CurlLimits limits)
     : account(settings), dialogs(dialogs), limits(std::move(limits)) {}
 
-bool CurlRemoteFiles::NettilgangOK() {
+Status CurlRemoteFiles::checkConnection() {
     FtpSession session(account, limits);
-    return session.enterFolder(QString()) == CURLE_OK;
+    const CURLcode code = session.enterFolder(QString());
+    return code == CURLE_OK ? Status::success()
+                            : Status::failure(curlFailureSentence(session.failure(code)));
 }
 
 bool CurlRemoteFiles::FilenEksisterer(const QString &Filnamn) {

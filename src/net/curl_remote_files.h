@@ -13,7 +13,7 @@ class CurlRemoteFiles : public RemoteFiles {
   public:
     CurlRemoteFiles(const InstallSettings &settings, UserDialogs &dialogs, CurlLimits limits = {});
 
-    bool NettilgangOK() override;
+    Status checkConnection() override;
     bool FilenEksisterer(const QString &Filnamn) override;
     bool WEB_MappeExists(const QString &Mappe) override;
     Status OpprettWEBMappe(const QString &Mappe) override;

@@ -84,6 +84,16 @@ qint64 sizeInListing(const QByteArray &listing, const QString &name) {
     return -1;
 }
 
+// The size fact of a machine listing line (" type=file;size=1048576;modify=...; name"),
+// or -1 when the replies hold none.
+qint64 sizeInFacts(const QByteArray &replies) {
+    static const QRegularExpression size(QStringLiteral(R"((?:^ |;)size=(\d+);)"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = size.match(QString::fromUtf8(replies));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
 bool isTemporaryUpload(const QString &name) {
     return name.endsWith(FtpSession::temporarySuffix);
 }
@@ -130,17 +140,17 @@ FtpSession::FtpSession(const InstallSettings &account, const CurlLimits &limits)
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(limits.requestSeconds));
     if (account.ftpTls) {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        // TLS 1.2 only: with TLS 1.3 the data connection can be closed while the server's
-        // session tickets are still unread, and the server then keeps a cut-short file.
-        curl_easy_setopt(curl, CURLOPT_SSLVERSION,
-                         long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
+        // TLS 1.2 or newer. A data connection closed early leaves a short file under the
+        // temporary name, and the size check before the rename keeps it from the real one.
+        curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     }
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, keepReply);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, long(limits.cancel == nullptr));
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancel);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, limits.cancel);
-    if (!limits.caCertificates.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, limits.caCertificates.toLocal8Bit().constData());
+    if (!account.ftpCaFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, account.ftpCaFile.toLocal8Bit().constData());
 }
 
 FtpSession::~FtpSession() {
@@ -149,7 +159,8 @@ FtpSession::~FtpSession() {
 
 CURLcode FtpSession::run(const Request &request) {
     lastReply = 0;
-    failedStep = Step::Other;
+    failedStep = FtpStep::Other;
+    errorText[0] = '\0';
     if (!curl)
         return CURLE_FAILED_INIT;
     if (server.isEmpty() || hasControlCharacter(request.path) ||
@@ -177,11 +188,19 @@ CURLcode FtpSession::run(const Request &request) {
                      curl_off_t(request.source ? request.source->size() : -1));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeTo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.target);
+    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, long(stale));
+    stale = false;
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &lastReply);
     curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, nullptr);
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+        // A reply may still be on its way on this connection: the next request gets a new
+        // one (and announces UTF-8 on it again).
+        stale = true;
+        announced = false;
+    }
     return code;
 }
 
@@ -219,26 +238,32 @@ CURLcode FtpSession::commands(const QStringList &lines) {
 CURLcode FtpSession::upload(const QString &remoteFile, QIODevice &source) {
     const QString temporary = remoteFile + temporarySuffix;
     CURLcode code = run({temporary, false, &source});
+    // Nothing reached the server when no byte was read for it (no connection, log-in
+    // refused, store refused): then there is nothing to clear, and no second connection
+    // is tried on a dead line.
+    const bool mayHoldTemporary = code == CURLE_OK || source.pos() > 0;
     if (code == CURLE_OK) {
         qint64 held = -1;
         code = size(temporary, held);
         if (code == CURLE_OK && held != source.size()) {
             code = CURLE_PARTIAL_FILE;
-            failedStep = Step::SizeCheck;
+            failedStep = FtpStep::SizeCheck;
         }
     }
     if (code == CURLE_OK) {
         code =
             commands({QStringLiteral("RNFR ") + temporary, QStringLiteral("RNTO ") + remoteFile});
         if (code != CURLE_OK)
-            failedStep = Step::Rename;
+            failedStep = FtpStep::Rename;
     }
-    if (code != CURLE_OK && code != CURLE_URL_MALFORMAT) {
+    if (code != CURLE_OK && mayHoldTemporary) {
         const long reply = lastReply;
-        const Step step = failedStep;
+        const FtpStep step = failedStep;
+        const QByteArray error(errorText);
         commands({QStringLiteral("*DELE ") + temporary});
         lastReply = reply;
         failedStep = step;
+        qstrncpy(errorText, error.constData(), sizeof errorText);
     }
     return code;
 }
@@ -258,7 +283,7 @@ CURLcode FtpSession::download(const QString &remoteFile, QIODevice &target, bool
     if (sizeChecked)
         *sizeChecked = listed >= 0;
     if (listed >= 0 && listed != qint64(received)) {
-        failedStep = Step::SizeCheck;
+        failedStep = FtpStep::SizeCheck;
         return CURLE_PARTIAL_FILE;
     }
     return CURLE_OK;
@@ -273,12 +298,23 @@ CURLcode FtpSession::size(const QString &remoteFile, qint64 &bytes) {
 }
 
 qint64 FtpSession::listedSize(const QString &remoteFile) {
+    const qint64 facts = factsSize(remoteFile);
+    if (facts >= 0)
+        return facts;
     QBuffer listing;
     listing.open(QIODevice::WriteOnly);
     const QString folder = remoteFile.left(remoteFile.lastIndexOf(u'/') + 1);
     if (run({folder, true, nullptr, &listing}) != CURLE_OK)
         return -1;
     return sizeInListing(listing.data(), lastPart(remoteFile));
+}
+
+qint64 FtpSession::factsSize(const QString &remoteFile) {
+    QByteArray replies;
+    Request facts{QString(), true};
+    facts.after = {QStringLiteral("*MLST ") + remoteFile};
+    facts.replies = &replies;
+    return run(facts) == CURLE_OK ? sizeInFacts(replies) : -1;
 }
 
 CURLcode FtpSession::list(const QString &folder, QStringList &names) {
@@ -294,54 +330,10 @@ CURLcode FtpSession::list(const QString &folder, QStringList &names) {
     return code;
 }
 
+CurlFailure FtpSession::failure(CURLcode code) const {
+    return {code, lastReply, failedStep, QString::fromUtf8(errorText)};
+}
+
 QString FtpSession::reason(CURLcode code) const {
-    if (failedStep == Step::SizeCheck)
-        return QStringLiteral("fila kom ikkje heil fram (storleiken var feil)");
-    const QString reply = QStringLiteral(" (svar %1)").arg(lastReply);
-    if (lastReply == 452 || lastReply == 552)
-        return QStringLiteral("det er ikkje meir plass på FTP-tenaren") + reply;
-    if (lastReply == 553)
-        return QStringLiteral("FTP-tenaren godtok ikkje filnamnet") + reply;
-    if (failedStep == Step::Rename)
-        return QStringLiteral("FTP-tenaren nekta å gje fila det rette namnet; den gamle fila står "
-                              "urørt") +
-               reply;
-    if (code == CURLE_UPLOAD_FAILED && (lastReply == 550 || lastReply == 450))
-        return QStringLiteral("FTP-tenaren nekta å lagre fila") + reply;
-    if (code == CURLE_QUOTE_ERROR && lastReply >= 400)
-        return QStringLiteral("FTP-tenaren nekta: fila eller mappa finst ikkje, eller kontoen "
-                              "manglar løyve") +
-               reply;
-    switch (code) {
-    case CURLE_URL_MALFORMAT:
-        return QStringLiteral("ugyldig FTP-vert, port eller namn");
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("fann ikkje FTP-tenaren");
-    case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("fekk ikkje kontakt med FTP-tenaren");
-    case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("FTP-tenaren svarte ikkje i tide");
-    case CURLE_ABORTED_BY_CALLBACK:
-        return QStringLiteral("avbrote");
-    case CURLE_LOGIN_DENIED:
-        return QStringLiteral("FTP-tenaren avviste brukarnamnet eller passordet");
-    case CURLE_REMOTE_ACCESS_DENIED:
-        return QStringLiteral("mappa finst ikkje eller er stengd");
-    case CURLE_REMOTE_FILE_NOT_FOUND:
-        return QStringLiteral("fila finst ikkje");
-    case CURLE_QUOTE_ERROR:
-        return QStringLiteral("FTP-tenaren avviste kommandoen");
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-        return QStringLiteral("den sikre tilkoplinga (TLS) kunne ikkje opprettast");
-    case CURLE_UPLOAD_FAILED:
-    case CURLE_WRITE_ERROR:
-    case CURLE_READ_ERROR:
-    case CURLE_PARTIAL_FILE:
-        return QStringLiteral("overføringa vart broten");
-    default:
-        return QString::fromUtf8(curl_easy_strerror(code));
-    }
+    return curlFailureText(failure(code));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/curl_failure.h"
 #include "net/curl_limits.h"
 #include "store/install_settings.h"
 
@@ -11,10 +12,11 @@ class QIODevice;
 // One connection to the FTP account for the life of the object: the first request
 // connects and logs in, later requests reuse the connection. Requests run on the calling
 // thread, in passive mode, bounded by the limits. With TLS on, the control and data
-// connections are both encrypted (explicit FTPS, TLS 1.2) and the server's certificate
-// is checked. A path or command holding a control character is refused before anything
-// is sent, so a name can never smuggle in a command of its own. Names are sent as UTF-8;
-// a server that offers UTF8 in its feature list is told so at log-in.
+// connections are both encrypted (explicit FTPS, TLS 1.2 or newer) and the server's certificate
+// is checked against the system's authorities or the account's own certificate file. A path or
+// command holding a control character is refused before anything is sent, so a name can never
+// smuggle in a command of its own. Names are sent as UTF-8; a server that offers UTF8 in its
+// feature list is told so at log-in.
 class FtpSession {
   public:
     // Suffix of the temporary name an upload is sent under before it is renamed.
@@ -37,7 +39,8 @@ class FtpSession {
     // directly, so a broken transfer or a refused rename leaves the old file whole.
     CURLcode upload(const QString &remoteFile, QIODevice &source);
     // Receives the file. A transfer that ends short of the size the server gives (by
-    // SIZE or in its listing) fails; `sizeChecked` tells whether any size was known.
+    // SIZE, else in its listings: MLST, then LIST) fails; `sizeChecked` tells whether any size was
+    // known.
     CURLcode download(const QString &remoteFile, QIODevice &target, bool *sizeChecked = nullptr);
     // The names (files and folders) in the folder, without "." and ".." and without
     // temporary uploads left behind by broken transfers.
@@ -45,20 +48,24 @@ class FtpSession {
     // The size of a remote file, or -1 when the server gives none.
     CURLcode size(const QString &remoteFile, qint64 &bytes);
 
-    // A short Norwegian text for the failure of the last request; it names the server's
-    // reply where that tells the cause, and never holds the account's secrets.
+    // A short Norwegian text for the failure of the last request (see curlFailureText);
+    // it never holds the account's secrets.
     QString reason(CURLcode code) const;
+    // The failure of the last request as curl and the server reported it.
+    CurlFailure failure(CURLcode code) const;
 
   private:
     struct Request;
-    enum class Step { Other, SizeCheck, Rename }; // where an upload or download failed
     CURLcode run(const Request &request);
     CURLcode announceUtf8();
     qint64 listedSize(const QString &remoteFile);
+    qint64 factsSize(const QString &remoteFile);
 
     CURL *curl;
     QString server;     // "ftp://host:port", empty when the host cannot be used
     long lastReply = 0; // the server's last reply code
-    Step failedStep = Step::Other;
+    FtpStep failedStep = FtpStep::Other;
+    char errorText[CURL_ERROR_SIZE] = {}; // curl's own words on the last failure
     bool announced = false;
+    bool stale = false; // the connection waits for a reply that never came
 };

@@ -1,5 +1,6 @@
 #include "net/publisher.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -83,7 +84,8 @@ void Publisher::report() {
 
 void Publisher::work() {
     std::unique_ptr<RemoteFiles> remote; // made at the first page: the settings may come later
-    int failures = 0;
+    QSet<QString> failed;                // jobs that failed since the last success
+    int rounds = 0;                      // rounds in which every waiting job failed
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         if (order_.empty()) {
@@ -98,26 +100,29 @@ void Publisher::work() {
             remote = connect_(&cancel_);
         const Status sent = send(*remote, page);
         lock.lock();
-        const bool newer = newest_.contains(inFlight_);
-        if (!sent.ok() && !newer) { // keep it: it is still the newest version
-            order_.push_front(inFlight_);
+        // A job that failed and is still the newest version waits behind the others, so
+        // that it never holds up work queued after it (such as making its folder).
+        if (!sent.ok() && !newest_.contains(inFlight_)) {
+            order_.push_back(inFlight_);
             newest_.insert(inFlight_, page);
         }
-        inFlight_.clear();
-        state_.waiting = int(pendingLocked().size());
         if (sent.ok()) {
-            failures = 0;
+            failed.clear();
+            rounds = 0;
             state_.lastPublished = QTime::currentTime();
             state_.lastError.clear();
         } else {
-            ++failures;
+            failed.insert(inFlight_);
             state_.lastError = sent.message;
         }
+        inFlight_.clear();
+        state_.waiting = int(pendingLocked().size());
         report();
         wake_.notify_all();
-        if (!sent.ok()) {
-            const int pause =
-                std::min(pauses_.longestMs, pauses_.firstMs << std::min(failures - 1, 16));
+        // Every waiting job has failed once more: the server is away, so wait a while.
+        if (!sent.ok() && !order_.empty() && failed.contains(order_.front())) {
+            const int pause = std::min(pauses_.longestMs, pauses_.firstMs << std::min(rounds, 16));
+            ++rounds;
             wake_.wait_for(lock, std::chrono::milliseconds(pause), [this] { return stopping_; });
         }
     }
@@ -133,18 +138,22 @@ Status Publisher::send(RemoteFiles &remote, PageUpload &page) {
     bool listIt = page.listing == PageUpload::Listing::Now;
     if (page.listing == PageUpload::Listing::IfNewOnServer &&
         !remote.FilenEksisterer(page.remoteFile)) {
-        if (!remote.NettilgangOK())
-            return Status::failure(QStringLiteral("Fekk ikkje kontakt med FTP-tenaren."));
+        const Status connection = remote.checkConnection();
+        if (!connection.ok())
+            return connection;
         listIt = true;
     }
     if (listIt) {
-        if (remote.FilenEksisterer(page.remoteIndex)) {
-            const Status got = remote.LastNedFil(page.remoteIndex, page.localIndex);
-            if (!got.ok())
-                return got;
-        } else if (!remote.NettilgangOK()) {
-            return Status::failure(QStringLiteral("Fekk ikkje kontakt med FTP-tenaren."));
-        }
+        const bool onServer = remote.FilenEksisterer(page.remoteIndex);
+        const Status got = onServer ? remote.LastNedFil(page.remoteIndex, page.localIndex)
+                                    : remote.checkConnection();
+        if (!got.ok())
+            return got;
+        // Without a list on the server the list starts anew, not from the local copy of
+        // an earlier try whose upload failed (which holds this entry already).
+        if (!onServer && QFile::exists(page.localIndex) && !QFile::remove(page.localIndex))
+            return Status::failure(
+                QStringLiteral("Kunne ikkje fjerne fila \"%1\".").arg(page.localIndex));
         const Status listed =
             Opprett_Index_html_mappe_fil(page.localIndex, page.header, page.entry);
         if (!listed.ok())

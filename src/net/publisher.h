@@ -47,8 +47,8 @@ struct PublishState {
 // "Publisert 12:03:44", "Ventar på nett (3 sider)", ...
 QString publishStatusText(const PublishState &state);
 
-// Pacing of the retries: the first pause after a failure, doubled after every further
-// failure up to the longest.
+// Pacing of the retries: the first pause once every waiting job has failed, doubled after
+// every further such round up to the longest.
 struct RetryPauses {
     int firstMs = 1000;
     int longestMs = 30000;
@@ -57,8 +57,9 @@ struct RetryPauses {
 // Uploads pages on a worker thread of its own, with a remote file service of its own, so
 // that no window waits for the network. Only the newest version of each page waits: ten
 // versions handed over while the server is away go up once, as the last of them. A page
-// whose upload fails stays waiting and is tried again after growing pauses; a page is
-// never reported as published before the server holds it. The state is reported by the
+// whose upload fails stays waiting behind the others, so it never blocks the jobs after
+// it; once every waiting job has failed, they are tried again after growing pauses. A page
+// is never reported as published before the server holds it. The state is reported by the
 // signal `changed`, delivered on the thread the publisher lives in.
 class Publisher : public QObject {
     Q_OBJECT

@@ -16,8 +16,11 @@ class RemoteFiles {
   public:
     virtual ~RemoteFiles() = default;
 
+    // Connects and logs in; a failure says why in Norwegian (no answer, log-in refused,
+    // certificate not trusted, ...).
+    virtual Status checkConnection() = 0;
     // True exactly when a connection and log-in succeed.
-    virtual bool NettilgangOK() = 0;
+    bool NettilgangOK() { return checkConnection().ok(); }
     // True when the remote file exists (its size can be read); false when it does not
     // or the service cannot be reached.
     virtual bool FilenEksisterer(const QString &Filnamn) = 0;
@@ -50,3 +53,9 @@ class RemoteFiles {
     // The names (files and folders) in the remote folder.
     virtual Result<QStringList> MappeInnhald(const QString &Mappe) = 0;
 };
+
+// "Du har ikkje nettilgang." followed by the reason of a failed connection check.
+inline QString noNetworkText(const Status &connection) {
+    const QString text = QStringLiteral("Du har ikkje nettilgang.");
+    return connection.ok() ? text : text + u' ' + connection.message;
+}

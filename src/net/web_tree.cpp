@@ -89,8 +89,8 @@ QString WebMeet::nameProblem() const {
 Status Klargjer_for_WEB_visning(RemoteFiles &remote, const QString &progkat, const WebMeet &meet) {
     if (const QString problem = meet.nameProblem(); !problem.isEmpty())
         return Status::failure(problem);
-    if (!remote.NettilgangOK())
-        return Status::failure(QStringLiteral("Du har ikkje nettilgang."));
+    if (const Status connection = remote.checkConnection(); !connection.ok())
+        return Status::failure(noNetworkText(connection));
     const QString R = meet.root, Y = meet.year(), A = meet.organiser, S = meet.meetName;
     if (!remote.WEB_MappeExists(R)) {
         const Status made = remote.OpprettWEBMappe(R);

@@ -16,6 +16,7 @@ const QString userKey = QStringLiteral("FtpBrukar");
 const QString passwordKey = QStringLiteral("FtpPassord");
 const QString tlsKey = QStringLiteral("FtpTLS");
 const QString webAddressKey = QStringLiteral("WebAdresse");
+const QString caFileKey = QStringLiteral("FtpCAFil");
 
 QString setting(const QString &key, const QString &value) {
     return key + QLatin1Char('=') + value;
@@ -42,9 +43,13 @@ QStringList defaultLines() {
         setting(passwordKey, defaults.ftpPassword),
         QStringLiteral("; J for kryptert samband (FTPS), N for vanleg FTP."),
         setting(tlsKey, QStringLiteral("J")),
+        QStringLiteral("; Sertifikatfil (PEM) å godkjenne FTP-tenaren med når sertifikatet"),
+        QStringLiteral("; ikkje er utferda av ein kjend utferdar; tom for dei kjende."),
+        setting(caFileKey, defaults.ftpCaFile),
         QString(),
-        QStringLiteral("; Adressa som dei publiserte sidene blir viste frå, til dømes"),
-        QStringLiteral("; https://www.klubben.no/krimfeldweb"),
+        QStringLiteral("; Adressa til nettstaden som sidene blir viste frå, utan rotmappa,"),
+        QStringLiteral("; til dømes https://www.klubben.no (sidene ligg då under"),
+        QStringLiteral("; https://www.klubben.no/krimfeldweb/)."),
         setting(webAddressKey, defaults.webAddress),
     };
 }
@@ -85,6 +90,8 @@ void readSetting(InstallSettings &settings, const QString &key, const QString &v
         settings.ftpTls = value.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0;
     else if (is(webAddressKey))
         settings.webAddress = value;
+    else if (is(caFileKey))
+        settings.ftpCaFile = value;
 }
 
 bool isComment(const QString &line) {
@@ -102,6 +109,19 @@ QString keyOf(const QString &line) {
 
 QString installSettingsPath(const QString &progkat) {
     return QDir(progkat).filePath(QStringLiteral("krimfeld.ini"));
+}
+
+QString webRootAddress(const InstallSettings &settings) {
+    QString base = settings.webAddress;
+    if (base.isEmpty() && !settings.ftpHost.isEmpty())
+        base = QStringLiteral("ftp://") + settings.ftpHost;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const QString root = settings.krimfeldweb + QLatin1Char('/');
+    if (base.isEmpty())
+        return root;
+    return base.endsWith(QLatin1Char('/') + settings.krimfeldweb) ? base + QLatin1Char('/')
+                                                                  : base + QLatin1Char('/') + root;
 }
 
 InstallSettings parseInstallSettings(const QStringList &lines, QStringList &problems) {

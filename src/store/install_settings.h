@@ -17,12 +17,18 @@ struct InstallSettings {
     QString ftpUser;
     QString ftpPassword;
     bool ftpTls = true; // off only when the file says "N"
-    QString webAddress; // base address of the published pages
+    QString ftpCaFile;  // certificate file to trust for FTPS; empty for the system's authorities
+    QString webAddress; // address of the web site the pages are shown from, without the root
 
     bool operator==(const InstallSettings &) const = default;
 };
 
 QString installSettingsPath(const QString &progkat);
+
+// The public address of the web root, ending in "/": the web address (the FTP host's
+// address where none is set, nothing where neither is) and the root folder, which is not
+// added a second time when the address already ends with it.
+QString webRootAddress(const InstallSettings &settings);
 
 // Reads the settings, creating the file with the defaults when it is missing. A key
 // that is missing, empty or unknown leaves the default. The value is always usable;

@@ -73,8 +73,9 @@ class FtpTestServer {
         process.waitForFinished(3000);
     }
 
-    // Listens on a loopback port and never says a word, like a server on a dead line.
-    bool startMute() { return run(muteServer, {}); }
+    // Listens on a loopback port and never says a word, like a server on a dead line. With
+    // a file name, a line is added to the file for every connection taken.
+    bool startMute(const QString &connections = {}) { return run(muteServer, {connections}); }
 
     QProcess process;
     quint16 port = 0;
@@ -118,12 +119,18 @@ server.serve_forever()
 )";
 
     static constexpr const char *muteServer = R"(
-import socket, time
+import socket, sys
 listener = socket.socket()
 listener.bind(('127.0.0.1', 0))
 listener.listen(8)
 print(listener.getsockname()[1], flush=True)
-time.sleep(600)
+held = []
+while True:
+    connection, _ = listener.accept()
+    held.append(connection)
+    if sys.argv[1]:
+        with open(sys.argv[1], 'a') as log:
+            log.write('connection\n')
 )";
 };
 

@@ -137,6 +137,26 @@ class TstPublisher : public QObject {
         QCOMPARE(publisher.stop(0), QStringList{"stemne/Kast.html"});
     }
 
+    // A page whose folder is not on the server yet fails; the job that makes the folder,
+    // queued behind it, still runs, and the page goes up after it. The pauses are long, so
+    // only a failure that holds up nothing lets this finish in time.
+    void aFailedPageDoesNotBlockTheTreeBehindIt() {
+        QTemporaryDir root;
+        FtpTestServer server;
+        QVERIFY(server.start(root.path()));
+        Publisher publisher(connectTo(server.port), {60000, 60000});
+        publisher.publish(page("Høgde G-13", "side"));
+        PageUpload tree;
+        tree.remoteFile = "stemne/ (mappene)";
+        tree.task = [](RemoteFiles &remote) { return remote.OpprettWEBMappe("stemne"); };
+        publisher.publish(tree);
+        QCOMPARE(publisher.waitForPending(20000), QStringList());
+        QCOMPARE(readBytes(root.filePath("stemne/Høgde G-13.html")), QByteArray("side"));
+        const QString index = QString::fromUtf8(readBytes(root.filePath("stemne/index.html")));
+        QCOMPARE(index.count("<a href='./Høgde G-13.html'>"), 1);
+        QVERIFY(publisher.state().lastError.isEmpty());
+    }
+
     // A server that never answers: stopping gives up the transfer under way and says what
     // was left, instead of waiting out the limits.
     void stopOnADeadServerIsBoundedAndNamesWhatIsLeft() {

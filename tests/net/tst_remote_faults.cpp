@@ -1,6 +1,7 @@
 // The remote file service against servers that misbehave on purpose: uploads stored short,
-// refused stores and renames, full disks, downloads cut short by servers without SIZE,
-// temporary files left behind, UTF-8 announcement and a paced FTPS server.
+// refused stores and renames, renames never answered, full disks, downloads cut short by
+// servers without SIZE, dead hosts, temporary files left behind, UTF-8 announcement and a
+// paced FTPS server.
 #include "net/curl_remote_files.h"
 #include "net/ftp_test_server.h"
 #include "tools/fakes.h"
@@ -61,7 +62,7 @@ class H(handler):
 handler = H
 )";
 
-// As above, and its listings hold names only.
+// As above, and its LIST holds names only (MLST still gives the facts of a file).
 const char *namesOnlyListing = R"(
 import os
 class L(handler):
@@ -70,6 +71,21 @@ class L(handler):
         self.push_dtp_data(''.join(n + '\r\n' for n in names).encode(), isproducer=False, cmd='LIST')
         return path
 handler = L
+)";
+
+// As above, without MLST and MLSD.
+const char *noMachineListing = R"(
+class M(handler):
+    proto_cmds = {k: v for k, v in handler.proto_cmds.items() if k not in ('MLST', 'MLSD')}
+handler = M
+)";
+
+// RNTO is taken but never answered.
+const char *renameNeverAnswered = R"(
+class R(handler):
+    def ftp_RNTO(self, path):
+        pass
+handler = R
 )";
 
 // Writes every command line it receives to the file, and takes "OPTS UTF8 ON".
@@ -180,38 +196,86 @@ class TstRemoteFaults : public QObject {
         QVERIFY(!QFile::exists(root.filePath("krimfeldweb")));
     }
 
-    // A server without SIZE that cuts a download short: the listing's size shows it; where
-    // the listing has no sizes either, a shorter file never replaces the local one.
+    // A server without SIZE that cuts a download short and reports success: the size in
+    // the listing (LIST, else MLST) shows it; where no listing has sizes, a shorter file
+    // never replaces the local one.
     void shortDownloadsNeverReplaceTheLocalFile_data() {
-        QTest::addColumn<bool>("listingHasSizes");
-        QTest::addColumn<bool>("localExists");
-        QTest::newRow("size from the listing, local file") << true << true;
-        QTest::newRow("size from the listing, no local file") << true << false;
-        QTest::newRow("no size anywhere, longer local file") << false << true;
+        QTest::addColumn<QString>("listings"); // what the server's listings hold
+        QTest::addColumn<int>("localBytes");   // the local file's size; -1: no local file
+        const QString half = QString::fromLatin1(sendsHalfWithoutSize);
+        const QString namesOnly = half + QString::fromLatin1(namesOnlyListing);
+        QTest::newRow("size from LIST, local file") << half << 90000;
+        QTest::newRow("size from LIST, no local file") << half << -1;
+        QTest::newRow("size from MLST, shorter local file") << namesOnly << 1000;
+        QTest::newRow("no size anywhere, longer local file")
+            << namesOnly + QString::fromLatin1(noMachineListing) << 90000;
     }
     void shortDownloadsNeverReplaceTheLocalFile() {
-        QFETCH(bool, listingHasSizes);
-        QFETCH(bool, localExists);
+        QFETCH(QString, listings);
+        QFETCH(int, localBytes);
         QTemporaryDir root;
         FtpTestServer server;
-        QString tweak = QString::fromLatin1(sendsHalfWithoutSize);
-        if (!listingHasSizes)
-            tweak += QString::fromLatin1(namesOnlyListing);
-        QVERIFY(server.start(root.path(), {}, "elradfmwMT", tweak));
+        QVERIFY(server.start(root.path(), {}, "elradfmwMT", listings));
         QVERIFY(QDir(root.path()).mkpath("m"));
         writeBytes(root.filePath("m/Lengde.txt"), pattern(100000));
-        const QString target =
-            local.filePath(QStringLiteral("inn-%1-%2.txt").arg(listingHasSizes).arg(localExists));
-        if (localExists)
-            writeBytes(target, pattern(90000));
-        const Status got = CurlRemoteFiles(FtpTestServer::account(server.port), dialogs)
-                               .LastNedFil("m/Lengde.txt", target);
+        const QString target = local.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        if (localBytes >= 0)
+            writeBytes(target, pattern(localBytes));
+        CurlRemoteFiles files(FtpTestServer::account(server.port), dialogs);
+        const Status got = files.LastNedFil("m/Lengde.txt", target);
         QVERIFY(!got.ok());
         QVERIFY2(got.message.contains("Lengde.txt"), qPrintable(got.message));
-        if (localExists)
-            QCOMPARE(readBytes(target), pattern(90000));
+        if (localBytes >= 0)
+            QCOMPARE(readBytes(target), pattern(localBytes));
         else
             QVERIFY(!QFile::exists(target));
+        // the same for every file of a folder
+        const QString folder = target + ".mappe";
+        QVERIFY(QDir().mkpath(folder));
+        if (localBytes >= 0)
+            writeBytes(folder + "/Lengde.txt", pattern(localBytes));
+        QVERIFY(!files.LastNedAlleFiler("m", folder).ok());
+        if (localBytes >= 0)
+            QCOMPARE(readBytes(folder + "/Lengde.txt"), pattern(localBytes));
+        else
+            QVERIFY(!QFile::exists(folder + "/Lengde.txt"));
+    }
+
+    // A rename whose reply never comes: reported as a server that did not answer, never as
+    // one that refused, and the temporary file is cleared over a new connection.
+    void renameWithoutReplyLeavesNoTemporaryFile() {
+        QTemporaryDir root;
+        FtpTestServer server;
+        QVERIFY(server.start(root.path(), {}, "elradfmwMT", renameNeverAnswered));
+        writeBytes(root.filePath("side.html"), "gamal");
+        writeBytes(local.filePath("mb.html"), pattern(1 << 20));
+        CurlLimits limits;
+        limits.responseSeconds = 2;
+        const Status sent = CurlRemoteFiles(FtpTestServer::account(server.port), dialogs, limits)
+                                .LastOppFil(local.filePath("mb.html"), "side.html");
+        QVERIFY(!sent.ok());
+        QVERIFY2(sent.message.contains("svarte ikkje"), qPrintable(sent.message));
+        QVERIFY2(!sent.message.contains("nekta") && !sent.message.contains("svar 350"),
+                 qPrintable(sent.message));
+        QCOMPARE(readBytes(root.filePath("side.html")), QByteArray("gamal"));
+        QCOMPARE(QDir(root.path()).entryList(QDir::Files), QStringList{"side.html"});
+    }
+
+    // An upload to a host that never answers gives up after one connection: nothing was
+    // stored, so there is nothing to clear.
+    void uploadToADeadHostConnectsOnce() {
+        const QString log = local.filePath("tilkoplingar.log");
+        FtpTestServer mute;
+        QVERIFY(mute.startMute(log));
+        CurlLimits limits;
+        limits.connectSeconds = 1;
+        limits.responseSeconds = 1;
+        writeBytes(local.filePath("d.html"), "d");
+        const Status sent = CurlRemoteFiles(FtpTestServer::account(mute.port), dialogs, limits)
+                                .LastOppFil(local.filePath("d.html"), "d.html");
+        QVERIFY(!sent.ok());
+        QVERIFY2(sent.message.contains("i tide"), qPrintable(sent.message));
+        QCOMPARE(readBytes(log), QByteArray("connection\n"));
     }
 
     void temporaryLeftoversAreNotListedAndGoWithTheNextUpload() {
@@ -260,7 +324,7 @@ class TstRemoteFaults : public QObject {
     }
 
     // FTPS through a server that reads slowly: every upload arrives whole or is reported
-    // failed, and the data connections run TLS 1.2.
+    // failed, and the data connections run the newest TLS both sides speak (1.3).
     void pacedFtpsUploadsArriveWhole() {
         TestCertificate keys;
         QVERIFY(keys.make());
@@ -271,9 +335,8 @@ class TstRemoteFaults : public QObject {
         QVERIFY(server.start(root.path(), keys.serverFile, "elradfmwMT", pacedLoggingTls(log)));
         InstallSettings settings = FtpTestServer::account(server.port);
         settings.ftpTls = true;
-        CurlLimits pinned;
-        pinned.caCertificates = keys.certificate;
-        CurlRemoteFiles files(settings, dialogs, pinned);
+        settings.ftpCaFile = keys.certificate;
+        CurlRemoteFiles files(settings, dialogs);
         const QByteArray megabyte = pattern(1 << 20);
         writeBytes(local.filePath("mb.bin"), megabyte);
         int whole = 0;
@@ -291,7 +354,7 @@ class TstRemoteFaults : public QObject {
         const QStringList versions =
             QString::fromLatin1(readBytes(log)).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(!versions.isEmpty());
-        QCOMPARE(versions.filter("TLSv1.2").size(), versions.size());
+        QCOMPARE(versions.filter("TLSv1.3").size(), versions.size());
     }
 };
 

@@ -44,9 +44,7 @@ class TstRemoteFiles : public QObject, ServedFolder {
     QString onServer(const QString &path) const { return root.filePath(path); }
 
   private Q_SLOTS:
-    void initTestCase() {
-        serve();
-    }
+    void initTestCase() { serve(); }
 
     void init() { dialogs.shown.clear(); }
 
@@ -272,9 +270,8 @@ class TstRemoteFiles : public QObject, ServedFolder {
         QVERIFY(tls.start(tlsRoot.path(), keys.serverFile));
         InstallSettings settings = account(tls.port);
         settings.ftpTls = true;
-        CurlLimits pinned;
-        pinned.caCertificates = keys.certificate;
-        CurlRemoteFiles files(settings, dialogs, pinned);
+        settings.ftpCaFile = keys.certificate;
+        CurlRemoteFiles files(settings, dialogs);
         QVERIFY(files.NettilgangOK());
         writeBytes(local.filePath("tls.txt"), cp1252("Ørsta;Åse\r\n"));
         QVERIFY(files.OpprettWEBMappe("sikker/mappe").ok());
@@ -286,9 +283,36 @@ class TstRemoteFiles : public QObject, ServedFolder {
         QVERIFY(files.LastNedFil("sikker/mappe/tls.txt", local.filePath("tls-inn.txt")).ok());
         QCOMPARE(readBytes(local.filePath("tls-inn.txt")), cp1252("Ørsta;Åse\r\n"));
 
-        QVERIFY(!CurlRemoteFiles(settings, dialogs).NettilgangOK()); // certificate not trusted
         settings.ftpTls = false;
-        QVERIFY(!CurlRemoteFiles(settings, dialogs, pinned).NettilgangOK()); // server demands TLS
+        QVERIFY(!CurlRemoteFiles(settings, dialogs).NettilgangOK()); // server demands TLS
+    }
+
+    // Why a connection fails, in Norwegian, for every cause a user can mend.
+    void connectionFailuresSayWhy() {
+        TestCertificate keys;
+        QVERIFY(keys.make());
+        QTemporaryDir tlsRoot;
+        FtpTestServer tls;
+        QVERIFY(tls.start(tlsRoot.path(), keys.serverFile));
+        InstallSettings untrusted = account(tls.port);
+        untrusted.ftpTls = true;
+        InstallSettings badCaFile = untrusted;
+        badCaFile.ftpCaFile = local.filePath("finst-ikkje.pem");
+        InstallSettings noTls = account(server->port);
+        noTls.ftpTls = true;
+        const QList<std::pair<InstallSettings, QString>> cases = {
+            {untrusted, "Sertifikatet til FTP-tenaren er ikkje godkjent"},
+            {badCaFile, "Sertifikatfila (FtpCAFil i krimfeld.ini) kunne ikkje lesast"},
+            {noTls, "FTP-tenaren tilbyr ikkje kryptert samband"},
+            {account(server->port, wrongPassword), "avviste brukarnamnet eller passordet"},
+        };
+        for (const auto &[settings, why] : cases) {
+            const Status connection = CurlRemoteFiles(settings, dialogs).checkConnection();
+            QVERIFY2(connection.message.contains(why), qPrintable(connection.message));
+            QVERIFY(!connection.message.contains(FtpTestServer::password));
+            QVERIFY2(noNetworkText(connection).startsWith("Du har ikkje nettilgang. "),
+                     qPrintable(noNetworkText(connection)));
+        }
     }
 };
 

@@ -38,8 +38,9 @@ class TstInstallSettings : public QObject {
         QVERIFY(isPrivate(path));
         const QStringList lines = readTextLines(path).value;
         QVERIFY(lines.first().startsWith(";"));
-        for (const QString key : {"KlubbNamn=", "krimfeldweb=", "FtpVert=", "FtpPort=",
-                                  "FtpBrukar=", "FtpPassord=", "FtpTLS=", "WebAdresse="})
+        for (const QString key :
+             {"KlubbNamn=", "krimfeldweb=", "FtpVert=", "FtpPort=", "FtpBrukar=", "FtpPassord=",
+              "FtpTLS=", "FtpCAFil=", "WebAdresse="})
             QCOMPARE(lines.filter(QRegularExpression("^" + key)).size(), 1);
 
         const Result<InstallSettings> again = loadInstallSettings(progkat.path());
@@ -50,11 +51,11 @@ class TstInstallSettings : public QObject {
     void readsHandEditedValues() {
         QTemporaryDir progkat;
         const QString path = progkat.filePath("krimfeld.ini");
-        writeBytes(path,
-                   cp1252("; kommentar\r\n# KlubbNamn=Feil\r\n  KlubbNamn = Ørsta IL \r\n"
-                          "krimfeldweb=ørstaweb\nftpvert=ftp.orsta.no\r\nFtpPort=2121\r\n"
-                          "FtpBrukar=orsta\r\nFtpPassord=hemm=e;lig#1\r\nFtpTLS=N\r\n"
-                          "WebAdresse=https://orsta.no/web\r\nUkjend=1\r\nutan likskapsteikn\r\n"));
+        writeBytes(path, cp1252("; kommentar\r\n# KlubbNamn=Feil\r\n  KlubbNamn = Ørsta IL \r\n"
+                                "krimfeldweb=ørstaweb\nftpvert=ftp.orsta.no\r\nFtpPort=2121\r\n"
+                                "FtpBrukar=orsta\r\nFtpPassord=hemm=e;lig#1\r\nFtpTLS=N\r\n"
+                                "WebAdresse=https://orsta.no/web\r\nFtpCAFil=/etc/orsta/ca.pem\r\n"
+                                "Ukjend=1\r\nutan likskapsteikn\r\n"));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
                                                 QFile::ReadGroup | QFile::ReadOther));
         const Result<InstallSettings> read = loadInstallSettings(progkat.path());
@@ -68,8 +69,45 @@ class TstInstallSettings : public QObject {
         expected.ftpPassword = "hemm=e;lig#1";
         expected.ftpTls = false;
         expected.webAddress = "https://orsta.no/web";
+        expected.ftpCaFile = "/etc/orsta/ca.pem";
         QCOMPARE(read.value, expected);
         QVERIFY(isPrivate(path));
+    }
+
+    // The address shown for the web root: the root folder once, whether the address names
+    // it or not (as the example in the file once did).
+    void webRootAddressNamesTheRootOnce_data() {
+        QTest::addColumn<QString>("webAddress");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("site") << "https://www.klubben.no"
+                              << ""
+                              << "https://www.klubben.no/krimfeldweb/";
+        QTest::newRow("site with /") << "https://www.klubben.no/"
+                                     << "ftp.klubben.no"
+                                     << "https://www.klubben.no/krimfeldweb/";
+        QTest::newRow("site and root") << "https://www.klubben.no/krimfeldweb/"
+                                       << ""
+                                       << "https://www.klubben.no/krimfeldweb/";
+        QTest::newRow("a folder that only ends like the root")
+            << "https://www.klubben.no/gamlekrimfeldweb"
+            << ""
+            << "https://www.klubben.no/gamlekrimfeldweb/krimfeldweb/";
+        QTest::newRow("FTP host only") << ""
+                                       << "ftp.klubben.no"
+                                       << "ftp://ftp.klubben.no/krimfeldweb/";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << "krimfeldweb/";
+    }
+    void webRootAddressNamesTheRootOnce() {
+        QFETCH(QString, webAddress);
+        QFETCH(QString, host);
+        QFETCH(QString, shown);
+        InstallSettings settings;
+        settings.webAddress = webAddress;
+        settings.ftpHost = host;
+        QCOMPARE(webRootAddress(settings), shown);
     }
 
     void missingOrEmptyKeysTakeTheDefaults() {

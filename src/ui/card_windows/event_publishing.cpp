@@ -46,12 +46,12 @@ EventPublishing::EventPublishing(QAction *publiser, QAction *autoPubliser, QLabe
     statusLine_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     statusLine_->setFixedHeight(statusLine_->fontMetrics().height() + 4);
     connect(Publiser1_, &QAction::triggered, this, &EventPublishing::Publiser1Click);
-    connect(this, &EventPublishing::nettestFerdig, this, [this](bool ok) {
+    connect(this, &EventPublishing::nettestFerdig, this, [this](const Status &connection) {
         Publiser1_->setEnabled(true);
-        if (ok)
+        if (connection.ok())
             publiser_();
         else
-            dialogs_.warning(QStringLiteral("Du har ikkje nettilgang."));
+            dialogs_.warning(noNetworkText(connection));
     });
     settSide({}, {}, {});
 }
@@ -87,7 +87,7 @@ void EventPublishing::Publiser1Click() {
         return;
     Publiser1_->setEnabled(false);
     provNettilgang(site_.installation, dialogs_, this,
-                   [this](bool ok) { Q_EMIT nettestFerdig(ok); });
+                   [this](const Status &connection) { Q_EMIT nettestFerdig(connection); });
 }
 
 void EventPublishing::publiser_() {

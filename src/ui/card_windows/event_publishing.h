@@ -47,7 +47,7 @@ class EventPublishing : public QObject {
 
   Q_SIGNALS:
     // The network test of "Publiser" is done.
-    void nettestFerdig(bool ok);
+    void nettestFerdig(const Status &connection);
 
   private:
     void publiser_();

@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -168,6 +169,11 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
         button("Last ned startmapper frå USB", "Button_USB_auto_oppdatering");
     Panel_Deling->leggFremstIStemnerada(Button_USB_auto_oppdatering);
     Panel_WEB_visning = new WebDisplayLink(state_, dialogs_, this);
+    connect(Panel_WEB_visning, &WebDisplayLink::statusText, this, [this](const QString &text) {
+        // the line is made when there is first something to say
+        if (!text.isEmpty() || findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
+            statusBar()->showMessage(text);
+    });
 
     auto *upper = indented(new QVBoxLayout);
     auto *year = new QHBoxLayout;

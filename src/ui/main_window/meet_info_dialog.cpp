@@ -33,14 +33,6 @@ QDateEdit *datePicker(const char *name) {
     return picker;
 }
 
-// The site's base address: the web host's address, the web root and a separator.
-QString webBaseAddress(const InstallSettings &installation) {
-    QString base = installation.webAddress;
-    if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return base + installation.krimfeldweb + QLatin1Char('/');
-}
-
 } // namespace
 
 TForm_Info_Nytt_stemne::TForm_Info_Nytt_stemne(const Clock &clock, UserDialogs &dialogs,
@@ -267,7 +259,7 @@ void TForm_Info_Nytt_stemne::vis(const TMeetInfo &info, const InstallSettings &i
     CheckBox_USB_auto_oppdatering->setChecked(info.usbDistribution);
     CheckBox_WEB_visning->setChecked(info.autoWebPublishing);
     Edit_WEB_adresse->setText(installation.krimfeldweb);
-    Label_WEB_adresse->setText(webBaseAddress(installation));
+    Label_WEB_adresse->setText(webRootAddress(installation));
     Edit_WEB_arrangoer->setText(info.webOrganiser);
     Edit_WEB_Stevnenavn->setText(info.webMeetName);
     Edit_WEB_Stevnenavn->setReadOnly(info.webMode);

@@ -7,17 +7,17 @@
 #include <QThread>
 
 void provNettilgang(const InstallSettings &account, UserDialogs &dialogs, QObject *receiver,
-                    std::function<void(bool)> answer) {
+                    std::function<void(const Status &)> answer) {
     const QPointer<QObject> self(receiver);
     QThread *test = QThread::create([self, account, &dialogs, answer = std::move(answer)] {
         CurlLimits limits;
         limits.connectSeconds = 5;
-        const bool ok = CurlRemoteFiles(account, dialogs, limits).NettilgangOK();
+        const Status connection = CurlRemoteFiles(account, dialogs, limits).checkConnection();
         QMetaObject::invokeMethod(
             qApp,
-            [self, ok, answer] {
+            [self, connection, answer] {
                 if (self)
-                    answer(ok);
+                    answer(connection);
             },
             Qt::QueuedConnection);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/status.h"
+
 #include <QObject>
 
 #include <functional>
@@ -8,7 +10,7 @@ class UserDialogs;
 struct InstallSettings;
 
 // Asks whether the FTP account answers, on a thread of its own so that no window waits.
-// `answer` runs on the user-interface thread with the outcome, unless `receiver` is gone
-// by then.
+// `answer` runs on the user-interface thread with the outcome (a failure says why), unless
+// `receiver` is gone by then.
 void provNettilgang(const InstallSettings &account, UserDialogs &dialogs, QObject *receiver,
-                    std::function<void(bool)> answer);
+                    std::function<void(const Status &)> answer);

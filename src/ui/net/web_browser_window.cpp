@@ -139,12 +139,7 @@ void TForm_WEB_Browser::visStemne(const InstallSettings &installation, const Web
 
 // The site's base address: the web host's address (the FTP host where none is set) and R.
 QString TForm_WEB_Browser::grunnadresse() const {
-    QString base = installation_.webAddress.isEmpty()
-                       ? QStringLiteral("ftp://") + installation_.ftpHost + u'/'
-                       : installation_.webAddress;
-    if (!base.endsWith(u'/'))
-        base += u'/';
-    return base + installation_.krimfeldweb + u'/';
+    return webRootAddress(installation_);
 }
 
 QString TForm_WEB_Browser::ftpSti() const {

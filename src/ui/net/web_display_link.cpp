@@ -1,6 +1,7 @@
 #include "ui/net/web_display_link.h"
 
 #include "admin/main_state.h"
+#include "net/remote_files.h"
 #include "net/web_publishing.h"
 #include "store/user_dialogs.h"
 #include "ui/net/net_test.h"
@@ -37,18 +38,20 @@ WebDisplayLink::WebDisplayLink(const MainState &state, UserDialogs &dialogs, QWi
 void WebDisplayLink::oppdater() {
     const int sporsmaal = ++sporsmaal_; // an answer for an earlier meet is too late
     hide();
+    Q_EMIT statusText({});
     if (state_.meet.isEmpty() || !state_.meetInfo.autoWebPublishing)
         return;
-    provNettilgang(state_.installation, dialogs_, this,
-                   [this, sporsmaal](bool ok) { nettsvar(sporsmaal, ok); });
+    provNettilgang(
+        state_.installation, dialogs_, this,
+        [this, sporsmaal](const Status &connection) { nettsvar(sporsmaal, connection); });
 }
 
-void WebDisplayLink::nettsvar(int sporsmaal, bool ok) {
+void WebDisplayLink::nettsvar(int sporsmaal, const Status &connection) {
     if (sporsmaal != sporsmaal_)
         return;
-    setVisible(ok);
-    if (!ok)
-        dialogs_.error(QStringLiteral("Du har ikkje nettilgang."));
+    setVisible(connection.ok());
+    if (!connection.ok())
+        Q_EMIT statusText(noNetworkText(connection));
 }
 
 void WebDisplayLink::visPaalogging() {

@@ -172,7 +172,7 @@ void TForm_LagRaport::visStemne(const QString &meetFolder, const QString &dag,
     rapport_ = liste.value.rapport.StringGrid_Rapport;
     info_ = liste.value.info;
     publisering_->settSide(*web_, completeResultListName(web_->meet.meetName),
-                           QStringLiteral("Resultatliste"));
+                           QString()); // the list has no event of its own
     Button_Publiser->setEnabled(web_->usable());
     lesFakta(liste.value.fakta, liste.value.info.webMode);
     resize(760, 420);

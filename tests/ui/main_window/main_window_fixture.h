@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +39,12 @@ struct MainWindowFixture {
     }
 
     QString path(const QString &relative) const { return progkat.filePath(relative); }
+
+    // What the window's status line says; empty while it has no line.
+    QString statusLine() const {
+        auto *line = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+        return line ? line->currentMessage() : QString();
+    }
 
     // The program's settings for a test FTP server on `port` (plain FTP), club "IL Test".
     void useServer(quint16 port) const {

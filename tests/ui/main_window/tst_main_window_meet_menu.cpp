@@ -183,7 +183,7 @@ class TstMainWindowMeetMenu : public QObject {
                           "Arr\r\n\r\n") +
                        (webMode ? "J\r\n" : "N\r\n"));
         f.openOn("Vår");
-        QTRY_COMPARE(f.dialogs.texts(), QStringList{"Du har ikkje nettilgang."});
+        QTRY_VERIFY(f.statusLine().startsWith("Du har ikkje nettilgang. "));
         bool shown = false;
         f.whenShown<TForm_Info_Nytt_stemne>("Form_Info_Nytt_stemne", [&](auto *d) {
             shown = true;

@@ -180,9 +180,8 @@ class TstMainWindowMeets : public QObject {
                    cp1252("Nett\r\n\r\n05.06."
                           "2026\r\nK\r\n\r\nJ\r\n\r\n\r\nJ\r\nN\r\nJ\r\nK\r\nNett\r\nN\r\n"));
         f.openOn("Nett");
-        QTRY_COMPARE(f.dialogs.shown.size(), 1);
-        QCOMPARE(f.dialogs.shown[0].kind, ScriptedDialogs::Error);
-        QCOMPARE(f.dialogs.shown[0].text, QString("Du har ikkje nettilgang."));
+        QTRY_VERIFY(f.statusLine().startsWith("Du har ikkje nettilgang. "));
+        QVERIFY(f.dialogs.shown.isEmpty());
         QCOMPARE(f.window->state().stage(), MainState::MeetChosen);
     }
 

@@ -91,20 +91,22 @@ class TstMainWindowWeb : public QObject {
             QCOMPARE(f.control<QLabel>("Label_WEB_visning")->text(),
                      QString("Atomatisk WEB-visning"));
         } else if (webDisplay) {
-            QTRY_COMPARE_WITH_TIMEOUT(f.dialogs.texts(), QStringList{"Du har ikkje nettilgang."},
-                                      15000);
-            QCOMPARE(f.dialogs.shown[0].kind, ScriptedDialogs::Error);
+            // said in the status line, not in a box that comes late and takes a click
+            QTRY_VERIFY_WITH_TIMEOUT(f.statusLine().startsWith("Du har ikkje nettilgang. "), 15000);
+            QVERIFY2(f.statusLine().contains("FTP-tenaren"), qPrintable(f.statusLine()));
         }
         QCOMPARE(link->isVisible(), webDisplay && network);
         // Another meet without web display: gone at once, and an answer still on its way
         // for the first meet does not bring it back.
         f.chooseMeet("Haust");
         QVERIFY(!link->isVisible());
+        QCOMPARE(f.statusLine(), QString());
         f.chooseMeet("Vår");
         f.chooseMeet("Haust");
         QTest::qWait(300);
         QVERIFY(!link->isVisible());
-        QCOMPARE(f.dialogs.texts().size(), webDisplay && !network ? 1 : 0);
+        QCOMPARE(f.statusLine(), QString());
+        QCOMPARE(f.dialogs.texts(), QStringList());
     }
 
     // Before log-on a click on the picture or the label does nothing; logged on, the label

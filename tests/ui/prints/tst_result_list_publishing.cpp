@@ -63,9 +63,14 @@ class TstResultListPublishing : public QObject {
             liste.value.rapport.StringGrid_Rapport, false, clock);
         QCOMPARE(page, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         QVERIFY(page.contains(QStringLiteral("Åse Ørnes (13)")));
-        QCOMPARE(QString::fromUtf8(readBytes(folder + QStringLiteral("index.html")))
-                     .count(QStringLiteral("<a href='./Komplett resultatliste Vårstemne.html'>")),
-                 1);
+        const QStringList index =
+            QString::fromUtf8(readBytes(folder + QStringLiteral("index.html"))).split("\r\n");
+        const QStringList links =
+            index.filter(QStringLiteral("<a href='./Komplett resultatliste Vårstemne.html'>"));
+        QCOMPARE(links.size(), 1);
+        // the list has no event: its entry's event cell is empty
+        QCOMPARE(index.value(index.indexOf(links.first()) + 1),
+                 QStringLiteral("    <td><font size=\"6\"></font></td>"));
         QVERIFY(dialogs.shown.isEmpty());
     }
 };

@@ -144,8 +144,11 @@ class TstVerticalPublishing : public QObject, ServedFolder {
         QVERIFY(h.opne());
         QApplication::setActiveWindow(&h.vindauge);
         QTest::keyClick(&h.vindauge, Qt::Key_P, Qt::ControlModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(h.dialogs.texts(), QStringList{"Du har ikkje nettilgang."},
-                                  15000);
+        QTRY_COMPARE_WITH_TIMEOUT(h.dialogs.texts().size(), 1, 15000);
+        // the cause is named after the system's sentence
+        QVERIFY2(
+            h.dialogs.texts().first().startsWith("Du har ikkje nettilgang. Fekk ikkje kontakt"),
+            qPrintable(h.dialogs.texts().first()));
         QCOMPARE(web.publisher.state().waiting, 0);
     }
 };
