@@ -86,8 +86,8 @@ class FtpTestServer {
         if (interpreter.isEmpty()) // fails, naming the package
             return packageInstalled(QStringLiteral("python3-pyftpdlib"), QStringLiteral("python3"),
                                     {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
-        if (!arguments.value(1).isEmpty() &&
-            !packageInstalled(QStringLiteral("python3-openssl"), interpreter,
+        // The server script takes TLS_FTPHandler, which pyftpdlib has only with pyOpenSSL.
+        if (!packageInstalled(QStringLiteral("python3-openssl"), interpreter,
                               {QStringLiteral("-c"), QStringLiteral("import OpenSSL")}))
             return false;
         process.setStandardErrorFile(QProcess::nullDevice());
