@@ -4,6 +4,7 @@
 #include "store/file_transaction.h"
 #include "store/meet_tree.h"
 #include "store/save_leftovers.h"
+#include "store/staging_folders.h"
 
 StartupOutcome Oppstart(MainState &state, QString progkat, const Clock &clock) {
     StartupOutcome out;
@@ -15,6 +16,7 @@ StartupOutcome Oppstart(MainState &state, QString progkat, const Clock &clock) {
     state.Progkat = progkat;
     state.Year = quint16(clock.today().year());
     removeSaveLeftovers(progkat);
+    removeStagingFolders(progkat);
     note(completeFileTransaction(progkat));
 
     const Result<InstallSettings> settings = loadInstallSettings(progkat);

@@ -40,9 +40,9 @@ Result<UtovarImport> Les_inn_utovere_xlsx_fila(const QString &path, RegisterWork
     int last = work.register_.Siste_startnr;
     QSet<QString> known = registerKeys(athletes);
     UtovarImport out;
-    for (int r = 2; r <= s.rowCount(); ++r) {
+    for (int r : s.rowNumbers()) {
         const QStringList fields = s.row(r);
-        if (fields.join(QString()).trimmed().isEmpty())
+        if (r < 2 || fields.join(QString()).trimmed().isEmpty())
             continue;
         const auto value = [&](Felt felt) { return feltTekst(k->verdi(fields, felt)); };
         const std::optional<QString> year = fodselsaar(value(Felt::Fdato));

@@ -1,6 +1,7 @@
 #include "import/column_map.h"
 
 #include "store/catalogue.h"
+#include "store/classes.h"
 
 #include <QRegularExpression>
 
@@ -72,7 +73,7 @@ QString feltTekst(QString value) {
 std::optional<QString> fodselsaar(const QString &text) {
     const QString year = text.mid(text.lastIndexOf(u'.') + 1).trimmed();
     static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
-    if (!fourDigits.match(year).hasMatch())
+    if (!fourDigits.match(year).hasMatch() || !isPlausibleBirthYear(year))
         return std::nullopt;
     return year;
 }

@@ -57,6 +57,8 @@ QList<KommadeltLinje> splitRows(const QString &text, QChar separator) {
     const auto endRow = [&] {
         row.fields << field.trimmed();
         field.clear();
+        if (rows.size() > 1)
+            row.text.clear(); // shown for the first data row only; a large file is not kept twice
         if (row.fields.size() > 1 || !row.fields.first().isEmpty())
             rows << row;
         row = KommadeltLinje{line, {}, {}};

@@ -14,7 +14,7 @@
 // written as UTF-8 and read back as a single-byte code page ("Ã¸") is repaired.
 struct KommadeltLinje {
     int line = 0;       // the file's line number where the row begins
-    QString text;       // the row as written, after repair
+    QString text;       // the row as written, after repair (title and first row only)
     QStringList fields; // its fields, without quotes, trimmed
 };
 

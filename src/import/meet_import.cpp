@@ -1,11 +1,11 @@
 #include "import/meet_import.h"
 
 #include "admin/day_reshape.h"
-#include "admin/new_folder.h"
+#include "import/entry_folders.h"
 #include "import/entry_table.h"
+#include "import/meet_merge.h"
 #include "import/staged_meet.h"
 #include "store/class_update.h"
-#include "store/day_names.h"
 #include "store/meet_ops.h"
 #include "store/meet_tree.h"
 #include "store/name_check.h"
@@ -16,38 +16,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
+
+#include <cstdlib>
 
 namespace {
 
 const QString Avbrote = QStringLiteral("Oppretting av stevnet ble avbrutt.");
-
-QString folderDirectory(const Table &entries, int row, const QString &meetFolder,
-                        const TMeetInfo &info) {
-    if (info.Eindagstemne())
-        return meetFolder;
-    const QDate date = QDate::fromString(entries.cell(row, EntDato), QStringLiteral("dd.MM.yyyy"));
-    if (!date.isValid() || date < info.firstDate || date > info.lastDate)
-        return {};
-    return QDir(meetFolder).filePath(dayFolderName(date));
-}
-
-QStringList newHeader(const Table &entries, int row, bool outdoor) {
-    NewFolderChoice choice;
-    choice.group = entries.cell(row, EntStartkorttype).toInt() - 1;
-    choice.event = entries.cell(row, EntOvelse);
-    return newFolderHeaderLines(choice, outdoor);
-}
-
-TDeltakar athleteOf(const Table &entries, int row) {
-    TDeltakar a;
-    a.Starnr = entries.cell(row, EntStartnr);
-    a.Fornamn = entries.cell(row, EntFornavn);
-    a.Etternamn = entries.cell(row, EntEtternavn);
-    a.Klubb = entries.cell(row, EntKlubb);
-    a.FAar = entries.cell(row, EntAar);
-    a.Klasse = entries.cell(row, EntKlassekode);
-    return a;
-}
 
 Status updateClasses(const QStringList &paths, const AthleteRegister &reg, const Clock &clock,
                      bool nySesong) {
@@ -95,83 +70,142 @@ Status checkNames(const Pameldingar &p, const QString &progkat) {
     return Status::success();
 }
 
-// The files of the existing meet that the import adds to: every folder file of
-// every day folder of a meet of several days, copied into the staging folder.
-Status copyDayFolders(const QString &meetFolder, const TMeetInfo &info, const QString &staged) {
-    if (info.Eindagstemne())
+// The dates of an entry file are held to what the meet dialog lets a user type: a
+// meet of at most maxMeetDays days within one year, near the present season (the
+// season folder is the year of its first date, its day folders are named by day
+// and month).
+Status checkDates(const Pameldingar &p, const Clock &clock) {
+    QString refusal = meetLengthRefusal(p.firstDate, p.lastDate);
+    const int season = clock.today().year();
+    if (refusal.isEmpty() && p.firstDate.year() != p.lastDate.year())
+        refusal = QStringLiteral("Alle dagane i eit stevne må liggje i same år (%1 til %2).")
+                      .arg(meetDateText(p.firstDate), meetDateText(p.lastDate));
+    if (refusal.isEmpty() && std::abs(p.firstDate.year() - season) > 1)
+        refusal = QStringLiteral("Stevnedatoen %1 ligg ikkje i sesongen %2 eller eit år "
+                                 "før eller etter.")
+                      .arg(meetDateText(p.firstDate))
+                      .arg(season);
+    if (refusal.isEmpty())
         return Status::success();
-    for (const QString &directory : startCardDirectories(meetFolder, info)) {
-        const QString day = QFileInfo(directory).fileName();
-        if (!QDir(staged).mkpath(day))
-            return Status::failure(QStringLiteral("Kan ikke opprette dagmappa \"%1\".").arg(day));
-        for (const QString &name : QDir(directory).entryList(QDir::Files))
-            if (!QFile::copy(QDir(directory).filePath(name),
-                             QDir(staged).filePath(day + u'/' + name)))
-                return Status::failure(
-                    QStringLiteral("Kan ikke lese \"%1\".")
-                        .arg(QDir::toNativeSeparators(QDir(directory).filePath(name))));
-    }
-    return Status::success();
+    return Status::failure(
+        QStringLiteral("Datoane i påmeldingsfila kan ikke brukes. %1 %2").arg(refusal, Avbrote));
 }
 
-// Every start-card folder file below the staging folder.
-QStringList stagedFolderFiles(const QString &staged) {
-    QStringList paths;
-    for (const QString &file : relativeFiles(staged)) {
-        const QString name = QFileInfo(file).fileName();
-        if (name != QLatin1String("Rapport.ini") && name != QLatin1String("utoverliste.csv"))
-            paths << QDir(staged).filePath(file);
-    }
-    return paths;
+TMeetInfo newMeetInfo(const Pameldingar &p, const ImportOppsett &oppsett, const Clock &clock) {
+    TMeetInfo info = defaultMeetInfo(p.meetName, oppsett.klubbNamn, clock.today());
+    info.place = p.place;
+    info.firstDate = p.firstDate;
+    info.lastDate = p.lastDate;
+    return info;
 }
 
-// Builds the whole meet in the staging folder: register, Rapport.ini, day folders
-// and start-card folders, classes brought up to date.
-Status buildMeet(Pameldingar &p, const ImportOppsett &oppsett, StevneinfoStadfesting &stadfesting,
-                 const Clock &clock, bool existed, const QString &staged, ImportResultat &out) {
+Status runWork(const ImportOppsett &oppsett, const ImportWork &work) {
+    if (oppsett.arbeid)
+        return oppsett.arbeid(work);
+    const TaskProgress here;
+    return work(here);
+}
+
+// Writes the whole new meet into the staging folder: register, Rapport.ini, day
+// folders and start-card folders, classes brought up to date.
+Status writeMeet(Pameldingar &p, const ImportOppsett &oppsett, const Clock &clock,
+                 const QString &staged, ImportResultat &out, const TaskProgress &progress) {
+    progress.step(QStringLiteral("Gir startnummer …"));
     sortEntriesByClub(p.entries);
     Result<AthleteRegister> reg =
         Lag_startnummer(p.entries, oppsett.mode, oppsett.numbers, registerPath(staged));
     if (!reg.ok())
         return reg.status;
     out.register_ = reg.value;
-    out.info = defaultMeetInfo(p.meetName, oppsett.klubbNamn, clock.today());
-    out.info.place = p.place;
-    out.info.firstDate = p.firstDate;
-    out.info.lastDate = p.lastDate;
-    if (!stadfesting.stadfest(out.info))
-        return Status::failure(Avbrote);
     Status status = writeMeetInfo(meetInfoPath(staged), out.info);
-    if (status.ok() && !existed && p.firstDate != p.lastDate)
+    if (status.ok() && p.firstDate != p.lastDate)
         status = makeDayFolders(staged, p.firstDate, p.lastDate);
-    if (status.ok() && existed)
-        status = copyDayFolders(out.meetFolder, out.info, staged);
     if (!status.ok())
         return status;
-    const Result<Startmapper> folders = Opprett_Startmapper_Xml(p.entries, staged, out.info);
+    const Result<Startmapper> folders =
+        Opprett_Startmapper_Xml(p.entries, staged, out.info, &progress);
     if (!folders.ok())
         return folders.status;
     out.folders = folders.value.names;
-    if (existed || out.info.Eindagstemne())
-        return updateClasses(stagedFolderFiles(staged), out.register_, clock, oppsett.nySesong);
+    if (progress.cancelled())
+        return Status::failure(Avbrote);
+    progress.step(QStringLiteral("Oppdaterer klassane …"));
+    if (out.info.Eindagstemne())
+        return updateClasses(folders.value.paths, out.register_, clock, oppsett.nySesong);
     return Status::success();
+}
+
+// Builds the whole new meet in the staging folder once the user has confirmed its
+// meet information.
+Status buildMeet(Pameldingar &p, const ImportOppsett &oppsett, StevneinfoStadfesting &stadfesting,
+                 const Clock &clock, const QString &staged, ImportResultat &out) {
+    out.info = newMeetInfo(p, oppsett, clock);
+    if (!stadfesting.stadfest(out.info))
+        return Status::failure(Avbrote);
+    return runWork(oppsett, [&](const TaskProgress &progress) {
+        return writeMeet(p, oppsett, clock, staged, out, progress);
+    });
+}
+
+// Imports into a meet that exists by merging the entries into it, after the user
+// has seen what changes.
+void mergeIntoMeet(Pameldingar &p, const ImportOppsett &oppsett, StevneinfoStadfesting &stadfesting,
+                   UserDialogs &dialogs, const Clock &clock, ImportResultat &out) {
+    const bool infoExisted = QFileInfo::exists(meetInfoPath(out.meetFolder));
+    Result<TMeetInfo> info{newMeetInfo(p, oppsett, clock), {}};
+    if (infoExisted)
+        info = readMeetInfo(meetInfoPath(out.meetFolder), oppsett.klubbNamn, clock);
+    if (!info.ok())
+        return dialogs.error(info.status.message + QStringLiteral(" ") + Avbrote);
+    if (!infoExisted && !stadfesting.stadfest(info.value)) {
+        out.utfall = ImportUtfall::Avbrote;
+        return dialogs.information(Avbrote);
+    }
+    Result<MeetMerge> merge;
+    const Status planned = runWork(oppsett, [&](const TaskProgress &progress) {
+        progress.step(QStringLiteral("Samanliknar påmeldingane med stevnet …"));
+        sortEntriesByClub(p.entries);
+        merge = planMerge(p.entries, {out.meetFolder, info.value, &clock, oppsett.nySesong});
+        return merge.status;
+    });
+    if (!planned.ok())
+        return dialogs.error(planned.message);
+    if (!dialogs.confirm(mergeQuestion(merge.value.counts))) {
+        out.utfall = ImportUtfall::Avbrote;
+        return dialogs.information(Avbrote);
+    }
+    Status status = runWork(oppsett, [&](const TaskProgress &progress) {
+        progress.step(QStringLiteral("Skriv startkortmappene …"));
+        return applyMerge(merge.value, out.meetFolder);
+    });
+    if (status.ok() && !infoExisted)
+        status = writeMeetInfo(meetInfoPath(out.meetFolder), info.value);
+    if (!status.ok())
+        return dialogs.error(status.message);
+    out.utfall = ImportUtfall::Oppretta;
+    out.info = info.value;
+    out.register_ = merge.value.register_;
+    out.folders = merge.value.folders;
 }
 
 } // namespace
 
 Result<Startmapper> Opprett_Startmapper_Xml(const Table &entries, const QString &meetFolder,
-                                            const TMeetInfo &info) {
+                                            const TMeetInfo &info, const TaskProgress *progress) {
     Startmapper made;
     QMap<QString, QStringList> files;
+    QSet<QString> placed; // one line per athlete per folder
     for (int row = 1; row < entries.rowCount(); ++row) {
-        const QString directory = folderDirectory(entries, row, meetFolder, info);
+        if (progress && row % 5000 == 0) {
+            progress->step(QStringLiteral("Lagar startkortmappene: %1 av %2 påmeldingar …")
+                               .arg(row)
+                               .arg(entries.rowCount() - 1));
+            if (progress->cancelled())
+                return {{}, Status::failure(Avbrote)};
+        }
+        const QString directory = entryFolderDirectory(entries, row, meetFolder, info);
         if (directory.isEmpty())
-            return {{},
-                    Status::failure(QStringLiteral("Påmeldinga av %1 %2 til \"%3\" har ingen "
-                                                   "dato innenfor stevnet.")
-                                        .arg(entries.cell(row, EntFornavn),
-                                             entries.cell(row, EntEtternavn),
-                                             entries.cell(row, EntMappenamn)))};
+            return {{}, Status::failure(entryOutsideMeet(entries, row))};
         const QString name = entries.cell(row, EntMappenamn);
         if (!isSafeImportName(name))
             return {
@@ -180,7 +214,7 @@ Result<Startmapper> Opprett_Startmapper_Xml(const Table &entries, const QString 
                     QStringLiteral("Mappenavnet \"%1\" kan ikke brukes som filnavn.").arg(name))};
         const QString path = folderFilePath(directory, name);
         if (!files.contains(path)) {
-            Result<QStringList> existing{newHeader(entries, row, info.outdoor), {}};
+            Result<QStringList> existing{newEntryFolderHeader(entries, row, info.outdoor), {}};
             if (QFile::exists(path))
                 existing = readTextLines(path);
             if (!existing.ok())
@@ -190,10 +224,16 @@ Result<Startmapper> Opprett_Startmapper_Xml(const Table &entries, const QString 
             if (!made.names.contains(name))
                 made.names << name;
         }
-        files[path] << athleteOf(entries, row).toLine();
+        const TDeltakar athlete = entryAthlete(entries, row);
+        if (!placed.contains(path + u'\n' + athlete.Starnr)) {
+            placed.insert(path + u'\n' + athlete.Starnr);
+            files[path] << athlete.toLine();
+        }
     }
+    if (progress)
+        progress->step(QStringLiteral("Skriv %1 startkortmapper …").arg(made.paths.size()));
     for (const QString &path : made.paths) {
-        const Status written = writeTextLines(path, files.value(path));
+        const Status written = writeTextLines(path, files.take(path));
         if (!written.ok())
             return {{}, written};
     }
@@ -205,36 +245,34 @@ ImportResultat Opprett_stevne_fra_pameldingar(Pameldingar p, const ImportOppsett
                                               UserDialogs &dialogs, const Clock &clock) {
     ImportResultat out;
     trimNames(p);
-    const Status names = checkNames(p, oppsett.progkat);
-    if (!names.ok()) {
-        dialogs.error(names.message);
+    Status status = checkNames(p, oppsett.progkat);
+    if (status.ok())
+        status = checkDates(p, clock);
+    if (!status.ok()) {
+        dialogs.error(status.message);
         return out;
     }
     const QString season = seasonPath(oppsett.progkat, p.firstDate.year());
     out.meetFolder = meetPath(oppsett.progkat, p.firstDate.year(), p.meetName);
-    const bool existed = QDir(out.meetFolder).exists();
-    if (existed && !dialogs.confirm(QStringLiteral(
-                       "Stevnet du prøver å opprette eksisterer alt. Vil du forsette?"))) {
-        dialogs.information(Avbrote);
-        out.utfall = ImportUtfall::Avbrote;
+    if (QDir(out.meetFolder).exists()) {
+        mergeIntoMeet(p, oppsett, stadfesting, dialogs, clock, out);
         return out;
     }
     const bool seasonExisted = QDir(season).exists();
-    Status status = createSeasonFolders(oppsett.progkat, p.firstDate.year());
+    status = createSeasonFolders(oppsett.progkat, p.firstDate.year());
     Result<StagedMeet> staged;
     if (status.ok()) {
         staged = StagedMeet::begin(season);
         status = staged.status;
     }
     if (status.ok()) {
-        status = buildMeet(p, oppsett, stadfesting, clock, existed, staged.value.dir(), out);
+        status = buildMeet(p, oppsett, stadfesting, clock, staged.value.dir(), out);
         // Messages name the files where the user knows them, not in the staging folder.
         status.message.replace(QDir::toNativeSeparators(staged.value.dir()),
                                QDir::toNativeSeparators(out.meetFolder));
     }
     if (status.ok())
-        status = existed ? staged.value.commitInto(out.meetFolder)
-                         : staged.value.commitNew(out.meetFolder);
+        status = staged.value.commitNew(out.meetFolder);
     staged.value.discard();
     if (status.ok()) {
         out.utfall = ImportUtfall::Oppretta;

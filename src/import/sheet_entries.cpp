@@ -154,6 +154,23 @@ Result<Pameldingar> readRows(const Kjelde &kjelde, const QList<Datarad> &rows, c
     return EntryRows(kjelde, *val, ask).read(rows);
 }
 
+// The column titles are looked for in row 1 only; a sheet that has them further
+// down is told where.
+QString titlesNotInRowOne(const QString &path, const Regneark &sheet) {
+    const QString names = QStringLiteral("Fornavn, Etternavn, Fødselsdato, Kjønn, Klubb, Øvelse, "
+                                         "Klasse, Dato");
+    for (int r : sheet.rowNumbers())
+        if (r > 1 && r <= 50 && kolonnarFraTittelrad(sheet.row(r), false) != Kolonnar())
+            return QStringLiteral("Kolonnetitlane (%1) må stå i rad 1 i regnearket \"%2\", men "
+                                  "står i rad %3. Flytt dei til rad 1. Oppretting av stevnet "
+                                  "ble avbrutt.")
+                .arg(names, QDir::toNativeSeparators(path))
+                .arg(r);
+    return QStringLiteral("Rad 1 i regnearket \"%1\" har ingen av kolonnetitlane %2; dei må stå i "
+                          "rad 1. Oppretting av stevnet ble avbrutt.")
+        .arg(QDir::toNativeSeparators(path), names);
+}
+
 } // namespace
 
 Result<Pameldingar> Les_gjennom_cvs_fila(const QString &path, SheetAsk ask) {
@@ -172,13 +189,19 @@ Result<Pameldingar> Les_gjennom_xlsx_fila(const QString &path, SheetAsk ask) {
     const Result<Regneark> sheet = lesRegneark(path);
     if (!sheet.ok())
         return {{}, sheet.status};
+    return Les_gjennom_regneark(path, sheet.value, ask);
+}
+
+Result<Pameldingar> Les_gjennom_regneark(const QString &path, const Regneark &sheet, SheetAsk ask) {
+    const Kolonnar found = kolonnarFraTittelrad(sheet.row(1), false);
+    if (found == Kolonnar())
+        return {{}, Status::failure(titlesNotInRowOne(path, sheet))};
     QList<Datarad> rows;
-    for (int r = 2; r <= sheet.value.rowCount(); ++r) {
-        const QStringList fields = sheet.value.row(r);
-        if (!fields.join(QString()).trimmed().isEmpty())
+    for (int r : sheet.rowNumbers()) {
+        const QStringList fields = sheet.row(r);
+        if (r >= 2 && !fields.join(QString()).trimmed().isEmpty())
             rows << Datarad{r, fields};
     }
     const QString raw = rows.isEmpty() ? QString() : rows.first().fields.join(u',');
-    return readRows({path, QStringLiteral("rad"), true}, rows, raw,
-                    kolonnarFraTittelrad(sheet.value.row(1), false), ask);
+    return readRows({path, QStringLiteral("rad"), true}, rows, raw, found, ask);
 }

@@ -19,3 +19,8 @@ struct SheetAsk {
 
 Result<Pameldingar> Les_gjennom_cvs_fila(const QString &path, SheetAsk ask);
 Result<Pameldingar> Les_gjennom_xlsx_fila(const QString &path, SheetAsk ask);
+
+// The entries of the spreadsheet at `path`, already read (a large sheet is read on
+// a worker, the check dialog then runs here). The column titles stand in row 1.
+class Regneark;
+Result<Pameldingar> Les_gjennom_regneark(const QString &path, const Regneark &sheet, SheetAsk ask);

@@ -1,5 +1,7 @@
 #include "import/xlsx_reader.h"
 
+#include "store/task_progress.h"
+
 #include <QDate>
 #include <QDir>
 #include <QHash>
@@ -13,9 +15,9 @@
 #include <optional>
 
 QString Regneark::cell(int row, int column) const {
-    if (row < 1 || row > rowCount() || column < 1)
+    if (column < 1)
         return {};
-    return rows_[row - 1].value(column - 1);
+    return rows_.value(row).value(column - 1);
 }
 
 QStringList Regneark::row(int row) const {
@@ -26,9 +28,9 @@ QStringList Regneark::row(int row) const {
 }
 
 void Regneark::setCell(int row, int column, const QString &value) {
-    while (rowCount() < row)
-        rows_.append(QStringList());
-    QStringList &cells = rows_[row - 1];
+    if (value.isEmpty() || column > maxColumns || row < 1 || column < 1)
+        return;
+    QStringList &cells = rows_[row];
     while (cells.size() < column)
         cells.append(QString());
     cells[column - 1] = value;
@@ -245,10 +247,13 @@ bool parseReference(QStringView ref, int &row, int &column) {
 
 class SheetReader {
   public:
-    SheetReader(const QStringList &strings, const QSet<int> &dateStyles, bool date1904)
-        : strings_(strings), dateStyles_(dateStyles), date1904_(date1904) {}
+    SheetReader(const QStringList &strings, const QSet<int> &dateStyles, bool date1904,
+                const TaskProgress *progress)
+        : strings_(strings), dateStyles_(dateStyles), date1904_(date1904), progress_(progress) {}
 
+    // False when the sheet is not well-formed or the user cancelled (cancelled()).
     bool read(const QByteArray &xml, Regneark &out);
+    bool cancelled() const { return progress_ && progress_->cancelled(); }
 
   private:
     void readCell(QXmlStreamReader &r, Regneark &out);
@@ -256,6 +261,8 @@ class SheetReader {
     const QStringList &strings_;
     const QSet<int> &dateStyles_;
     bool date1904_;
+    const TaskProgress *progress_;
+    int rowsRead_ = 0;
     int row_ = 0;
     int column_ = 0;
 };
@@ -312,6 +319,11 @@ bool SheetReader::read(const QByteArray &xml, Regneark &out) {
             const int number = r.attributes().value("r").toInt(&ok);
             row_ = ok && number > 0 ? number : row_ + 1;
             column_ = 0;
+            if (progress_ && ++rowsRead_ % 1000 == 0) {
+                progress_->step(QStringLiteral("Les rad %1 i regnearket …").arg(rowsRead_));
+                if (cancelled())
+                    return false;
+            }
         } else if (r.name() == QLatin1String("c") && row_ > 0) {
             readCell(r, out);
         }
@@ -321,7 +333,11 @@ bool SheetReader::read(const QByteArray &xml, Regneark &out) {
 
 } // namespace
 
-Result<Regneark> lesRegneark(const QString &path) {
+QString regnearkAvbrote() {
+    return QStringLiteral("Innlesinga vart avbroten.");
+}
+
+Result<Regneark> lesRegneark(const QString &path, const TaskProgress *progress) {
     if (!QFile::exists(path))
         return {{}, Status::failure(QStringLiteral("Filen eksisterer ikke."))};
     QuaZip zip(path);
@@ -348,7 +364,8 @@ Result<Regneark> lesRegneark(const QString &path) {
     const std::optional<QByteArray> stylesXml = part(zip, book.stylesPath);
     const QSet<int> dateStyles = stylesXml ? readDateStyles(*stylesXml) : QSet<int>();
     Regneark sheet;
-    if (!SheetReader(strings, dateStyles, book.date1904).read(*sheetXml, sheet))
-        return {{}, notWorkbook(path)};
+    SheetReader reader(strings, dateStyles, book.date1904, progress);
+    if (!reader.read(*sheetXml, sheet))
+        return {{}, reader.cancelled() ? Status::failure(regnearkAvbrote()) : notWorkbook(path)};
     return {sheet, {}};
 }

@@ -3,6 +3,7 @@
 #include "import/csv_reader.h"
 #include "import/entry_table.h"
 #include "store/catalogue.h"
+#include "store/classes.h"
 #include "store/name_check.h"
 #include "store/user_dialogs.h"
 
@@ -106,6 +107,12 @@ void Reader::startElement() {
 }
 
 Status Reader::addEntry() {
+    if (!entry_.Aar.isEmpty() && !isPlausibleBirthYear(entry_.Aar))
+        return Status::failure(
+            lineMessage(path_, xml_.lineNumber(),
+                        QStringLiteral("fødselsåret \"%1\" til %2 %3 kan ikke stemme (det må ligge "
+                                       "mellom 1900 og 2099).")
+                            .arg(entry_.Aar, entry_.Fornavn, entry_.Etternavn)));
     const QString folder = entry_.Ovelse + u' ' + entry_.Klasse;
     if (!isSafeImportName(folder))
         return Status::failure(lineMessage(
@@ -156,6 +163,12 @@ Result<Pameldingar> Reader::read(const QByteArray &bytes) {
                 Status::failure(
                     lineMessage(path_, xml_.lineNumber(),
                                 QStringLiteral("ugyldig XML (%1).").arg(xml_.errorString())))};
+    if (dateLine_ == 0)
+        return {{},
+                Status::failure(QStringLiteral("Påmeldingsfila \"%1\" har ikkje noko stevne "
+                                               "(elementet Competition med namn og dato). "
+                                               "Ingenting er importert.")
+                                    .arg(QDir::toNativeSeparators(path_)))};
     if (!isSafeImportName(out_.meetName))
         return {{},
                 Status::failure(
@@ -196,6 +209,10 @@ Result<Pameldingar> Les_gjennom_fila(const QString &path, UkjendtOvelseSporsmal 
     if (!lest.ok())
         return {{}, lest.status};
     QByteArray bytes = lest.value;
+    if (bytes.trimmed().isEmpty())
+        return {{},
+                Status::failure(QStringLiteral("Påmeldingsfila \"%1\" er tom.")
+                                    .arg(QDir::toNativeSeparators(path)))};
     const QByteArray bom("\xEF\xBB\xBF");
     if (!(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes).startsWith("<?xml"))
         dialogs.warning(QStringLiteral("Dette er ikke et XML-dokument"));

@@ -5,7 +5,12 @@
 std::optional<int> tolkFodselsaar(const QString &birthYear) {
     bool ok = false;
     const int year = birthYear.toInt(&ok);
-    return ok ? std::optional<int>(year) : std::nullopt;
+    return ok && year >= 0 && year <= 9999 ? std::optional<int>(year) : std::nullopt;
+}
+
+bool isPlausibleBirthYear(const QString &birthYear) {
+    const std::optional<int> year = tolkFodselsaar(birthYear);
+    return year && *year >= 1900 && *year <= 2099;
 }
 
 int FinnAlder(const QString &birthYear, const Clock &clock) {

@@ -9,8 +9,11 @@
 
 // Year of today minus the birth year; 0 when the text is not an integer.
 int FinnAlder(const QString &birthYear, const Clock &clock);
-// The birth year as a number, or nothing when the text is not an integer.
+// The birth year as a number, or nothing when the text is not an integer from 0 to
+// 9999 (so that no age computed from it can overflow).
 std::optional<int> tolkFodselsaar(const QString &birthYear);
+// Whether an entry file's birth year can be an athlete's: from 1900 to 2099.
+bool isPlausibleBirthYear(const QString &birthYear);
 // Age in the running season: year of today minus the birth year, plus 1 while the
 // new-season option is ticked; nothing when the birth year is not an integer.
 std::optional<int> sesongAlder(const QString &birthYear, const Clock &clock, bool nySesong);

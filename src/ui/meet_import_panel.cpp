@@ -3,8 +3,10 @@
 #include "admin/main_state.h"
 #include "import/meet_import.h"
 #include "import/sheet_entries.h"
+#include "import/xlsx_reader.h"
 #include "store/number_range.h"
 #include "store/user_dialogs.h"
+#include "ui/background_task.h"
 #include "ui/file_choice.h"
 #include "ui/format_check_dialogs.h"
 #include "ui/meet_info_dialog.h"
@@ -139,15 +141,29 @@ Result<Pameldingar> TImportPanel::lesFil(const QString &path) {
     const QString suffix = path.mid(path.lastIndexOf(u'.'));
     ProgressShown progress(window());
     const SheetAsk ask{*Form_Sjekk_Format, *Form_ukjendt_ovelse, progress};
+    Pameldingar stopped;
+    stopped.avbrote = true;
     if (suffix == QLatin1String(".xml"))
         return Les_gjennom_fila(path, *Form_ukjendt_ovelse, dialogs_);
     if (suffix == QLatin1String(".csv"))
         return Les_gjennom_cvs_fila(path, ask);
-    if (suffix == QLatin1String(".xlsx"))
-        return Les_gjennom_xlsx_fila(path, ask);
+    if (suffix == QLatin1String(".xlsx")) {
+        // The package is unpacked and the sheet read on a worker; the window keeps
+        // painting and "Avbryt" stops the read.
+        Result<Regneark> sheet;
+        const Status read = kjorMedFramdrift(window(), QStringLiteral("Importer stevne"),
+                                             [&path, &sheet](const TaskProgress &p) {
+                                                 p.step(QStringLiteral("Les regnearket …"));
+                                                 sheet = lesRegneark(path, &p);
+                                                 return sheet.status;
+                                             });
+        if (read.message == regnearkAvbrote())
+            return {stopped, {}};
+        if (!read.ok())
+            return {{}, read};
+        return Les_gjennom_regneark(path, sheet.value, ask);
+    }
     dialogs_.information(QStringLiteral("Ukjendt filformat. Oppretting av stevnet ble avbrutt."));
-    Pameldingar stopped;
-    stopped.avbrote = true;
     return {stopped, {}};
 }
 
@@ -185,6 +201,9 @@ void TImportPanel::Button_Sok_i_XmlClick() {
     }
     if (read.value.avbrote)
         return;
+    oppsett.arbeid = [this](const ImportWork &work) {
+        return kjorMedFramdrift(window(), QStringLiteral("Importer stevne"), work);
+    };
     InfoConfirm confirm(info_, state_.installation);
     const ImportResultat made =
         Opprett_stevne_fra_pameldingar(read.value, oppsett, confirm, dialogs_, clock_);

@@ -4,6 +4,7 @@
 #include "tools/files.h"
 #include "tools/spreadsheet.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +74,8 @@ class TstSheetImport : public QObject {
     void stopsWhenCancelled();
     void readsSpreadsheet();
     void spreadsheetColumnsByTitle();
+    void spreadsheetTitlesBelowRowOne_data();
+    void spreadsheetTitlesBelowRowOne();
     void athleteSheetRefusesUnreadableBirthDate();
 
   private:
@@ -250,6 +253,33 @@ void TstSheetImport::spreadsheetColumnsByTitle() {
     QCOMPARE(entry(read.value.entries, 1),
              (QStringList{"Per", "Li", "Lyn", "2012", "G", "Gutter 14", "G 14", "Spyd",
                           "Spyd Gutter 14", "2", "14.06.2026"}));
+}
+
+void TstSheetImport::spreadsheetTitlesBelowRowOne_data() {
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("titles in row 3")
+        << "ws['A1'] = 'Påmeldingar til sommarstemnet'\n"
+           "ws.append([])\n"
+           "ws.append(['Fornavn','Etternavn','Fødselsdato','Kjønn','Klubb','Øvelse'])\n"
+           "ws.append(['Per','Li',2012,'M','Lyn','Kule'])\n"
+        << "må stå i rad 1 i regnearket \"%1\", men står i rad 3";
+    QTest::newRow("no titles at all") << "ws.append(['Per','Li',2012,'M','Lyn','Kule'])\n"
+                                      << "Rad 1 i regnearket \"%1\" har ingen av kolonnetitlane";
+}
+
+// A sheet whose column titles are not in row 1 is refused with where they belong.
+void TstSheetImport::spreadsheetTitlesBelowRowOne() {
+    QFETCH(QString, rows);
+    QFETCH(QString, message);
+    const QString path = dir_.filePath("tittel.xlsx");
+    lagXlsx(path, rows);
+    Ask ask;
+    const Result<Pameldingar> read = Les_gjennom_xlsx_fila(path, ask.ask());
+    QVERIFY(!read.ok());
+    QVERIFY2(read.status.message.contains(message.arg(QDir::toNativeSeparators(path))),
+             qPrintable(read.status.message));
+    QVERIFY(ask.format.raw.isEmpty());
 }
 
 namespace {

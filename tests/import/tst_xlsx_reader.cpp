@@ -1,4 +1,5 @@
 #include "import/xlsx_reader.h"
+#include "store/task_progress.h"
 #include "tools/files.h"
 #include "tools/spreadsheet.h"
 
@@ -14,6 +15,8 @@ class TstXlsxReader : public QObject {
     void readsSecondSheetOrderAndInlineStrings();
     void refusesBadFiles_data();
     void refusesBadFiles();
+    void farCellCostsNothing();
+    void readReportsProgressAndStops();
 
   private:
     QTemporaryDir dir_;
@@ -124,6 +127,48 @@ void TstXlsxReader::refusesBadFiles() {
     QVERIFY2(read.status.message.contains(message), qPrintable(read.status.message));
     if (make != QLatin1String("missing"))
         QVERIFY2(read.status.message.contains(make + ".xlsx"), qPrintable(read.status.message));
+}
+
+// One stray cell at the last place a sheet can have (XFD1048576) makes the used
+// range enormous; only the cells the sheet holds are kept, and none beyond the
+// columns a field can be chosen from.
+void TstXlsxReader::farCellCostsNothing() {
+    const QString path = dir_.filePath("langt_ute.xlsx");
+    lagXlsx(path, QStringLiteral("ws.append(['Fornavn', 'Etternavn'])\n"
+                                 "ws.append(['Per', 'Li'])\n"
+                                 "ws['XFD1048576'] = 'x'\n"
+                                 "ws['CV7'] = 'kolonne 100'\n"));
+    const Result<Regneark> read = lesRegneark(path);
+    QVERIFY2(read.ok(), qPrintable(read.status.message));
+    const Regneark &s = read.value;
+    QCOMPARE(s.rowNumbers(), (QList<int>{1, 2, 7}));
+    QCOMPARE(s.columnCount(), Regneark::maxColumns);
+    QCOMPARE(s.cell(7, 100), QStringLiteral("kolonne 100"));
+    QCOMPARE(s.cell(1048576, 16384), QString());
+    QCOMPARE(s.row(2).size(), Regneark::maxColumns);
+}
+
+// A long sheet tells how far it has come and stops when asked.
+void TstXlsxReader::readReportsProgressAndStops() {
+    const QString path = dir_.filePath("lang.xlsx");
+    lagXlsx(path, QStringLiteral("for r in range(1, 3001):\n"
+                                 "    ws.append(['Navn %d' % r, r])\n"));
+    TaskProgress progress;
+    QStringList steps;
+    progress.onStep = [&](const QString &text) {
+        steps << text;
+        if (steps.size() == 2)
+            progress.cancel = true;
+    };
+    const Result<Regneark> stopped = lesRegneark(path, &progress);
+    QCOMPARE(steps, (QStringList{"Les rad 1000 i regnearket …", "Les rad 2000 i regnearket …"}));
+    QCOMPARE(stopped.status.message, regnearkAvbrote());
+
+    progress.cancel = false;
+    progress.onStep = {};
+    const Result<Regneark> whole = lesRegneark(path, &progress);
+    QVERIFY(whole.ok());
+    QCOMPARE(whole.value.cell(3000, 1), QStringLiteral("Navn 3000"));
 }
 
 QTEST_GUILESS_MAIN(TstXlsxReader)

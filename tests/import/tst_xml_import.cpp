@@ -55,6 +55,8 @@ class TstXmlImport : public QObject {
     void refusesUnsafeNames_data();
     void refusesUnsafeNames();
     void namesAreTrimmed();
+    void refusesDatesTheMeetDialogRefuses_data();
+    void refusesDatesTheMeetDialogRefuses();
     void readsCp1252WithoutDeclaration();
     void refusesCutOffFile_data();
     void refusesCutOffFile();
@@ -173,17 +175,27 @@ void TstXmlImport::refusesBadFiles_data() {
                                        << "på linje 8: mappenavnet \"60 meter ../../x\"";
     QTest::newRow("missing") << "import/none.xml"
                              << "Filen eksisterer ikke.";
+    QTest::newRow("empty") << "import/empty.xml"
+                           << "import/empty.xml\" er tom.";
+    QTest::newRow("no meet") << "import/nomeet.xml"
+                             << "import/nomeet.xml\" har ikkje noko stevne";
+    QTest::newRow("birth year far out")
+        << "import/badyear.xml"
+        << "på linje 28: fødselsåret \"-2147483648\" til Kari Dal kan ikke stemme";
 }
 
 void TstXmlImport::refusesBadFiles() {
     QFETCH(QString, file);
     QFETCH(QString, message);
     ScriptedChoice choice;
+    choice.answers << UkjendtVal{QStringLiteral("3"), QStringLiteral("3000 meter")};
     ScriptedDialogs dialogs;
     const Result<Pameldingar> read = Les_gjennom_fila(fixture(file), choice, dialogs);
     QVERIFY(!read.ok());
     QVERIFY2(read.status.message.contains(message), qPrintable(read.status.message));
+    QVERIFY2(!read.status.message.contains("linje 0"), qPrintable(read.status.message));
     QCOMPARE(read.value.entries.rowCount(), 0);
+    QCOMPARE(dialogs.texts(), QStringList()); // the one message is the status
 }
 
 namespace {
@@ -253,6 +265,8 @@ void TstXmlImport::createsMeetOnDisk() {
     QCOMPARE(info.value, imp.result.info);
 }
 
+// Importing into a meet that exists asks first, with what the import would do; a
+// file in the meet folder that is not a start-card folder is no business of the import.
 void TstXmlImport::existingMeetAskedFirst() {
     QTemporaryDir dir;
     const QString meet = meetPath(dir.path(), 2026, QStringLiteral("Vårstevnet"));
@@ -264,17 +278,20 @@ void TstXmlImport::existingMeetAskedFirst() {
     declined.dialogs.answers << false;
     importNormal(dir.path(), declined);
     QCOMPARE(declined.result.utfall, ImportUtfall::Avbrote);
-    QCOMPARE(declined.dialogs.texts(),
-             (QStringList{"Stevnet du prøver å opprette eksisterer alt. Vil du forsette?",
-                          "Oppretting av stevnet ble avbrutt."}));
+    QCOMPARE(declined.dialogs.texts().size(), 2);
+    QVERIFY(declined.dialogs.texts().first().startsWith(
+        "Stevnet du prøver å opprette eksisterer alt. "));
+    QVERIFY(declined.dialogs.texts().first().contains("Nye påmeldingar: 6\n"));
+    QCOMPARE(declined.dialogs.texts().last(), "Oppretting av stevnet ble avbrutt.");
     QCOMPARE(QDir(meet).entryList(QDir::Files), QStringList{"Gammal.txt"});
 
     Imported accepted;
     importNormal(dir.path(), accepted);
     QCOMPARE(accepted.result.utfall, ImportUtfall::Oppretta);
-    QVERIFY(!QFile::exists(meet + "/Gammal.txt"));
+    QCOMPARE(readBytes(meet + "/Gammal.txt"), cp1252("Kule\r\n"));
     QVERIFY(QFile::exists(meet + "/06-07/Dag.txt"));
     QVERIFY(QFile::exists(meet + "/Lengde J15.txt"));
+    QVERIFY(QFile::exists(meet + "/Rapport.ini"));
 }
 
 void TstXmlImport::seriesNumbering() {
@@ -434,11 +451,6 @@ void prepareMeet(const QString &meet) {
                       "7;Per;Li;Lyn;2012;G-13;;;;\r\n"));
 }
 
-class StopAtInfo : public StevneinfoStadfesting {
-  public:
-    bool stadfest(TMeetInfo &) override { return false; }
-};
-
 Pameldingar twoDays() {
     Pameldingar p{"Vårstevnet", "Ås", QDate(2026, 6, 6), QDate(2026, 6, 7), newEntryTable()};
     p.entries.insertRow(1, {"", "Ola", "Berg", "Tind", "2012", "G", "G14", "G-14", "Lengde",
@@ -457,8 +469,8 @@ void TstXmlImport::failedReimportLeavesMeetAsItWas_data() {
                                                    << "har ingen dato innenfor stevnet";
     QTest::newRow("day folder with a bad birth year") << "year"
                                                       << "er ikkje eit tal";
-    QTest::newRow("stopped at the meet information") << "info"
-                                                     << "Oppretting av stevnet ble avbrutt.";
+    QTest::newRow("stopped at the summary") << "summary"
+                                            << "Oppretting av stevnet ble avbrutt.";
 }
 
 // Answering "Ja" to importing into a prepared meet and then failing part-way leaves
@@ -480,19 +492,18 @@ void TstXmlImport::failedReimportLeavesMeetAsItWas() {
     ImportOppsett oppsett;
     oppsett.progkat = dir.path();
     KeepInfo keep;
-    StopAtInfo stop;
     ScriptedDialogs dialogs;
-    StevneinfoStadfesting &info =
-        fault == QLatin1String("info") ? static_cast<StevneinfoStadfesting &>(stop) : keep;
+    if (fault == QLatin1String("summary"))
+        dialogs.answers << false;
     const ImportResultat result =
-        Opprett_stevne_fra_pameldingar(p, oppsett, info, dialogs, FixedClock(QDate(2026, 5, 1)));
+        Opprett_stevne_fra_pameldingar(p, oppsett, keep, dialogs, FixedClock(QDate(2026, 5, 1)));
     QVERIFY(result.utfall != ImportUtfall::Oppretta);
     QVERIFY2(dialogs.texts().last().contains(message), qPrintable(dialogs.texts().join(u'|')));
     QVERIFY(!dialogs.texts().last().contains("~import"));
     QCOMPARE(snapshot(meet), before);
     QCOMPARE(QDir(dir.path() + "/2026")
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             (QStringList{"Resultatliste", "Vårstevnet"}));
+             QStringList{"Vårstevnet"});
 }
 
 void TstXmlImport::failedNewImportLeavesNothing() {
@@ -546,8 +557,10 @@ void TstXmlImport::seriesRepeatsAndNamesakes() {
         cp1252("Spyd\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n7;Per;Li;Aske;2012;G-14;;;;\r\n"));
 }
 
-// A second import into a meet of several days joins the day folders and brings the
-// class of every folder of every day up to date, also files it did not write.
+// A second import into a meet of several days joins its day folders: athletes keep
+// their numbers, new ones follow the highest, an untyped athlete the file no longer
+// lists leaves his folder, and the class of every untyped line of every day is
+// brought up to date, also in files the import does not name.
 void TstXmlImport::reimportUpdatesEveryDayFolder() {
     QTemporaryDir dir;
     const QString meet = meetPath(dir.path(), 2026, QStringLiteral("Vårstevnet"));
@@ -555,6 +568,7 @@ void TstXmlImport::reimportUpdatesEveryDayFolder() {
     writeBytes(
         meet + "/06-06/Gammal.txt",
         cp1252("Spyd\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n9;Odd;Ås;Lyn;2012;G-13;;;;\r\n"));
+    const QByteArray rootFolder = readBytes(meet + "/Kule G14.txt");
     ImportOppsett oppsett;
     oppsett.progkat = dir.path();
     KeepInfo keep;
@@ -562,21 +576,26 @@ void TstXmlImport::reimportUpdatesEveryDayFolder() {
     const ImportResultat result = Opprett_stevne_fra_pameldingar(twoDays(), oppsett, keep, dialogs,
                                                                  FixedClock(QDate(2026, 5, 1)));
     QCOMPARE(result.utfall, ImportUtfall::Oppretta);
-    QCOMPARE(dialogs.texts(),
-             QStringList{"Stevnet du prøver å opprette eksisterer alt. Vil du forsette?"});
-    QVERIFY(!QFile::exists(meet + "/Kule G14.txt"));
+    QCOMPARE(dialogs.texts().size(), 1);
+    QVERIFY2(dialogs.texts().first().contains("Nye påmeldingar: 2\nEndra påmeldingar: 0\n"
+                                              "Fjerna (ikkje lenger i fila): 1\n"),
+             qPrintable(dialogs.texts().first()));
+    QCOMPARE(readBytes(meet + "/Kule G14.txt"), rootFolder);
     QCOMPARE(
         readBytes(meet + "/06-06/Gammal.txt"),
         cp1252("Spyd\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n9;Odd;Ås;Lyn;2012;G-14;;;;\r\n"));
     QCOMPARE(readBytes(meet + "/06-06/Lengde G13.txt"),
              cp1252("Lengde\r\n\r\nStartkorttype=2\r\nNoterevind=1\r\n"
-                    "7;Per;Li;Lyn;2012;G-14;;;;\r\n2;Ola;Berg;Tind;2012;G-14;;;;\r\n"));
-    QCOMPARE(
-        readBytes(meet + "/07-06/Kule J15.txt"),
-        cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n1;Kari;Dal;Aske;2011;J-15;;;;\r\n"));
+                    "11;Ola;Berg;Tind;2012;G-14;;;;\r\n"));
+    QCOMPARE(readBytes(meet + "/07-06/Kule J15.txt"),
+             cp1252("Kule\r\n\r\nStartkorttype=2\r\nNoterevind=0\r\n"
+                    "10;Kari;Dal;Aske;2011;J-15;;;;\r\n"));
+    QCOMPARE(readBytes(registerPath(meet)),
+             cp1252("St.nr;Fornavn;Etternavn;Klubb;Får;Kjønn\r\n7;Per;Li;Lyn;2012;G\r\n"
+                    "10;Kari;Dal;Aske;2011;J\r\n11;Ola;Berg;Tind;2012;G\r\n"));
     QCOMPARE(QDir(dir.path() + "/2026")
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             (QStringList{"Resultatliste", "Vårstevnet"}));
+             QStringList{"Vårstevnet"});
 }
 
 void TstXmlImport::leavesEverythingOutsideTheMeetAlone_data() {
@@ -653,6 +672,47 @@ void TstXmlImport::namesAreTrimmed() {
     QVERIFY(!QFileInfo::exists(dir.filePath("2026/ Stevne  ")));
     QVERIFY(QFileInfo::exists(dir.filePath("2026/Stevne/Kule G13.txt")));
     QVERIFY(readBytes(dir.filePath("2026/Stevne/Rapport.ini")).startsWith("Stevne\r\n"));
+}
+
+void TstXmlImport::refusesDatesTheMeetDialogRefuses_data() {
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("more than 31 days")
+        << QDate(2026, 6, 1) << QDate(2026, 7, 10)
+        << "Eit stevne kan ikkje vare meir enn 31 dagar (01.06.2026 til 10.07.2026).";
+    QTest::newRow("over the new year")
+        << QDate(2026, 12, 30) << QDate(2027, 1, 2)
+        << "Alle dagane i eit stevne må liggje i same år (30.12.2026 til 02.01.2027).";
+    QTest::newRow("years 1 to 9999")
+        << QDate(1, 1, 1) << QDate(9999, 12, 31) << "Eit stevne kan ikkje vare meir enn 31 dagar";
+    QTest::newRow("far from the season")
+        << QDate(2031, 6, 6) << QDate(2031, 6, 6)
+        << "Stevnedatoen 06.06.2031 ligg ikkje i sesongen 2026 eller eit år før eller etter.";
+}
+
+// The dates of an entry file are held to the meet dialog's rules before anything
+// is written.
+void TstXmlImport::refusesDatesTheMeetDialogRefuses() {
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    Pameldingar p{"Stevne", "Her", first, last, newEntryTable()};
+    p.entries.insertRow(1, {"", "Per", "Li", "Lyn", "2013", "G", "G13", "G-13", "Kule", "Kule G13",
+                            "2", first.toString("dd.MM.yyyy")});
+    ImportOppsett oppsett;
+    oppsett.progkat = dir.path();
+    KeepInfo keep;
+    ScriptedDialogs dialogs;
+    const ImportResultat result =
+        Opprett_stevne_fra_pameldingar(p, oppsett, keep, dialogs, FixedClock(QDate(2026, 5, 1)));
+    QCOMPARE(result.utfall, ImportUtfall::Feil);
+    QCOMPARE(dialogs.texts().size(), 1);
+    QVERIFY2(dialogs.texts().first().contains(message), qPrintable(dialogs.texts().first()));
+    QVERIFY(dialogs.texts().first().endsWith("Oppretting av stevnet ble avbrutt."));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstXmlImport)

@@ -17,6 +17,10 @@ class TstClasses : public QObject {
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("letters") << "19x9" << 0;
         QTest::newRow("decimal") << "1999,5" << 0;
+        // Years no one writes are not years: no age is computed from them.
+        QTest::newRow("smallest integer") << "-2147483648" << 0;
+        QTest::newRow("largest integer") << "2147483647" << 0;
+        QTest::newRow("negative") << "-1" << 0;
     }
 
     void ageFromBirthYear() {
@@ -31,6 +35,7 @@ class TstClasses : public QObject {
         QCOMPARE(sesongAlder("2013", november, false), std::optional<int>(13));
         QCOMPARE(sesongAlder("2013", november, true), std::optional<int>(14));
         QCOMPARE(sesongAlder("tretten", november, true), std::nullopt);
+        QCOMPARE(sesongAlder("-2147483648", november, true), std::nullopt);
         QCOMPARE(FinnKlasse(*sesongAlder("2013", november, false), "G"), QString("G-13"));
         QCOMPARE(FinnKlasse(*sesongAlder("2013", november, true), "G"), QString("G-14"));
     }
