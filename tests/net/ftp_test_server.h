@@ -2,6 +2,7 @@
 
 #include "store/install_settings.h"
 #include "tools/files.h"
+#include "tools/outside_tools.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -82,8 +83,16 @@ class FtpTestServer {
 
   private:
     bool run(const char *script, const QStringList &arguments) {
+        const QString interpreter = python();
+        if (interpreter.isEmpty()) // fails, naming the package
+            return packageInstalled(QStringLiteral("python3-pyftpdlib"), QStringLiteral("python3"),
+                                    {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
+        // The server script takes TLS_FTPHandler, which pyftpdlib has only with pyOpenSSL.
+        if (!packageInstalled(QStringLiteral("python3-openssl"), interpreter,
+                              {QStringLiteral("-c"), QStringLiteral("import OpenSSL")}))
+            return false;
         process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(python(), QStringList{"-c", script} + arguments);
+        process.start(interpreter, QStringList{"-c", script} + arguments);
         const QDeadlineTimer deadline(15000);
         while (!process.canReadLine() && process.waitForReadyRead(int(deadline.remainingTime())))
             ;
@@ -142,6 +151,9 @@ struct TestCertificate {
     const QString serverFile = dir.filePath("server.pem");
 
     bool make() const {
+        if (!packageInstalled(QStringLiteral("openssl"), QStringLiteral("openssl"),
+                              {QStringLiteral("version")}))
+            return false;
         const QString key = dir.filePath("key.pem");
         QProcess openssl;
         openssl.start("openssl",
@@ -163,7 +175,6 @@ struct ServedFolder {
 
     // Starts the server; a failure fails the test function that calls it.
     void serve() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
         server = std::make_unique<FtpTestServer>();
         QVERIFY(server->start(root.path()));
     }

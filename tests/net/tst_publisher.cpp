@@ -56,7 +56,8 @@ class TstPublisher : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
+        QVERIFY2(!FtpTestServer::python().isEmpty(),
+                 "the Debian package python3-pyftpdlib is missing: scripts/setup installs it");
     }
 
     void statusTexts_data() {

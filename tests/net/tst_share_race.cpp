@@ -23,7 +23,8 @@ class TstShareRace : public QObject {
 
   private Q_SLOTS:
     void exactlyOneOfTwoStationsTakesTheFolder() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
+        QVERIFY2(!FtpTestServer::python().isEmpty(),
+                 "the Debian package python3-pyftpdlib is missing: scripts/setup installs it");
         QTemporaryDir root;
         FtpTestServer server;
         QVERIFY(server.start(root.path()));

@@ -1,11 +1,15 @@
 #include "tools/pdf.h"
 
+#include "tools/outside_tools.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
 namespace {
 
 QString run(const QString &program, const QStringList &arguments) {
+    if (!packageInstalled(QStringLiteral("poppler-utils"), program, {QStringLiteral("-v")}))
+        return {};
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Runs a Python script with the system's python3 (which has openpyxl); the test
-// fails when the script does. `sys.argv[1:]` are `args`.
+// fails when the script does, naming the package when openpyxl is missing. `sys.argv[1:]` are
+// `args`.
 void kjorPython(const QString &script, const QStringList &args);
 
 // Writes a real .xlsx workbook at `path` with openpyxl. `body` is Python run with

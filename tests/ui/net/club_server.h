@@ -15,7 +15,8 @@
 // A real FTP server in `root` holding the account of the club "IL Test", whose
 // administrator is "sekretar" with the password "Hopp-2026".
 inline void startClubServer(FtpTestServer &server, const QString &root) {
-    QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
+    QVERIFY2(!FtpTestServer::python().isEmpty(),
+             "the Debian package python3-pyftpdlib is missing: scripts/setup installs it");
     QVERIFY(server.start(root));
     QVERIFY(QDir().mkpath(root + "/Krimfeld/IL Test"));
     QVERIFY(

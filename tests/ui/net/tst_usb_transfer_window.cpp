@@ -145,7 +145,8 @@ class TstUsbTransferWindow : public QObject {
     // "Avbryt" ends the wait with the message for a station without network.
     void sendingCanBeCancelledWhileTheServerIsSilent() {
         FtpTestServer mute;
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
+        QVERIFY2(!FtpTestServer::python().isEmpty(),
+                 "the Debian package python3-pyftpdlib is missing: scripts/setup installs it");
         QVERIFY(mute.startMute());
         UsbStation station;
         const QString meet = copyFixtureMeet(station.progkat.path(), "Vårstemne");
@@ -175,7 +176,8 @@ class TstUsbTransferWindow : public QObject {
     void folderGoesByStickAndComesBackOverTheNet() {
         QTemporaryDir serverRoot;
         FtpTestServer server;
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
+        QVERIFY2(!FtpTestServer::python().isEmpty(),
+                 "the Debian package python3-pyftpdlib is missing: scripts/setup installs it");
         QVERIFY(server.start(serverRoot.path()));
 
         UsbStation secretariat;

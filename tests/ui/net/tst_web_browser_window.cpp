@@ -21,7 +21,8 @@ class TstWebBrowserWindow : public QObject {
 
   private Q_SLOTS:
     void editsTheFolderListOnTheServer() {
-        QVERIFY2(!FtpTestServer::python().isEmpty(), "python3 with pyftpdlib is needed");
+        QVERIFY2(!FtpTestServer::python().isEmpty(),
+                 "the Debian package python3-pyftpdlib is missing: scripts/setup installs it");
         QTemporaryDir root, progkat;
         FtpTestServer server;
         QVERIFY(server.start(root.path()));
