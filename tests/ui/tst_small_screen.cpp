@@ -54,9 +54,9 @@ void medMappe(MainWindowFixture &f, bool hoyde) {
 // The card of the athlete due lies whole on the sheet, and the sheet on the screen.
 QString kortetSomSkalHoppe(const CardSheetWidget *ark, int rad) {
     const int k = ark->view().page.cardOf(rad);
-    if (!ark->ark().onPage(k))
+    if (!ark->sheet().onPage(k))
         return QStringLiteral("row %1 is not on the page").arg(rad);
-    const TFelt f = ark->ark().onCard(k, ark->ark().Startkort.Startkort);
+    const TFelt f = ark->sheet().onCard(k, ark->sheet().Startkort.Startkort);
     const QRect kort(ark->mapToGlobal(QPoint(f.left, f.top)), QSize(f.width, f.hight));
     if (!paaSkjermen(ark).contains(kort) || !omraade().contains(kort))
         return QStringLiteral("card %1 of row %2 at %3 is cut").arg(k).arg(rad).arg(tekst(kort));
