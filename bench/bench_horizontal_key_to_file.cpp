@@ -1,40 +1,59 @@
-// Enter -> attempt on disk in the horizontal-jump and throw window, for a
-// folder of 40 athletes played through six rounds with random marks, side by
-// side with a bare QSaveFile write of the same bytes after every key.
+// Enter -> attempt on disk in the long-jump window: folders of 20, 40 and 80
+// athletes played through six rounds with random marks. Every key is timed until
+// it returns with the folder file renamed into place, in turns with the floor: the
+// same bytes written through a bare QSaveFile to the same path.
 #include "bench_common.h"
 #include "ui/horizontal_window_fixture.h"
 
 #include <QRandomGenerator>
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LengdeVindauge h(hopparar(40), "Lengde", true);
+namespace {
+
+bench::Pair play(int athletes) {
+    LengdeVindauge h(hopparar(athletes), "Lengde", true);
     if (!h.opne())
         qFatal("the window did not open");
-    Tastetider tider{h.dir.filePath("golv.txt")};
-    QRandomGenerator tilfeldig(1234);
+    bench::KeyTimes times;
+    QRandomGenerator draw(1234);
     while (h.motor().harForsokTilgode()) {
-        const int t = int(tilfeldig.bounded(100));
-        const QString merke = t < 70 ? QString::number(400 + tilfeldig.bounded(300))
-                                     : (t < 95 ? QStringLiteral("x") : QStringLiteral("-"));
-        if (merke.size() > 1) {
-            h.tast(merke);
-            h.tast(QString::number(tilfeldig.bounded(10, 30)));
+        const int t = int(draw.bounded(100));
+        const QString mark = t < 70 ? QString::number(400 + draw.bounded(300))
+                                    : (t < 95 ? QStringLiteral("x") : QStringLiteral("-"));
+        if (mark.size() > 1) {
+            h.tast(mark);
+            h.tast(QString::number(draw.bounded(10, 30)));
         }
-        QWidget *felt = h.fokus();
-        tider.maal(
+        QWidget *field = h.fokus();
+        times.key(
             [&] {
-                if (merke.size() > 1)
-                    QTest::keyClick(felt, Qt::Key_Return);
+                if (mark.size() > 1)
+                    QTest::keyClick(field, Qt::Key_Return);
                 else
-                    QTest::keyClick(felt, merke[0].toLatin1());
+                    QTest::keyClick(field, mark[0].toLatin1());
             },
             h.fil);
         if (!h.fila_er_tabellen())
             qFatal("the file is not the table");
+        QApplication::processEvents(); // the sheet is drawn between keys, as for a user
     }
-    tider.skrivUt("Enter", "attempt on disk (40 athletes, six rounds)", h.ark()->heileTeikningar());
+    return times.toDisk;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::Growth growth;
+    for (const int athletes : {20, 40, 80}) {
+        const bench::Pair pair = play(athletes);
+        const QByteArray what = QByteArray("long jump Enter -> on disk, ") +
+                                QByteArray::number(athletes) + " athletes (" +
+                                QByteArray::number(pair.work.wall.ms.size()) + " keys)";
+        bench::print(what.constData(), pair);
+        growth.add(athletes, pair);
+    }
+    growth.print("long jump Enter -> on disk");
     return 0;
 }

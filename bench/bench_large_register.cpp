@@ -1,30 +1,23 @@
-// Large registers: importing 20,000 athletes into a meet register of 20,000,
-// exporting that register to an athlete database of 20,000, and renumbering a meet
-// of 20,000 athletes with 6,000 folder rows. Each is measured beside its floor:
-// reading and writing the same files without the work (the register loaded and
-// written, every folder file read and written). Prints the medians of five runs,
-// work, floor and their ratio.
+// Large registers: importing N athletes into a meet register of N, exporting that
+// register to an athlete database of N, and renumbering a meet of N athletes with
+// 0.3 N folder rows, for N = 5,000, 10,000 and 20,000. Each is timed in turns with its
+// floor: reading and writing the same files without the work (the register loaded and
+// written, every folder file read and written).
 #include "admin/athlete_transfer.h"
 #include "admin/register_edit.h"
+#include "bench_common.h"
 #include "store/athlete_register.h"
 #include "store/start_numbers.h"
 #include "store/text_file.h"
 #include "tools/fakes.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 
 namespace {
 
-constexpr int athletes = 20000;
-constexpr int folderRows = 6000;
 constexpr int folderCount = 60;
-constexpr int runs = 5;
+constexpr int turns = 5;
 
 QStringList registerFile(int first, int count, const QString &club) {
     QStringList lines{registerHeaderLine()};
@@ -39,7 +32,7 @@ QStringList registerFile(int first, int count, const QString &club) {
 }
 
 // Folder files holding every third athlete of the register until `folderRows`.
-QStringList folderFiles(const QString &directory) {
+QStringList folderFiles(const QString &directory, int folderRows) {
     QStringList paths;
     for (int f = 0; f < folderCount; ++f) {
         QStringList lines{QStringLiteral("Kule"), QString(), QStringLiteral("Startkorttype=2"),
@@ -56,69 +49,76 @@ QStringList folderFiles(const QString &directory) {
     return paths;
 }
 
-// Median of `runs` timings of `work`, each after `prepare`.
-double medianMs(const std::function<void()> &prepare, const std::function<void()> &work) {
-    QList<double> times;
-    for (int r = 0; r < runs; ++r) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times << timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(times.begin(), times.end());
-    return times[runs / 2];
+// The file work of every step: loading and writing a register.
+void registerIo(const QString &path) {
+    const Result<AthleteRegister> reg = loadRegister(path);
+    writeRegister(reg.value.StringGrid_Deltaktar_arkiv, path + ".kopi");
 }
 
-void report(const char *what, double work, double floor) {
-    std::printf("%-34s work %9.1f ms   floor %9.1f ms   ratio %6.2f\n", what, work, floor,
-                work / floor);
-}
+struct Sizes {
+    bench::Growth import, exported, renumbered;
+};
 
-// Loading and writing a register of `count` athletes: the file work of every step.
-double registerFloor(const QString &path) {
-    return medianMs([] {}, [&] {
-        const Result<AthleteRegister> reg = loadRegister(path);
-        writeRegister(reg.value.StringGrid_Deltaktar_arkiv, path + ".kopi");
-    });
-}
-
-} // namespace
-
-int main() {
+void measure(int athletes, Sizes &growth) {
     QTemporaryDir dir;
     const QString meetRegister = dir.filePath("utoverliste.csv");
     const QString source = dir.filePath("kjelde.csv");
     const QString database = dir.filePath("database.csv");
     ScriptedDialogs dialogs;
     writeTextLines(source, registerFile(1, athletes, QStringLiteral("Ny")));
-
     AthleteRegister reg;
     RegisterWork work{reg, meetRegister, dialogs};
-    auto freshMeet = [&] {
+    const auto freshMeet = [&] {
         writeTextLines(meetRegister, registerFile(1, athletes, QStringLiteral("Klubb")));
         reg = loadRegister(meetRegister).value;
     };
-    const double import = medianMs(freshMeet, [&] { importAthletes(work, source); });
-    freshMeet();
-    const double registerIo = registerFloor(meetRegister);
-    report("import 20,000 into 20,000", import, 2 * registerIo);
+    std::printf("%d athletes\n", athletes);
 
-    const double exported = medianMs(
+    const bench::Pair import = bench::timePairs(
+        turns, [&] { importAthletes(work, source); },
+        [&] {
+            registerIo(meetRegister);
+            registerIo(source);
+        },
+        freshMeet);
+    bench::print("import N into N", import);
+    growth.import.add(athletes, import);
+
+    const bench::Pair exported = bench::timePairs(
+        turns, [&] { exportToDatabase(work, database); },
+        [&] {
+            for (int i = 0; i < 3; ++i)
+                registerIo(i == 0 ? meetRegister : database);
+        },
         [&] {
             freshMeet();
             writeTextLines(database, registerFile(1, athletes, QStringLiteral("Database")));
-        },
-        [&] { exportToDatabase(work, database); });
-    report("export 20,000 to a database of 20,000", exported, 3 * registerIo);
+        });
+    bench::print("export N to a database of N", exported);
+    growth.exported.add(athletes, exported);
 
-    const QStringList folders = folderFiles(dir.path());
-    const double renumbered =
-        medianMs(freshMeet, [&] { renumberMeet(meetRegister, QStringLiteral("1"), folders); });
-    const double folderIo = medianMs([] {}, [&] {
-        for (const QString &path : folders)
-            writeTextLines(path + ".kopi", readTextLines(path).value);
-    });
-    report("renumber 20,000 and 6,000 folder rows", renumbered, 2 * registerIo + folderIo);
+    const QStringList folders = folderFiles(dir.path(), athletes * 3 / 10);
+    const bench::Pair renumbered = bench::timePairs(
+        turns, [&] { renumberMeet(meetRegister, QStringLiteral("1"), folders); },
+        [&] {
+            registerIo(meetRegister);
+            registerIo(meetRegister);
+            for (const QString &path : folders)
+                writeTextLines(path + ".kopi", readTextLines(path).value);
+        },
+        freshMeet);
+    bench::print("renumber N and 0.3 N folder rows", renumbered);
+    growth.renumbered.add(athletes, renumbered);
+}
+
+} // namespace
+
+int main() {
+    Sizes growth;
+    for (const int athletes : {5000, 10000, 20000})
+        measure(athletes, growth);
+    growth.import.print("import");
+    growth.exported.print("export");
+    growth.renumbered.print("renumber");
     return 0;
 }

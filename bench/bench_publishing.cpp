@@ -1,6 +1,10 @@
 // Typing with "Auto publiser" on against an FTP server that stalls five seconds on every
-// reply: the time from a key to its mark on disk, with and without publishing, side by side.
+// reply, from the first reply on (the meet's web tree is prepared through the publisher,
+// as the program does, and waits for the server like every page): every key is timed
+// until the window is ready for the next one (the key returned and the event loop has run
+// what the key left for it), in turns with the same key in a window without publishing.
 // Then the stall ends, and the time until the page on the server shows the last mark.
+#include "bench_common.h"
 #include "net/curl_remote_files.h"
 #include "net/ftp_test_server.h"
 #include "net/publisher_connection.h"
@@ -13,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -38,32 +41,17 @@ QList<QStringList> athletes() {
     return hopparar(40, QStringList(40, QStringLiteral("120()")));
 }
 
-struct Times {
-    QList<qint64> ns;
-    double ms(double q) const {
-        QList<qint64> sorted = ns;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[qMin(int(q * sorted.size()), int(sorted.size()) - 1)] / 1e6;
-    }
-};
+// One key in a window, until the window is ready for the next key.
+void keyToReady(HoppVindauge &h, char mark) {
+    QApplication::setActiveWindow(&h.vindauge);
+    QTest::keyClick(h.ark(), mark);
+    QApplication::processEvents();
+}
 
-// Types the marks; every key is timed until it returns with the folder file written.
-Times type(HoppVindauge &h) {
-    Times t;
-    QRandomGenerator draw(1234);
-    QElapsedTimer clock;
-    for (int k = 0; k < marks && !h.vindauge.motor().KonkuranseErFerdig(); ++k) {
-        const char mark = draw.bounded(100) < 60 ? 'o' : 'x';
-        QApplication::setActiveWindow(&h.vindauge);
-        clock.start();
-        QTest::keyClick(h.ark(), mark);
-        t.ns << clock.nsecsElapsed();
-        QApplication::processEvents(); // the queued publication runs, as between keys
-        if (h.paaDisk().athletes !=
-            Overfor_Startmappeliste_til_Deltakarliste(h.vindauge.motor().tabell()))
-            qFatal("a mark is missing on disk");
-    }
-    return t;
+void checkOnDisk(const HoppVindauge &h) {
+    if (h.paaDisk().athletes !=
+        Overfor_Startmappeliste_til_Deltakarliste(h.vindauge.motor().tabell()))
+        qFatal("a mark is missing on disk");
 }
 
 } // namespace
@@ -86,33 +74,39 @@ int main(int argc, char **argv) {
                  "Ørsta",       QDate(2026, 6, 1), QDate(2026, 6, 1)};
     site.day = site.meet.first;
     site.on = true;
-    {
-        CurlRemoteFiles files(FtpTestServer::account(server.port), netDialogs);
-        if (!Klargjer_for_WEB_visning(files, progkat.path(), site.meet).ok())
-            qFatal("the tree could not be made");
-    }
-
-    // The floor: the same marks without publishing.
-    HoppVindauge plain(athletes(), QStringLiteral("120,125,130 +3"));
-    plain.opne();
-    const Times floor = type(plain);
-
     writeBytes(flag, "");
+    PageUpload tree;
+    tree.remoteFile = site.meet.remoteMeet() + QStringLiteral("/");
+    tree.task = [&](RemoteFiles &remote) {
+        return Klargjer_for_WEB_visning(remote, progkat.path(), site.meet);
+    };
+    publisher.publish(tree);
+
+    HoppVindauge plain(athletes(), QStringLiteral("120,125,130 +3"));
     HoppVindauge h(athletes(), QStringLiteral("120,125,130 +3"));
     h.vindauge.settWeb(site, {});
-    h.opne();
+    if (!plain.opne() || !h.opne())
+        qFatal("the windows did not open");
     h.vindauge.publisering()->autoPubliser()->setChecked(true);
-    const Times work = type(h);
+    bench::Pair pair;
+    QRandomGenerator draw(1234);
+    for (int k = 0; k < marks && !h.vindauge.motor().KonkuranseErFerdig(); ++k) {
+        const char mark = draw.bounded(100) < 60 ? 'o' : 'x';
+        pair.run(
+            k, [&] { keyToReady(h, mark); }, [&] { keyToReady(plain, mark); });
+        checkOnDisk(h);
+        checkOnDisk(plain);
+    }
     const QString local = progkat.filePath("krimfeldweb/2026/Ørsta IL/Vårstemne/Høyde G-15.html");
-    const QByteArray last = readBytes(local);
+    QByteArray last;
+    do { // the newest page is written once the local file stays the same a while
+        last = readBytes(local);
+        QTest::qWait(300);
+    } while (last.isEmpty() || readBytes(local) != last);
 
-    std::printf("%lld marks, key to mark on disk (ms)\n", qint64(work.ns.size()));
-    std::printf("  with auto publish, server stalling 5 s/reply: median %.3f  p95 %.3f  max %.3f\n",
-                work.ms(0.5), work.ms(0.95), work.ms(1.0));
-    std::printf("  without publishing (floor):                   median %.3f  p95 %.3f  max %.3f\n",
-                floor.ms(0.5), floor.ms(0.95), floor.ms(1.0));
-    std::printf("  ratio median %.2f  p95 %.2f\n", work.ms(0.5) / floor.ms(0.5),
-                work.ms(0.95) / floor.ms(0.95));
+    std::printf("%lld marks, server stalling 5 s on every reply\n",
+                qlonglong(pair.work.wall.ms.size()));
+    bench::print("key -> ready, auto publish on vs off", pair);
 
     QFile::remove(flag); // the stall ends
     QElapsedTimer after;

@@ -1,90 +1,47 @@
-// The meet result list of a generated meet (300 folders, 4,000 athletes): its
-// assembly against merely reading and splitting the same files, and its PDF
-// against painting the same text lines as plain text on as many pages.
+// The meet's result list as the window and krimfeld-rapport make it, for generated
+// meets of 1,000, 2,000 and 4,000 athletes (75, 150 and 300 folder files): reading,
+// sorting and placing alone, and with the result lines and their Tyrving points. The
+// floor is reading, decoding and splitting the same files with plain Qt (QFile::readAll,
+// the Windows-1252 codec, split at line ends and at ";"). Then the result list PDF of
+// the largest meet against painting the same text lines plainly on as many pages.
 
+#include "bench_common.h"
 #include "reports/meet_report.h"
 #include "reports/print/page_layout.h"
 #include "reports/print/pdf_output.h"
 #include "reports/print/result_list_document.h"
 #include "reports/result_lines.h"
 #include "store/meet_tree.h"
-#include "store/text_file.h"
 #include "tools/fakes.h"
 #include "tools/meet_generator.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringDecoder>
 #include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <functional>
 
 namespace {
 
-struct Maal {
-    double median, p95;
-};
-
-Maal maalAv(QList<double> tider) {
-    std::sort(tider.begin(), tider.end());
-    return {tider[tider.size() / 2], tider[qMin(int(tider.size()) - 1, int(tider.size() * 0.95))]};
-}
-
-double cpuMs() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Wall-clock and CPU times of the work and of its floor, measured in turns so that
-// both meet the same load of the machine. The CPU time of the thread leaves out the
-// time other programs on a busy machine take from it.
-struct Tider {
-    QList<double> vegg, cpu;
-    void mal(const std::function<void()> &arbeid) {
-        QElapsedTimer t;
-        const double c = cpuMs();
-        t.start();
-        arbeid();
-        vegg << t.nsecsElapsed() / 1e6;
-        cpu << cpuMs() - c;
+// Every line of every folder file read, decoded and split at ";" with plain Qt.
+qsizetype plainRead(const QStringList &files) {
+    qsizetype fields = 0;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(path));
+        QStringDecoder windows1252("windows-1252");
+        const QString text = windows1252.decode(file.readAll());
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            fields += line.split(QLatin1Char(';')).size();
     }
-};
-
-void skrivEin(const char *namn, const char *klokke, Maal arbeid, Maal golv) {
-    std::printf("%-34s %-4s work median %9.2f ms  p95 %9.2f ms | floor median %9.2f ms  p95 %9.2f "
-                "ms | ratio %.2f\n",
-                namn, klokke, arbeid.median, arbeid.p95, golv.median, golv.p95,
-                arbeid.median / golv.median);
+    return fields;
 }
 
-void mal(const char *namn, int gonger, const std::function<void()> &arbeid,
-         const std::function<void()> &golv) {
-    Tider a, g;
-    for (int i = 0; i < gonger; ++i) {
-        a.mal(arbeid);
-        g.mal(golv);
-    }
-    skrivEin(namn, "wall", maalAv(a.vegg), maalAv(g.vegg));
-    skrivEin(namn, "cpu", maalAv(a.cpu), maalAv(g.cpu));
-}
-
-// Every line of every folder file read and split at ";".
-qsizetype lesOgDel(const QStringList &filer) {
-    qsizetype felt = 0;
-    for (const QString &fil : filer)
-        for (const QString &linje : readTextLines(fil).value)
-            felt += splitFields(linje, 10).size();
-    return felt;
-}
-
-// The lines painted as plain text, spread over `sider` pages.
-void skrivTekstPdf(const QStringList &linjer, int sider, const QString &path) {
+// The lines painted as plain text, spread over `pages` pages.
+void plainTextPdf(const QStringList &lines, int pages, const QString &path) {
     QPdfWriter writer(path);
     writer.setResolution(600);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -92,13 +49,46 @@ void skrivTekstPdf(const QStringList &linjer, int sider, const QString &path) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(10 * 600 / 72);
     p.setFont(font);
-    const qsizetype perSide = (linjer.size() + sider - 1) / sider;
-    const double steg = 6.0 * 600 / 25.4;
-    for (qsizetype i = 0; i < linjer.size(); ++i) {
-        if (i > 0 && i % perSide == 0)
+    const qsizetype perPage = (lines.size() + pages - 1) / pages;
+    const double step = 6.0 * 600 / 25.4;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0 && i % perPage == 0)
             writer.newPage();
-        p.drawText(QPointF(20 * 600 / 25.4, 20 * 600 / 25.4 + (i % perSide) * steg), linjer[i]);
+        p.drawText(QPointF(20 * 600 / 25.4, 20 * 600 / 25.4 + double(i % perPage) * step),
+                   lines[i]);
     }
+}
+
+const FixedClock clock(QDate(2026, 6, 5));
+
+struct Meet {
+    QString folder;
+    QStringList files;
+};
+
+Meet generated(const QTemporaryDir &dir, int folders, int athletes) {
+    const QString folder =
+        QDir(dir.path()).filePath(QStringLiteral("2026/Stevne %1").arg(athletes));
+    writeGeneratedMeet(folder, folders, athletes, 11);
+    return {folder,
+            rapportMappefiler(folder, readMeetInfo(meetInfoPath(folder), {}, clock).value, {})};
+}
+
+void printPdf(const QTemporaryDir &dir, const QList<TResultatlinje> &lines) {
+    const Utskrift::Tittel title{QStringLiteral("Stort stevne"), QStringLiteral("Resultatliste"),
+                                 QStringLiteral("Ås"), QStringLiteral("05.06.2026")};
+    const int pages = int(Utskrift::layOut(Utskrift::resultatlisteDokument(lines, title)).size());
+    const QStringList text = Utskrift::resultatlisteTekst(lines);
+    std::printf("PDF: %d pages, %lld text lines\n", pages, qlonglong(text.size()));
+    bench::print(
+        "result list PDF (page engine)",
+        bench::timePairs(
+            5,
+            [&] {
+                Utskrift::skrivPdf(Utskrift::resultatlisteDokument(lines, title),
+                                   dir.filePath(QStringLiteral("resultat.pdf")));
+            },
+            [&] { plainTextPdf(text, pages, dir.filePath(QStringLiteral("tekst.pdf"))); }));
 }
 
 } // namespace
@@ -108,42 +98,32 @@ int main(int argc, char *argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString meet = QDir(dir.path()).filePath(QStringLiteral("2026/Stort stevne"));
-    writeGeneratedMeet(meet, 300, 4000, 11);
-    const FixedClock klokke(QDate(2026, 6, 5));
-    const QStringList filer =
-        rapportMappefiler(meet, readMeetInfo(meetInfoPath(meet), {}, klokke).value, {});
-
-    TStemneliste liste;
-    QList<TResultatlinje> linjer;
-    qsizetype felt = 0;
-    const auto lesing = [&] { felt = lesOgDel(filer); };
-    liste = lesStemneliste(meet, {}, klokke).value;
-    lesing();
-    std::printf("meet: %lld folder files, %lld report rows, %lld fields read\n",
-                qlonglong(filer.size()), qlonglong(liste.rapport.StringGrid_Rapport.rowCount() - 1),
-                qlonglong(felt));
-    mal(
-        "assembly (read, sort, place)", 15, [&] { liste = lesStemneliste(meet, {}, klokke).value; },
-        lesing);
-    mal(
-        "assembly + result lines (points)", 15,
-        [&] {
-            liste = lesStemneliste(meet, {}, klokke).value;
-            linjer = LagResultatlinjer(liste.rapport.StringGrid_Rapport, klokke);
-        },
-        lesing);
-
-    const Utskrift::Tittel tittel{QStringLiteral("Stort stevne"), QStringLiteral("Resultatliste"),
-                                  QStringLiteral("Ås"), QStringLiteral("05.06.2026")};
-    const Utskrift::Document dokument = Utskrift::resultatlisteDokument(linjer, tittel);
-    const int sider = int(Utskrift::layOut(dokument).size());
-    const QStringList tekst = Utskrift::resultatlisteTekst(linjer);
-    const QString pdf = dir.filePath(QStringLiteral("resultat.pdf"));
-    std::printf("PDF: %d pages, %lld text lines\n", sider, qlonglong(tekst.size()));
-    mal(
-        "result list PDF (page engine)", 5,
-        [&] { Utskrift::skrivPdf(Utskrift::resultatlisteDokument(linjer, tittel), pdf); },
-        [&] { skrivTekstPdf(tekst, sider, dir.filePath("tekst.pdf")); });
+    bench::Growth assemblyGrowth, withPointsGrowth;
+    QList<TResultatlinje> lines;
+    for (const auto &[folders, athletes] : {std::pair{75, 1000}, {150, 2000}, {300, 4000}}) {
+        const Meet meet = generated(dir, folders, athletes);
+        const auto floor = [&] { plainRead(meet.files); };
+        TStemneliste list = lesStemneliste(meet.folder, {}, clock).value;
+        std::printf("meet: %lld folder files, %lld report rows, %lld fields\n",
+                    qlonglong(meet.files.size()),
+                    qlonglong(list.rapport.StringGrid_Rapport.rowCount() - 1),
+                    qlonglong(plainRead(meet.files)));
+        const bench::Pair assembly = bench::timePairs(
+            15, [&] { list = lesStemneliste(meet.folder, {}, clock).value; }, floor);
+        bench::print("read, sort, place", assembly);
+        const bench::Pair withPoints = bench::timePairs(
+            15,
+            [&] {
+                list = lesStemneliste(meet.folder, {}, clock).value;
+                lines = LagResultatlinjer(list.rapport.StringGrid_Rapport, clock);
+            },
+            floor);
+        bench::print("read, sort, place, result lines with points", withPoints);
+        assemblyGrowth.add(athletes, assembly);
+        withPointsGrowth.add(athletes, withPoints);
+    }
+    assemblyGrowth.print("read, sort, place");
+    withPointsGrowth.print("read, sort, place, result lines with points");
+    printPdf(dir, lines);
     return 0;
 }

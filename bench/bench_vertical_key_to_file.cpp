@@ -1,29 +1,48 @@
-// Key -> mark on disk in the vertical-jump window: a folder of 40 athletes
-// played to its end with random marks, side by side with a bare QSaveFile
-// write of the same bytes after every key.
+// Key -> mark on disk in the high-jump window: folders of 20, 40 and 80 athletes
+// played to their end with random marks. Every key is timed until it returns with
+// the folder file renamed into place, in turns with the floor: the same bytes
+// written through a bare QSaveFile to the same path.
 #include "bench_common.h"
 #include "store/folder_grid.h"
 #include "ui/vertical_window_fixture.h"
 
 #include <QRandomGenerator>
 
+namespace {
+
+bench::Pair play(int athletes) {
+    HoppVindauge h(hopparar(athletes, QStringList(athletes, "120()")), "120,125,130 +3");
+    if (!h.opne())
+        qFatal("the window did not open");
+    bench::KeyTimes times;
+    QRandomGenerator draw(1234);
+    const auto &engine = h.vindauge.motor();
+    while (!engine.KonkuranseErFerdig() && times.toDisk.work.wall.ms.size() < 5000) {
+        const int t = int(draw.bounded(100));
+        const char mark = t < 55 ? 'o' : (t < 97 || engine.OmhoppMode()) ? 'x' : '-';
+        times.key([&] { QTest::keyClick(h.ark(), mark); }, h.fil);
+        if (h.paaDisk().athletes != Overfor_Startmappeliste_til_Deltakarliste(engine.tabell()))
+            qFatal("the file is not the table");
+        QApplication::processEvents(); // the sheet is drawn between keys, as for a user
+    }
+    return times.toDisk;
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    HoppVindauge h(hopparar(40, QStringList(40, "120()")), "120,125,130 +3");
-    if (!h.opne())
-        qFatal("the window did not open");
-    Tastetider tider{h.dir.filePath("golv.txt")};
-    QRandomGenerator tilfeldig(1234);
-    while (!h.vindauge.motor().KonkuranseErFerdig() && tider.tilFil.ns.size() < 5000) {
-        const int t = int(tilfeldig.bounded(100));
-        const char merke = t < 55 ? 'o' : (t < 97 || h.vindauge.motor().OmhoppMode()) ? 'x' : '-';
-        tider.maal([&] { QTest::keyClick(h.ark(), merke); }, h.fil);
-        if (h.paaDisk().athletes !=
-            Overfor_Startmappeliste_til_Deltakarliste(h.vindauge.motor().tabell()))
-            qFatal("the file is not the table");
+    bench::Growth growth;
+    for (const int athletes : {20, 40, 80}) {
+        const bench::Pair pair = play(athletes);
+        const QByteArray what = QByteArray("high jump key -> on disk, ") +
+                                QByteArray::number(athletes) + " athletes (" +
+                                QByteArray::number(pair.work.wall.ms.size()) + " keys)";
+        bench::print(what.constData(), pair);
+        growth.add(athletes, pair);
     }
-    tider.skrivUt("key", "mark on disk (40 athletes)", h.ark()->heileTeikningar());
+    growth.print("high jump key -> on disk");
     return 0;
 }
