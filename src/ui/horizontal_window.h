@@ -95,7 +95,7 @@ class TForm_StartkortMappe_hopp_og_kast : public QDialog {
     void Klargjerforfinaleomganger1Click();
     void Finnplassering1Click();
     void Redigerresultatliste1Click();
-    QStringList nettside() const;
+    std::function<QStringList()> nettside() const;
 
     UserDialogs &dialogs_;
     const Clock &klokke_;

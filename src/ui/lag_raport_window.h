@@ -54,7 +54,7 @@ class TForm_LagRaport : public QDialog {
     void oppdaterStatistikkknapp();
     void lagreFakta();
     QString stemnefil(const QString &ending) const;
-    QStringList nettside() const;
+    std::function<QStringList()> nettside() const;
 
     UserDialogs &dialogs_;
     const Clock &clock_;

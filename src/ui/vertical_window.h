@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -111,7 +112,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public QDialog {
     void byttFane(int nr);
     void MyShow(const QString &klasse);
 
-    QStringList nettside() const;
+    std::function<QStringList()> nettside() const;
 
     UserDialogs &dialogs_;
     const Clock &klokke_;
