@@ -130,16 +130,4 @@ inline void bareSave(const QString &path, const QByteArray &bytes) {
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// Keys typed into a window that saves every mark before the key returns, each in turn
-// with its floor: the bytes the folder file holds, read beforehand, written once more
-// to the same path. The key is timed until it returns with the file renamed into place.
-struct KeyTimes {
-    Pair toDisk;
-
-    void key(const std::function<void()> &press, const QString &file) {
-        const QByteArray bytes = readBytes(file);
-        toDisk.run(int(toDisk.work.wall.ms.size()), press, [&] { bareSave(file, bytes); });
-    }
-};
-
 } // namespace bench

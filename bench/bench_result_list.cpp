@@ -59,7 +59,7 @@ void plainTextPdf(const QStringList &lines, int pages, const QString &path) {
     }
 }
 
-const FixedClock clock(QDate(2026, 6, 5));
+const FixedClock meetClock(QDate(2026, 6, 5));
 
 struct Meet {
     QString folder;
@@ -71,7 +71,7 @@ Meet generated(const QTemporaryDir &dir, int folders, int athletes) {
         QDir(dir.path()).filePath(QStringLiteral("2026/Stevne %1").arg(athletes));
     writeGeneratedMeet(folder, folders, athletes, 11);
     return {folder,
-            rapportMappefiler(folder, readMeetInfo(meetInfoPath(folder), {}, clock).value, {})};
+            rapportMappefiler(folder, readMeetInfo(meetInfoPath(folder), {}, meetClock).value, {})};
 }
 
 void printPdf(const QTemporaryDir &dir, const QList<TResultatlinje> &lines) {
@@ -103,19 +103,19 @@ int main(int argc, char *argv[]) {
     for (const auto &[folders, athletes] : {std::pair{75, 1000}, {150, 2000}, {300, 4000}}) {
         const Meet meet = generated(dir, folders, athletes);
         const auto floor = [&] { plainRead(meet.files); };
-        TStemneliste list = lesStemneliste(meet.folder, {}, clock).value;
+        TStemneliste list = lesStemneliste(meet.folder, {}, meetClock).value;
         std::printf("meet: %lld folder files, %lld report rows, %lld fields\n",
                     qlonglong(meet.files.size()),
                     qlonglong(list.rapport.StringGrid_Rapport.rowCount() - 1),
                     qlonglong(plainRead(meet.files)));
         const bench::Pair assembly = bench::timePairs(
-            15, [&] { list = lesStemneliste(meet.folder, {}, clock).value; }, floor);
+            15, [&] { list = lesStemneliste(meet.folder, {}, meetClock).value; }, floor);
         bench::print("read, sort, place", assembly);
         const bench::Pair withPoints = bench::timePairs(
             15,
             [&] {
-                list = lesStemneliste(meet.folder, {}, clock).value;
-                lines = LagResultatlinjer(list.rapport.StringGrid_Rapport, clock);
+                list = lesStemneliste(meet.folder, {}, meetClock).value;
+                lines = LagResultatlinjer(list.rapport.StringGrid_Rapport, meetClock);
             },
             floor);
         bench::print("read, sort, place, result lines with points", withPoints);

@@ -2,7 +2,7 @@
 // played to their end with random marks. Every key is timed until it returns with
 // the folder file renamed into place, in turns with the floor: the same bytes
 // written through a bare QSaveFile to the same path.
-#include "bench_common.h"
+#include "rename_clock.h"
 #include "store/folder_grid.h"
 #include "ui/vertical_window_fixture.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-bench::Pair play(int athletes) {
+bench::KeyTimes play(int athletes) {
     HoppVindauge h(hopparar(athletes, QStringList(athletes, "120()")), "120,125,130 +3");
     if (!h.opne())
         qFatal("the window did not open");
@@ -25,7 +25,7 @@ bench::Pair play(int athletes) {
             qFatal("the file is not the table");
         QApplication::processEvents(); // the sheet is drawn between keys, as for a user
     }
-    return times.toDisk;
+    return times;
 }
 
 } // namespace
@@ -36,12 +36,12 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     bench::Growth growth;
     for (const int athletes : {20, 40, 80}) {
-        const bench::Pair pair = play(athletes);
+        const bench::KeyTimes times = play(athletes);
         const QByteArray what = QByteArray("high jump key -> on disk, ") +
                                 QByteArray::number(athletes) + " athletes (" +
-                                QByteArray::number(pair.work.wall.ms.size()) + " keys)";
-        bench::print(what.constData(), pair);
-        growth.add(athletes, pair);
+                                QByteArray::number(times.toDisk.work.wall.ms.size()) + " keys)";
+        bench::printKeys(what.constData(), times);
+        growth.add(athletes, times.toDisk);
     }
     growth.print("high jump key -> on disk");
     return 0;
