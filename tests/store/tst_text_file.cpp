@@ -51,7 +51,7 @@ class TstTextFile : public QObject {
                 continue;
             const QByteArray bytes = "Ola " + QByteArray(1, char(b)) + " \xC5se\r\n";
             QStringDecoder windows1252("windows-1252");
-            const QString expected = windows1252.decode(bytes).chopped(2);
+            const QString expected = QString(windows1252.decode(bytes)).chopped(2);
             writeBytes(path, bytes);
             QCOMPARE(readTextLines(path).value, QStringList{expected});
             if (windows1252.hasError() || expected.contains(QChar::ReplacementCharacter))
