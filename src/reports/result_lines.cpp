@@ -13,8 +13,11 @@ namespace {
 const QString direkteFinale = QStringLiteral("Direkte finale");
 
 QString nameAndBirthYear(const QStringList &row) {
-    return row[K::Fornamn] + u' ' + row[K::Etternamn] + QStringLiteral(" (") + row[K::FAar].mid(2) +
-           u')';
+    const QStringView year = QStringView(row[K::FAar]).mid(2);
+    QString text;
+    text.reserve(row[K::Fornamn].size() + row[K::Etternamn].size() + year.size() + 4);
+    text.append(row[K::Fornamn]).append(u' ').append(row[K::Etternamn]).append(u" (");
+    return text.append(year).append(u')');
 }
 
 QString shownResult(const QStringList &row) {
@@ -125,6 +128,7 @@ QString forsoksline(const QString &type, const QString &serie) {
 
 QList<TResultatlinje> LagResultatlinjer(const Table &StringGrid_Rapport, const Clock &clock) {
     QList<TResultatlinje> lines;
+    lines.reserve(StringGrid_Rapport.rowCount());
     Previous previous;
     for (int r = 1; r < StringGrid_Rapport.rowCount(); ++r) {
         const QStringList row = StringGrid_Rapport.row(r);

@@ -215,8 +215,14 @@ int merkeICentimeter(const QString &tekst) {
 // The points as computed, cut to an integer after rounding to 15 significant digits so that
 // a sum such as 1026.9999999999998 counts as 1027.
 // An absurd result (a mark of kilometres) is held at the limits of int.
+// Rounding to 15 significant digits moves a sum by far less than a millionth of it, so it
+// can only change the cut of a sum that close to a whole number; the others are cut as
+// they are.
 int kuttPoeng(double poeng) {
-    const double kutt = std::trunc(QString::number(poeng, 'g', 15).toDouble());
+    const bool naerHeiltal =
+        !(std::abs(poeng - std::round(poeng)) > 1e-6 * std::max(1.0, std::abs(poeng)));
+    const double kutt =
+        naerHeiltal ? std::trunc(QString::number(poeng, 'g', 15).toDouble()) : std::trunc(poeng);
     return static_cast<int>(std::clamp<double>(kutt, INT_MIN, INT_MAX));
 }
 
