@@ -1,6 +1,9 @@
 #include "events/running/time_texts.h"
 
+#include "events/running/heat_table.h"
 #include "events/running/running_table.h"
+
+#include <QRegularExpression>
 
 #include <QStringList>
 
@@ -116,6 +119,20 @@ QString LagraTid(const QString &tekst, int distanse, QChar skilje) {
     if (distanse == 300 || distanse == 400)
         tid = somMinutt(tid, skilje);
     return tid.toUpper();
+}
+
+bool ManuelleTider(const Table &heattabell) {
+    bool nokon = false;
+    for (int r = 1; r < heattabell.rowCount(); ++r) {
+        const QString tid = heattabell.cell(r, HeatKolonne::Tid);
+        if (UgyldigLop(tid) || !tid.contains(QRegularExpression(QStringLiteral("\\d"))))
+            continue;
+        const qsizetype punkt = qMax(tid.lastIndexOf(u'.'), tid.lastIndexOf(u','));
+        if (punkt < 0 || tid.size() - punkt - 1 != 1)
+            return false;
+        nokon = true;
+    }
+    return nokon;
 }
 
 QString VindMaske(const QString &lagraVind) {

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+class Table;
+
 // The text forms of times and winds as the entry masks give them, and the
 // rules that follow from the event's distance.
 
@@ -28,6 +30,10 @@ bool TidOK(const QString &tekst);
 // with `skilje` between ("75.43" gives "1.15.43") and "0.59.43" becomes
 // "59.43". Empty when the text holds nothing but separators.
 QString LagraTid(const QString &tekst, int distanse, QChar skilje);
+
+// The heat's stored times are manual ones: there is one, and every time with
+// digits has one decimal.
+bool ManuelleTider(const Table &heattabell);
 
 // The wind masks: "\+9,9;4" unless the stored wind begins with "-".
 QString VindMaske(const QString &lagraVind);

@@ -73,6 +73,7 @@ EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, Random &ran
         [](MainState &state, CardWindow &w) {
             oneFolder(state, w);
             state.VindaugaLopOpna = true;
+            static_cast<TForm_StartkortMappe_TestLop &>(w).settResultatliste(state.Resultatliste);
         },
         {}};
     for (auto &[type, entry] : windows_)

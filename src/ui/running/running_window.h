@@ -99,6 +99,7 @@ class TForm_StartkortMappe_Lop : public CardWindow {
 
     QLabel *Label_ovelse;
     QComboBox *ComboBox_Heatoppsett;
+    QLabel *Label_oppsett; // why "Forsøksheat - Finale" is not offered
     QSpinBox *SpinEdit_antal_i_heatet;
     QPushButton *Button_Seeding_av_heat;
     QPushButton *Button_Opprett_nytt_heat;

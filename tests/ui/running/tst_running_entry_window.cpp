@@ -149,6 +149,8 @@ class TstRunningEntryWindow : public QObject {
                       QTest::keyClick(k.w, Qt::Key_Insert);
                       QTest::keyClicks(k.tid(), "1:75.00");
                       QTest::keyClick(k.tid(), Qt::Key_Return);
+                      // Esc puts the stored time back: nothing is left unsaved.
+                      QTest::keyClick(k.tid(), Qt::Key_Escape);
                   });
         QCOMPARE(dialogs.texts(), QStringList{"Feilt format på tida"});
         QCOMPARE(ut.cell(3, HeatKolonne::Tid), QString("12.40"));
