@@ -59,6 +59,9 @@ Lopskortvindauge::Lopskortvindauge(UserDialogs &dialogs, Lopskortslag slag, QWid
     ComboBox_plass->setObjectName(QStringLiteral("ComboBox_plass"));
     SideNed->setObjectName(QStringLiteral("SideNed"));
     SideOpp->setObjectName(QStringLiteral("SideOpp"));
+    // Tab goes between the sheet and the editor; the pages turn with Page Up/Down.
+    SideNed->setFocusPolicy(Qt::NoFocus);
+    SideOpp->setFocusPolicy(Qt::NoFocus);
     Label_side->setObjectName(QStringLiteral("Label_side"));
     for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2),
                        static_cast<QWidget *>(ComboBox_plass)}) {

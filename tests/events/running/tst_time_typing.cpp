@@ -115,6 +115,17 @@ class TstTimeTyping : public QObject {
         QVERIFY(t.type(u'0'));
         QCOMPARE(t.mask(), QString("!9:99.99;1; "));
     }
+
+    // The duration a plausibility check reads from a stored time.
+    void hundredths() {
+        QCOMPARE(Hundredeler("12.3"), std::optional<int>(1230));
+        QCOMPARE(Hundredeler("9,87"), std::optional<int>(987));
+        QCOMPARE(Hundredeler("0:59.43"), std::optional<int>(5943));
+        QCOMPARE(Hundredeler("1.02.34"), std::optional<int>(6234));
+        QCOMPARE(Hundredeler("1:02:03.45"), std::optional<int>(372345));
+        QCOMPARE(Hundredeler("DNS"), std::nullopt);
+        QCOMPARE(Hundredeler("1:.00"), std::nullopt);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstTimeTyping)
