@@ -1,5 +1,6 @@
 #include "events/running/heat_entry_engine.h"
 
+#include "events/card/plausible_marks.h"
 #include "events/running/heat_table.h"
 #include "events/running/time_texts.h"
 
@@ -27,6 +28,7 @@ void HeatEntryEngine::lastInnAarsbeste(const Table &tabell, const QString &oevel
 void HeatEntryEngine::lastInn(const Table &heattabell, const QString &oevelse, bool utandors) {
     tabell_ = heattabell;
     aarsbeste_ = false;
+    oevelse_ = oevelse;
     distanse_ = Distanse(oevelse);
     vindMaalast_ = VindMaalast(oevelse, utandors);
     modus_ = StartModus(distanse_);
@@ -319,7 +321,19 @@ bool HeatEntryEngine::sjekk() {
         dialogs_.error(feilFormat);
         return false;
     }
-    return true;
+    return kode_.isEmpty() ? trulegTid() : true;
+}
+
+// A time outside what the event's runners of the class can run is stored
+// only when the user says it is right.
+bool HeatEntryEngine::trulegTid() {
+    const QString tid = LagraTid(tidsfelt(), distanse_, skilje_);
+    const std::optional<int> h = Hundredeler(tid);
+    if (!h)
+        return true;
+    const QString spoersmaal =
+        plausibilityQuestion(oevelse_, tabell_.cell(loepar_, HeatKolonne::Klasse), *h, tid);
+    return spoersmaal.isEmpty() || dialogs_.confirm(spoersmaal);
 }
 
 void HeatEntryEngine::lagreTid() {

@@ -110,6 +110,7 @@ class HeatEntryEngine {
 
   private:
     bool sjekk();
+    bool trulegTid();
     QStringList maskar() const;
     void lagreTid();
     void lagreEditorar();
@@ -128,6 +129,7 @@ class HeatEntryEngine {
     UserDialogs &dialogs_;
     QChar skilje_;
     Table tabell_;
+    QString oevelse_;
     int distanse_ = 0;
     bool aarsbeste_ = false;
     bool vindMaalast_ = false;

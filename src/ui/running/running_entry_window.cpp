@@ -214,6 +214,8 @@ void Lopskortvindauge::vis() {
     }
     if (!Edit1->isVisible() && !Edit2->isVisible() && plassRad == 0)
         ark_->setFocus();
+    if (auto *manuell = findChild<QAction *>(QStringLiteral("Manuelltidtaking1")))
+        manuell->setChecked(motor_.manuellTid());
     SideOpp->setEnabled(motor_.sideOppPaa());
     SideNed->setEnabled(motor_.sideNedPaa());
     Label_side->setText(motor_.sideTekst());

@@ -2,6 +2,7 @@
 
 #include "events/card/card_hit.h"
 #include "events/card/card_sheet_painter.h"
+#include "events/card/plausible_marks.h"
 #include "events/field/field_saver.h"
 #include "events/running/simple_card_painter.h"
 #include "events/running/time_texts.h"
@@ -202,8 +203,18 @@ bool TForm_StartkortMappe_TestLop::lagreFelt() {
         dialogs_.error(manglar);
         return false;
     }
-    const QString tid = skriving_.isEmpty() ? QString() : skriving_.shown();
-    motor_.Register_loep_og_gaa_til_neste(QString(tid).replace(u' ', u'0'));
+    const QString tid =
+        NormaliserTid(skriving_.isEmpty() ? QString() : skriving_.shown().replace(u' ', u'0'));
+    // A time outside what the event's runners of the class can run is stored
+    // only when the user says it is right.
+    if (const std::optional<int> h = Hundredeler(tid)) {
+        const QString spoersmaal = plausibilityQuestion(
+            header_.oevelse, motor_.tabell().cell(motor_.SkalLoepeNummer(), FieldColumn::Klasse),
+            *h, tid);
+        if (!spoersmaal.isEmpty() && !dialogs_.confirm(spoersmaal))
+            return false;
+    }
+    motor_.Register_loep_og_gaa_til_neste(tid);
     return true;
 }
 

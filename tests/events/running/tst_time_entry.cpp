@@ -283,7 +283,7 @@ class TstTimeEntry : public QObject {
         QVERIFY(e.skriv("8.31"));
         QVERIFY(e.klikkTid(1));
         QCOMPARE(e.tabell().cell(2, HeatKolonne::Tid), QString("8.31"));
-        QVERIFY(e.skriv("0.00.70"));
+        QVERIFY(e.skriv("0.07.70"));
         QVERIFY(e.tidTast(Tidstast::Enter));
         QVERIFY(!e.vindfeltSynleg());
         QCOMPARE(heatKolonne(e.tabell(), HeatKolonne::Plass), (QStringList{"1", "2"}));

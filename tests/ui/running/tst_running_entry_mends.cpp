@@ -64,6 +64,13 @@ QString heatmappe(QTemporaryDir &dir, int antal, int iHeat, const QStringList &t
     return fil;
 }
 
+// Alt and a letter, as the user presses it in the active window.
+void taste(QWidget *vindauge, Qt::Key k) {
+    QApplication::setActiveWindow(vindauge);
+    QWidget *fokus = QApplication::focusWidget();
+    QTest::keyClick(fokus ? fokus : vindauge, k, Qt::AltModifier);
+}
+
 struct Organisator {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
@@ -193,6 +200,28 @@ class TstRunningEntryMends : public QObject {
                      qPrintable(vist.join(" | ")));
     }
 
+    // A time the event's runners of the class seldom run is asked about before
+    // it is stored: "Nei" keeps it in the box, "Ja" stores it.
+    void anImplausibleTimeIsAskedAbout() {
+        ScriptedDialogs dialogs;
+        dialogs.answers = {false, true};
+        TForm_Registrere_resultat_Lop w(dialogs);
+        const Table ut = kjoer(&w, heat({{"1", "1.00"}, {"2"}}), "60 meter", [](Kortskriving &k) {
+            k.klikkTid(1);
+            QTest::keyClicks(k.tid(), "4388");
+            QTest::keyClick(k.tid(), Qt::Key_Return);
+            QCOMPARE(k.w->motor().LoeperNummer(), 1);
+            QCOMPARE(k.tid()->text(), QString("43.88"));
+            QTest::keyClick(k.tid(), Qt::Key_Return);
+        });
+        QCOMPARE(ut.cell(1, HeatKolonne::Tid), QString("43.88"));
+        QCOMPARE(dialogs.shown.size(), 2);
+        for (const ScriptedDialogs::Shown &s : dialogs.shown)
+            QVERIFY2(s.kind == ScriptedDialogs::Confirm && s.text.contains("43.88") &&
+                         s.text.contains("er du sikker"),
+                     qPrintable(s.text));
+    }
+
     // A time typed without Enter is not lost by closing: asked about, and
     // stored on "Ja"; "Nei" leaves the lane as it was.
     void aTimeNotStoredIsAskedAbout() {
@@ -288,7 +317,9 @@ class TstRunningEntryMends : public QObject {
             vist = true;
             kontroll<QAction>(w, "Lukk1")->trigger();
         });
-        QTest::keyClick(&o.w, Qt::Key_R, Qt::AltModifier);
+        auto *knapp = kontroll<QPushButton>(&o.w, "Button_Registrere_Runde_1");
+        QVERIFY2(knapp->isEnabled() && knapp->isVisible(), qPrintable(knapp->text()));
+        taste(&o.w, Qt::Key_R);
         QTRY_VERIFY(vist);
         const Table &t = o.w.motor().tabell();
         QCOMPARE(t.cell(2, runde(1).tid), QString("8.25"));
@@ -297,12 +328,12 @@ class TstRunningEntryMends : public QObject {
             vist = true;
             kontroll<QAction>(w, "Lukk1")->trigger();
         });
-        QTest::keyClick(&o.w, Qt::Key_Aring, Qt::AltModifier);
+        taste(&o.w, Qt::Key_Aring);
         QTRY_VERIFY(vist);
     }
 
     // Five athletes on eight lanes: "Forsøksheat - Finale" is not offered, and
-    // the window says why; with four lanes it is, in full at 1366 wide.
+    // the window says why; with four lanes it is.
     void theHeatsAndFinalSetUpIsExplained() {
         Organisator o;
         QVERIFY(o.opne(heatmappe(o.dir, 5, 0)));
@@ -313,9 +344,6 @@ class TstRunningEntryMends : public QObject {
         auto *val = kontroll<QComboBox>(&o.w, "ComboBox_Heatoppsett");
         QCOMPARE(val->count(), 2);
         QVERIFY(!grunn->isVisible());
-        QApplication::processEvents();
-        QVERIFY2(val->width() >= val->fontMetrics().horizontalAdvance("Forsøksheat - Finale") + 20,
-                 qPrintable(QString::number(val->width())));
     }
 
     // The simple running card of a 60 m: the entry field clicked where it

@@ -55,7 +55,7 @@ class TstRunningEntryWindow : public QObject {
                                           << "7.8";
         QTest::newRow("800 m, 2:03.45") << "800 meter" << false << "2:03.45"
                                         << "2:03.45";
-        QTest::newRow("800 m, 59.43 keeps its minute") << "800 meter" << false << ":59.43"
+        QTest::newRow("300 m, 59.43 keeps its minute") << "300 meter" << false << ":59.43"
                                                        << "0:59.43";
         QTest::newRow("400 m, 75.43 becomes minutes") << "400 meter" << false << "75.43"
                                                       << "1:15.43";
