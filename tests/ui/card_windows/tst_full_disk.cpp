@@ -7,16 +7,16 @@
 #include "reports/statistics_file.h"
 #include "store/athlete_register.h"
 #include "store/file_transaction.h"
+#include "store/folder_grid.h"
 #include "store/install_settings.h"
 #include "store/meet_info.h"
-#include "store/folder_grid.h"
 #include "store/meet_tree.h"
 #include "store/text_file.h"
 #include "tools/files.h"
 #include "tools/small_disk.h"
-#include "ui/common/modal_helper.h"
 #include "ui/card_windows/save_notice.h"
 #include "ui/card_windows/vertical/vertical_window_fixture.h"
+#include "ui/common/modal_helper.h"
 
 #include <QDirIterator>
 #include <QMap>
@@ -301,6 +301,51 @@ class TstFullDisk : public QObject {
         QCOMPARE(styring.serier(), QStringList({"120(o)125()", "120(x)", "120(o)125()"}));
         QVERIFY(!notice->isVisible());
         QCOMPARE(dialogs.texts().size(), shownBefore + shown.size());
+    }
+
+    // Closing the window while a mark is not on disk asks first: "Nei" keeps the window
+    // and the mark, and a close once the disk has room stores it; "Ja" closes as asked.
+    void closingWithAMarkNotOnDiskAsks() {
+        SmallDisk disk;
+        QString why;
+        if (!disk.mount(512, why))
+            QSKIP(qPrintable(why));
+        const QString folder = disk.path() + "/Høyde G13.txt";
+        skrivMappe(hoppmappe({{"Ola", "A", "G-13", "120()"}, {"Per", "B", "G-13", "120()"}},
+                             "120,125,130 +5"),
+                   folder);
+        ScriptedDialogs dialogs;
+        FixedClock klokke{QDate(2026, 6, 1)};
+        TForm_StartkortMappe_Vertikale_hopp vindauge{dialogs, klokke};
+        Styring styring{&vindauge, folder};
+        vindauge.resize(1100, 760);
+        QVERIFY(vindauge.opneMappe(folder).ok() && visAktiv(vindauge));
+        styring.tast("o");
+        disk.fill();
+        styring.tast("x");
+        const QByteArray before = readBytes(folder);
+
+        dialogs.answers = {false};
+        vindauge.reject();
+        QVERIFY(vindauge.isVisible());
+        QCOMPARE(dialogs.shown.last().kind, ScriptedDialogs::Confirm);
+        QVERIFY2(dialogs.shown.last().text.contains("ikkje lagra på disken"),
+                 qPrintable(dialogs.shown.last().text));
+        QCOMPARE(readBytes(folder), before);
+
+        dialogs.answers = {true};
+        vindauge.reject();
+        QVERIFY(!vindauge.isVisible());
+        QCOMPARE(readBytes(folder), before);
+
+        QVERIFY(vindauge.opneMappe(folder).ok() && visAktiv(vindauge));
+        styring.tast("x");
+        const qsizetype asked = dialogs.shown.size();
+        disk.empty();
+        vindauge.reject();
+        QVERIFY(!vindauge.isVisible());
+        QCOMPARE(dialogs.shown.size(), asked);
+        QCOMPARE(styring.serier(), QStringList({"120(o)125()", "120(x)"}));
     }
 
   private:
