@@ -5,7 +5,7 @@
 // a process of its own, so that its peak memory is its own; the turns of work and floor
 // alternate. Sizes grow to about 50 MB (845,000 rows).
 //
-//   bench_csv_import [turns]        (default 3)
+//   bench_csv_import [turns [rows ...]]     (default 3 turns of 100000, 400000, 845000 rows)
 
 #include "bench_common.h"
 #include "import/meet_import.h"
@@ -67,10 +67,15 @@ void writeEntryFile(const QString &path, int rows) {
     writeBytes(path, bytes);
 }
 
-long peakKb() {
+rusage usageNow() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return usage;
+}
+
+double cpuMs(const rusage &u) {
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
 // The work: read the file and make the meet below `progkat`.
@@ -78,7 +83,7 @@ bool importFile(const QString &file, const QString &progkat) {
     TakeColumns format;
     NoUnknownEvents unknown;
     Onwards onwards;
-    const Result<Pameldingar> read = Les_gjennom_cvs_fila(file, {format, unknown, onwards});
+    Result<Pameldingar> read = Les_gjennom_cvs_fila(file, {format, unknown, onwards});
     if (!read.ok())
         return false;
     ImportOppsett oppsett;
@@ -86,8 +91,8 @@ bool importFile(const QString &file, const QString &progkat) {
     oppsett.klubbNamn = QStringLiteral("IL Krim");
     Keep keep;
     ScriptedDialogs dialogs;
-    const ImportResultat made = Opprett_stevne_fra_pameldingar(read.value, oppsett, keep, dialogs,
-                                                               FixedClock(QDate(2026, 5, 1)));
+    const ImportResultat made = Opprett_stevne_fra_pameldingar(
+        std::move(read.value), oppsett, keep, dialogs, FixedClock(QDate(2026, 5, 1)));
     return made.utfall == ImportUtfall::Oppretta;
 }
 
@@ -117,20 +122,24 @@ bool floorOf(const QString &file, const QString &made, const QString &out) {
     return true;
 }
 
-// One turn in this process: prints "<ms> <peak KB>".
+// One turn in this process: prints its wall and CPU milliseconds and its peak memory
+// in KB.
 int oneTurn(const QStringList &args) {
     const QString what = args.at(2), file = args.at(3), dir = args.at(4);
     QElapsedTimer clock;
-    const long before = peakKb();
+    const double cpuBefore = cpuMs(usageNow());
     clock.start();
     const bool ok =
         what == QLatin1String("work") ? importFile(file, dir) : floorOf(file, args.at(5), dir);
-    std::printf("%.1f %ld %ld\n", double(clock.nsecsElapsed()) / 1e6, before, peakKb());
+    const rusage after = usageNow();
+    std::printf("%.1f %.1f %ld\n", double(clock.nsecsElapsed()) / 1e6, cpuMs(after) - cpuBefore,
+                after.ru_maxrss);
     return ok ? 0 : 1;
 }
 
 struct TurnResult {
     double ms = 0;
+    double cpuMs = 0;
     double peakMb = 0;
 };
 
@@ -144,7 +153,7 @@ TurnResult runTurn(const QStringList &args) {
         std::fprintf(stderr, "turn failed: %s\n", qPrintable(args.join(u' ')));
         std::exit(1);
     }
-    return {out[0].toDouble(), out[2].toDouble() / 1024};
+    return {out[0].toDouble(), out[1].toDouble(), out[2].toDouble() / 1024};
 }
 
 } // namespace
@@ -155,14 +164,19 @@ int main(int argc, char **argv) {
     if (args.size() > 1 && args.at(1) == QLatin1String("--turn"))
         return oneTurn(args);
     const int turns = args.size() > 1 ? args.at(1).toInt() : 3;
-    std::printf("rows      MB   work median  p95 ms   peak MB | floor median  p95 ms  peak MB | "
-                "ratio\n");
-    for (const int rows : {100000, 400000, 845000}) {
+    std::printf("rows      MB | work median  p95 ms   cpu ms  peak MB | floor median  p95 ms   "
+                "cpu ms  peak MB | ratio  cpu ratio\n");
+    QList<int> sizes;
+    for (const QString &arg : args.mid(2))
+        sizes << arg.toInt();
+    if (sizes.isEmpty())
+        sizes = {100000, 400000, 845000};
+    for (const int rows : sizes) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("påmelding.csv"));
         writeEntryFile(file, rows);
         const double mb = double(QFileInfo(file).size()) / 1e6;
-        bench::Samples work, floor;
+        bench::Samples work, floor, workCpu, floorCpu;
         double workPeak = 0, floorPeak = 0;
         // The floor writes the files one import made, made once before the turns.
         const QString reference = dir.filePath(QStringLiteral("reference"));
@@ -176,11 +190,13 @@ int main(int argc, char **argv) {
             const auto doWork = [&] {
                 const TurnResult r = runTurn({QStringLiteral("work"), file, made});
                 work.ms << r.ms;
+                workCpu.ms << r.cpuMs;
                 workPeak = qMax(workPeak, r.peakMb);
             };
             const auto doFloor = [&] {
                 const TurnResult r = runTurn({QStringLiteral("floor"), file, copy, reference});
                 floor.ms << r.ms;
+                floorCpu.ms << r.cpuMs;
                 floorPeak = qMax(floorPeak, r.peakMb);
             };
             if (turn % 2 == 0)
@@ -190,9 +206,11 @@ int main(int argc, char **argv) {
             QDir(made).removeRecursively();
             QDir(copy).removeRecursively();
         }
-        std::printf("%7d %5.1f %12.0f %8.0f %9.0f | %12.0f %7.0f %8.0f | %5.2f\n", rows, mb,
-                    work.median(), work.p95(), workPeak, floor.median(), floor.p95(), floorPeak,
-                    work.median() / floor.median());
+        std::printf(
+            "%7d %5.1f | %11.0f %7.0f %8.0f %8.0f | %12.0f %7.0f %8.0f %8.0f | %5.2f %10.2f\n",
+            rows, mb, work.median(), work.p95(), workCpu.median(), workPeak, floor.median(),
+            floor.p95(), floorCpu.median(), floorPeak, work.median() / floor.median(),
+            workCpu.median() / floorCpu.median());
         std::fflush(stdout);
     }
     return 0;
