@@ -64,6 +64,23 @@ struct Station {
     }
 };
 
+// A vertical-jump window on a folder of `athletes` written to `folder` (plan 120 cm up
+// by 5), with scripted message boxes.
+struct JumpWindowOn {
+    ScriptedDialogs dialogs;
+    FixedClock klokke{QDate(2026, 6, 1)};
+    TForm_StartkortMappe_Vertikale_hopp vindauge{dialogs, klokke};
+    Styring styring;
+
+    JumpWindowOn(const QString &folder, const QList<QStringList> &athletes)
+        : styring{&vindauge, folder} {
+        skrivMappe(hoppmappe(athletes, "120,125,130 +5"), folder);
+        vindauge.resize(1100, 760);
+    }
+    // Opens the folder and shows the window, active.
+    bool open() { return vindauge.opneMappe(styring.fil).ok() && visAktiv(vindauge); }
+};
+
 // One kind of writer: the files it replaces as they stood before, then the write.
 struct Writer {
     const char *name;
@@ -257,17 +274,11 @@ class TstFullDisk : public QObject {
         if (fault != "refused" && !disk.mount(512, why))
             QSKIP(qPrintable(why));
         const QString folder = (fault == "refused" ? plain.path() : disk.path()) + "/Høyde G13.txt";
-        skrivMappe(hoppmappe({{"Ola", "A", "G-13", "120()"},
-                              {"Per", "B", "G-13", "120()"},
-                              {"Åse", "C", "G-13", "120()"}},
-                             "120,125,130 +5"),
-                   folder);
-        ScriptedDialogs dialogs;
-        FixedClock klokke{QDate(2026, 6, 1)};
-        TForm_StartkortMappe_Vertikale_hopp vindauge{dialogs, klokke};
-        Styring styring{&vindauge, folder};
-        vindauge.resize(1100, 760);
-        QVERIFY(vindauge.opneMappe(folder).ok() && visAktiv(vindauge));
+        JumpWindowOn on(folder, {{"Ola", "A", "G-13", "120()"},
+                                 {"Per", "B", "G-13", "120()"},
+                                 {"Åse", "C", "G-13", "120()"}});
+        auto &[dialogs, klokke, vindauge, styring] = on;
+        QVERIFY(on.open());
         auto *notice = kontroll<SaveNotice>(&vindauge, "Label_Ikkje_lagra");
         styring.tast("o");
         QCOMPARE(styring.serier(), QStringList({"120(o)125()", "120()", "120()"}));
@@ -311,15 +322,9 @@ class TstFullDisk : public QObject {
         if (!disk.mount(512, why))
             QSKIP(qPrintable(why));
         const QString folder = disk.path() + "/Høyde G13.txt";
-        skrivMappe(hoppmappe({{"Ola", "A", "G-13", "120()"}, {"Per", "B", "G-13", "120()"}},
-                             "120,125,130 +5"),
-                   folder);
-        ScriptedDialogs dialogs;
-        FixedClock klokke{QDate(2026, 6, 1)};
-        TForm_StartkortMappe_Vertikale_hopp vindauge{dialogs, klokke};
-        Styring styring{&vindauge, folder};
-        vindauge.resize(1100, 760);
-        QVERIFY(vindauge.opneMappe(folder).ok() && visAktiv(vindauge));
+        JumpWindowOn on(folder, {{"Ola", "A", "G-13", "120()"}, {"Per", "B", "G-13", "120()"}});
+        auto &[dialogs, klokke, vindauge, styring] = on;
+        QVERIFY(on.open());
         styring.tast("o");
         disk.fill();
         styring.tast("x");
@@ -338,7 +343,7 @@ class TstFullDisk : public QObject {
         QVERIFY(!vindauge.isVisible());
         QCOMPARE(readBytes(folder), before);
 
-        QVERIFY(vindauge.opneMappe(folder).ok() && visAktiv(vindauge));
+        QVERIFY(on.open());
         styring.tast("x");
         const qsizetype asked = dialogs.shown.size();
         disk.empty();
