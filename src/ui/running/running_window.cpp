@@ -260,6 +260,12 @@ void TForm_StartkortMappe_Lop::showEvent(QShowEvent *event) {
         ListView->setFocus();
 }
 
+void TForm_StartkortMappe_Lop::done(int r) {
+    if (lagring_->isVisible() && !mayClose(motor_.LagreTilDisk(), dialogs_))
+        return;
+    QDialog::done(r);
+}
+
 // Activation: the choices, the lists, the final and the enabling follow the table.
 void TForm_StartkortMappe_Lop::oppdater() {
     motor_.aktiver();

@@ -375,7 +375,7 @@ void TForm_StartkortMappe_TestLop::done(int r) {
         teikn();
         return;
     }
-    if (!filnamn_.isEmpty())
-        motor_.LagreTilDisk();
+    if (!filnamn_.isEmpty() && !mayClose(motor_.LagreTilDisk(), dialogs_))
+        return;
     QDialog::done(r);
 }
