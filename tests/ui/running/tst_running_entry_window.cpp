@@ -78,7 +78,8 @@ class TstRunningEntryWindow : public QObject {
                                        kontroll<QAction>(k.w, "Manuelltidtaking1")->trigger();
                                });
         QCOMPARE(ut.cell(1, HeatKolonne::Tid), lagra);
-        QVERIFY(dialogs.texts().isEmpty());
+        for (const ScriptedDialogs::Shown &s : dialogs.shown) // at most a plausibility question
+            QVERIFY2(s.kind == ScriptedDialogs::Confirm, qPrintable(s.text));
     }
 
     // A time typed straight onto the sheet, without a click or Enter first, opens the
@@ -152,7 +153,11 @@ class TstRunningEntryWindow : public QObject {
                       // Esc puts the stored time back: nothing is left unsaved.
                       QTest::keyClick(k.tid(), Qt::Key_Escape);
                   });
-        QCOMPARE(dialogs.texts(), QStringList{"Feilt format på tida"});
+        QStringList feil; // besides the plausibility questions
+        for (const ScriptedDialogs::Shown &s : dialogs.shown)
+            if (s.kind != ScriptedDialogs::Confirm)
+                feil << s.text;
+        QCOMPARE(feil, QStringList{"Feilt format på tida"});
         QCOMPARE(ut.cell(3, HeatKolonne::Tid), QString("12.40"));
     }
 
