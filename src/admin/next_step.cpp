@@ -9,9 +9,7 @@ QString nextStep(const NextStepSituation &s) {
     if (s.folders == 0)
         return QStringLiteral("Lag ei startkortmappe for kvar øvelse og klasse med «Lage nye "
                               "startkortmapper» (Alt+M).");
-    if (!s.folderChosen)
-        return QStringLiteral("Vel ei startkortmappe i lista for å sjå og endre utøvarane i ho.");
-    if (s.athletes == 0)
+    if (s.folderChosen && s.athletes == 0)
         return QStringLiteral("Dra utøvarar frå utøvarlista til høgre inn i denne lista, eller "
                               "legg til nye med «Legg til utevere» (Alt+L). Så opnar «Vis "
                               "startkortmappe» (Alt+V) startkorta.");

@@ -14,5 +14,5 @@ struct NextStepSituation {
 };
 
 // What to do next with the chosen meet, in words for the main window: a day, a first
-// folder, a folder to choose, athletes to put in it; empty when nothing is missing.
+// folder, athletes to put in a folder; empty when nothing is missing.
 QString nextStep(const NextStepSituation &s);

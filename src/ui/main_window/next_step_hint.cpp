@@ -14,6 +14,8 @@ TNesteSteg::TNesteSteg(const MainState &state, QComboBox *stemner, QListWidget *
     setObjectName(QStringLiteral("Label_Neste_steg"));
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
+    // It wraps to the width of the list below it and asks for no room of its own.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setFrameShape(QFrame::StyledPanel);
     setMargin(6);
     setAutoFillBackground(true);

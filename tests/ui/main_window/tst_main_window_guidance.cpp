@@ -79,7 +79,7 @@ class TstMainWindowGuidance : public QObject {
         QCOMPARE(f.control<QComboBox>("ComboBox_Stemner")->currentIndex(), -1);
     }
 
-    // A meet of several days: choose a day first; a day with folders: choose one.
+    // A meet of several days: choose a day first.
     void theHintAsksForADayAndAFolder() {
         MainWindowFixture f;
         f.makeMeet("Lang", "05.06.2026/06.06.2026");
@@ -89,8 +89,7 @@ class TstMainWindowGuidance : public QObject {
         f.openOn("Lang");
         QVERIFY2(hint(f).startsWith(QString::fromUtf8("Vel ein dag")), qPrintable(hint(f)));
         f.click("ListBox_Dato", QString::fromUtf8("Lørdag 06/06"));
-        QVERIFY2(hint(f).startsWith(QString::fromUtf8("Vel ei startkortmappe")),
-                 qPrintable(hint(f)));
+        QCOMPARE(hint(f), QString()); // a day with folders: the list says the rest
     }
 
     // Deleting the last folder of one day leaves the participant list of the whole
