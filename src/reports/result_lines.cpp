@@ -3,8 +3,8 @@
 #include "events/card/card_texts.h"
 #include "reports/result_grid.h"
 #include "reports/tyrving_points.h"
-#include "store/classes.h"
 #include "store/attempt_groups.h"
+#include "store/classes.h"
 #include "store/implements.h"
 
 #include <algorithm>

@@ -12,11 +12,11 @@
 #include "ui/card_windows/field_print_menu.h"
 #include "ui/card_windows/info_tekst_dialog.h"
 #include "ui/card_windows/key_help_dialogs.h"
+#include "ui/card_windows/save_notice.h"
 #include "ui/card_windows/vertical/endre_hopphoyde_dialog.h"
 #include "ui/card_windows/vertical/sett_hopphoyder_dialog.h"
 #include "ui/card_windows/vertical/vis_hopphoyder_dialog.h"
 #include "ui/common/spin_button.h"
-#include "ui/card_windows/save_notice.h"
 
 #include <QAction>
 #include <QApplication>
