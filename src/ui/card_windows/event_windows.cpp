@@ -75,8 +75,6 @@ EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, Random &ran
             state.VindaugaLopOpna = true;
         },
         {}};
-    for (auto &[type, entry] : windows_)
-        window(entry);
 }
 
 CardWindow &EventWindows::window(Entry &entry) {
