@@ -9,6 +9,7 @@
 #include <memory>
 
 class EventPublishing;
+class UserDialogs;
 struct WebSite;
 
 // What an event window is given when it shows a folder.
@@ -58,6 +59,11 @@ class CardWindow : public QDialog {
 
   protected:
     virtual void showFolder(const FolderOpening &opening) = 0;
+
+    // Whether the window may close after its last save before closing: always when
+    // that save went through; when it failed (a full disk), only if the user says so,
+    // for what is on the sheet and not on disk is then lost.
+    static bool mayClose(const Status &lastSave, UserDialogs &dialogs);
 
     QString filnamn_;
 

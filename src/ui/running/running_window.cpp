@@ -1,6 +1,6 @@
-#include "ui/common/named.h"
 #include "ui/running/running_window.h"
 #include "ui/card_windows/save_notice.h"
+#include "ui/common/named.h"
 
 #include "events/running/running_saver.h"
 #include "events/running/running_table.h"
@@ -245,6 +245,12 @@ void TForm_StartkortMappe_Lop::showEvent(QShowEvent *event) {
         ListBox_heat_runde1->setFocus();
     else
         ListView->setFocus();
+}
+
+void TForm_StartkortMappe_Lop::done(int r) {
+    if (lagring_->isVisible() && !mayClose(motor_.LagreTilDisk(), dialogs_))
+        return;
+    QDialog::done(r);
 }
 
 // Activation: the choices, the lists, the final and the enabling follow the table.

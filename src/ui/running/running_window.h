@@ -53,6 +53,8 @@ class TForm_StartkortMappe_Lop : public CardWindow {
     // buttons are shown).
     void showFolder(const FolderOpening &opening) override;
     void showEvent(QShowEvent *event) override;
+    // A change not on disk (a full disk) is saved once more before the window closes.
+    void done(int r) override;
 
   private:
     // running_window.cpp: controls and showing the engine's state.

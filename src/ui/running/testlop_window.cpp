@@ -318,7 +318,7 @@ void TForm_StartkortMappe_TestLop::SkrivuttilExcel1Click() {
 }
 
 void TForm_StartkortMappe_TestLop::done(int r) {
-    if (!filnamn_.isEmpty())
-        motor_.LagreTilDisk();
+    if (!filnamn_.isEmpty() && !mayClose(motor_.LagreTilDisk(), dialogs_))
+        return;
     QDialog::done(r);
 }

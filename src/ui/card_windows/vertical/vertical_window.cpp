@@ -237,8 +237,8 @@ void TForm_StartkortMappe_Vertikale_hopp::bedOmHoyder() {
 
 // Closing saves the folder as it stands, and waits a moment for its page.
 void TForm_StartkortMappe_Vertikale_hopp::done(int r) {
-    if (!filnamn_.isEmpty())
-        motor_.LagreTilDisk();
+    if (!filnamn_.isEmpty() && !mayClose(motor_.LagreTilDisk(), dialogs_))
+        return;
     publisering_->ventVedLukking();
     QDialog::done(r);
 }
