@@ -76,8 +76,6 @@ EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, Random &ran
             static_cast<TForm_StartkortMappe_TestLop &>(w).settResultatliste(state.Resultatliste);
         },
         {}};
-    for (auto &[type, entry] : windows_)
-        window(entry);
 }
 
 CardWindow &EventWindows::window(Entry &entry) {

@@ -7,6 +7,7 @@
 #include "reports/result_lines.h"
 #include "reports/statistics_file.h"
 #include "store/meet_tree.h"
+#include "store/stopped_clock.h"
 #include "store/user_dialogs.h"
 #include "ui/card_windows/event_publishing.h"
 #include "ui/common/keep_text_line_edit.h"
@@ -153,10 +154,11 @@ void TForm_LagRaport::settWeb(const WebSite &site, bool nySesong) {
 }
 
 // The complete result list as the fields and the report stand.
-QStringList TForm_LagRaport::nettside() const {
-    return completeResultListPage(
-        resultListHeader(info_, Edit_Sted->text(), DateTimePicker->date()), rapport_, nySesong_,
-        clock_);
+std::function<QStringList()> TForm_LagRaport::nettside() const {
+    return [header = resultListHeader(info_, Edit_Sted->text(), DateTimePicker->date()),
+            rapport = rapport_, nySesong = nySesong_, clock = StoppedClock(clock_.now())] {
+        return completeResultListPage(header, rapport, nySesong, clock);
+    };
 }
 
 TStemnefakta TForm_LagRaport::fakta() const {

@@ -60,7 +60,8 @@ class TForm_LagRaport : public QDialog {
     QString valdDag() const;
     TStemnefakta listefakta() const;
     QString stemnefil(const QString &ending) const;
-    QStringList nettside() const;
+    // The window's page, built later from a copy of what it shows now.
+    std::function<QStringList()> nettside() const;
 
     UserDialogs &dialogs_;
     const Clock &clock_;
