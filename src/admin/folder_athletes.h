@@ -3,6 +3,7 @@
 #include "store/athlete_register.h"
 #include "store/clock.h"
 #include "store/folder_file.h"
+#include "store/journal_hook.h"
 #include "store/status.h"
 #include "store/user_dialogs.h"
 
@@ -24,7 +25,10 @@ struct FolderWork {
     bool nySesong = false;   // the season option is ticked
     bool OmhoppMode = false; // a jump-off runs in the folder
 
-    Status save() const { return Lagre_mappe(folder, path); }
+    Status save() const {
+        const JournalCause cause(JournalHow::folderWork);
+        return Lagre_mappe(folder, path);
+    }
 };
 
 // The height a newcomer to a vertical-jump folder waits at: the smallest of the

@@ -1,6 +1,7 @@
 #include "admin/folder_maintenance.h"
 
 #include "admin/class_order.h"
+#include "store/journal_hook.h"
 #include "store/meet_tree.h"
 #include "store/name_check.h"
 
@@ -58,6 +59,7 @@ Status setComment(Folder &folder, const QString &comment, const QString &path) {
     QString line = comment;
     line.replace(u'\r', u' ').replace(u'\n', u' ');
     folder.header.oevelseinfo = line;
+    const JournalCause cause(JournalHow::folderWork);
     return Lagre_mappe(folder, path);
 }
 
@@ -79,6 +81,7 @@ Status drawStartOrder(Folder &folder, Random &random, const QString &path) {
     for (int k = 0; k + 1 < n; ++k)
         athletes.swapItemsAt(k, k + random.bounded(n - k));
     groupByClass(athletes);
+    const JournalCause cause(JournalHow::folderWork);
     return Lagre_mappe(folder, path);
 }
 

@@ -1,5 +1,6 @@
 #include "admin/folder_split.h"
 
+#include "store/journal_hook.h"
 #include "store/meet_tree.h"
 #include "store/name_check.h"
 
@@ -85,6 +86,7 @@ void FolderSplit::move(const QString &from, QList<int> rows, const QString &to, 
 }
 
 Status FolderSplit::save() const {
+    const JournalCause cause(JournalHow::folderWork);
     for (const QString &name : newFolders_) {
         const QString path = folderFilePath(directory_, name);
         if (QFileInfo::exists(path))

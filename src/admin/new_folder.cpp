@@ -1,6 +1,8 @@
 #include "admin/new_folder.h"
 
 #include "store/catalogue.h"
+#include "store/folder_file.h"
+#include "store/journal_hook.h"
 #include "store/meet_tree.h"
 #include "store/name_check.h"
 #include "store/text_file.h"
@@ -108,7 +110,8 @@ NewFolderOutcome createStartFolder(const QString &directory, const NewFolderChoi
     // Without a folder to take the header from, the folder starts empty.
     if (merged.sources.isEmpty())
         merged.lines = newFolderHeaderLines(choice, outdoor);
-    const Status written = writeTextLines(path, merged.lines);
+    const JournalCause cause(JournalHow::folderWork);
+    const Status written = writeFolderLines(path, merged.lines);
     if (!written.ok()) {
         dialogs.error(written.message);
         return NewFolderOutcome::Failed;

@@ -1,4 +1,7 @@
 #include "store/clock.h"
+#include "store/folder_journal.h"
+#include "store/install_settings.h"
+#include "store/journal_hook.h"
 #include "store/program_directory.h"
 #include "store/random.h"
 #include "ui/common/message_dialogs.h"
@@ -24,6 +27,8 @@ int main(int argc, char *argv[]) {
         dialogs.error(made.message);
         return 1;
     }
+    FolderJournal journal(stationName(loadInstallSettings(progkat).value), clock);
+    setFolderJournal(&journal);
     TForm_Krimfeld window(progkat, clock, dialogs, random);
     window.show();
     return app.exec();

@@ -6,6 +6,8 @@
 #include "import/meet_merge.h"
 #include "import/staged_meet.h"
 #include "store/class_update.h"
+#include "store/folder_file.h"
+#include "store/journal_hook.h"
 #include "store/meet_ops.h"
 #include "store/meet_tree.h"
 #include "store/name_check.h"
@@ -213,7 +215,8 @@ Status writeEntryFolder(const QString &path, EntryFolder folder, const Table &en
     for (int row : folder.rows)
         folder.lines << entryAthlete(entries, row).toLine();
     folder.rows.clear();
-    return writeTextLines(path, folder.lines);
+    const JournalCause cause(JournalHow::import);
+    return writeFolderLines(path, folder.lines);
 }
 
 } // namespace

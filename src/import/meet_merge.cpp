@@ -5,6 +5,7 @@
 #include "store/class_update.h"
 #include "store/file_transaction.h"
 #include "store/folder_file.h"
+#include "store/journal_hook.h"
 #include "store/meet_tree.h"
 #include "store/text_file.h"
 
@@ -346,6 +347,7 @@ Status applyMerge(const MeetMerge &merge, const QString &meetFolder) {
         if (!QDir().mkpath(directory))
             return Status::failure(QStringLiteral("Kan ikke opprette dagmappa \"%1\".")
                                        .arg(QDir::toNativeSeparators(directory)));
+    const JournalCause cause(JournalHow::import);
     FileTransaction change(meetFolder);
     for (const auto &[path, lines] : merge.files)
         change.add(path, lines);

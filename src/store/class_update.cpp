@@ -4,6 +4,7 @@
 #include "store/catalogue.h"
 #include "store/classes.h"
 #include "store/folder_file.h"
+#include "store/journal_hook.h"
 #include "store/text_file.h"
 
 #include <QDir>
@@ -71,7 +72,8 @@ Status Oppdater_klasse(const QString &path, const KjonnOppslag &kjonn, const Clo
     const Result<QStringList> updated = updatedClassLines(read.value, path, kjonn, clock, nySesong);
     if (!updated.ok())
         return updated.status;
-    return writeTextLines(path, updated.value);
+    const JournalCause cause(JournalHow::folderWork);
+    return writeFolderLines(path, updated.value);
 }
 
 KjonnOppslag kjonnFraRegister(const Table &athletes) {

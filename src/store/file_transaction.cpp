@@ -1,5 +1,7 @@
 #include "store/file_transaction.h"
 
+#include "store/folder_file.h"
+#include "store/journal_hook.h"
 #include "store/text_file.h"
 
 #include <QDir>
@@ -77,6 +79,13 @@ void FileTransaction::add(const QString &path, const QStringList &lines) {
 }
 
 Status FileTransaction::commit() const {
+    for (const File &file : files_) {
+        if (!file.path.endsWith(QLatin1String(".txt")))
+            continue;
+        const Status noted = noteFolderSave(file.path, folderFromLines(file.lines));
+        if (!noted.ok())
+            return noted;
+    }
     QStringList written, relative;
     for (const File &file : files_) {
         const Status status = writeTextLines(newPathOf(file.path), file.lines);

@@ -20,7 +20,8 @@ class FileTransaction {
     // `path` lies below the root folder.
     void add(const QString &path, const QStringList &lines);
     bool isEmpty() const { return files_.isEmpty(); }
-    // Writes every file; on failure names the file, and the old files stand unless
+    // Writes every file, each folder file (".txt") noted in the journal first; on failure
+    // names the file, and the old files stand unless
     // the failure came while they were put in place (then the next start finishes).
     Status commit() const;
 

@@ -2,6 +2,8 @@
 
 #include "store/attempt_groups.h"
 #include "store/folder_values.h"
+#include "store/journal_hook.h"
+#include "store/saved_file.h"
 #include "store/text_file.h"
 
 TDeltakar TDeltakar::fromFields(const QStringList &f) {
@@ -112,14 +114,16 @@ Status writeFolder(const FolderHeader &header, const QList<TDeltakar> &athletes,
                    const QString &path) {
     if (path.isEmpty())
         return Status::success();
-    QStringList lines = folderHeaderLines(header);
-    const bool groups = header.StartKortType == LengdeKort || header.StartKortType == LopsKort2;
-    for (TDeltakar a : athletes) {
-        if (groups)
+    Folder written{header, athletes};
+    if (header.StartKortType == LengdeKort || header.StartKortType == LopsKort2)
+        for (TDeltakar &a : written.athletes)
             a.Lister = normaliseAttemptGroups(a.Lister);
+    FolderNote note(path, written); // synced beside the file, before it is renamed
+    QStringList lines = folderHeaderLines(header);
+    for (const TDeltakar &a : written.athletes)
         lines << a.toLine();
-    }
-    return writeTextLines(path, lines);
+    return writeFileBytes(path, encodeTextLines(lines), FileAccess::Shared,
+                          [&note] { return note.wait(); });
 }
 
 } // namespace
@@ -185,6 +189,17 @@ Status Lagre_hoydemappe(const Folder &folder, const QString &path, bool onlyClas
         if ((a.Klasse == klasse) == onlyClass)
             chosen << a;
     return writeFolder(header, chosen, path);
+}
+
+Folder folderFromLines(const QStringList &lines) {
+    Folder folder;
+    readFolderLines(folder, lines, typeFromDigit);
+    return folder;
+}
+
+Status writeFolderLines(const QString &path, const QStringList &lines) {
+    const Status noted = noteFolderSave(path, folderFromLines(lines));
+    return noted.ok() ? writeTextLines(path, lines) : noted;
 }
 
 Status Opne_mappe(Folder &folder, const QString &path) {

@@ -64,5 +64,11 @@ Status Opne_mappe(Folder &folder, const QString &path);
 // A number out of its range fails, with no folder.
 Result<Folder> Les_inn_mappe(const QString &path);
 
+// The folder that a file of these lines holds.
+Folder folderFromLines(const QStringList &lines);
+// Writes a folder file given as its lines (the import, merges, renumbering); the
+// journal notes the change first, as for every folder save.
+Status writeFolderLines(const QString &path, const QStringList &lines);
+
 // The attempt field of a horizontal-jump, throw or simple running row as written.
 QString normaliseAttemptGroups(const QString &field);

@@ -2,6 +2,7 @@
 
 #include "store/file_transaction.h"
 #include "store/folder_file.h"
+#include "store/journal_hook.h"
 #include "store/text_file.h"
 
 namespace {
@@ -98,7 +99,8 @@ Status FolderRenumbering::writeChanged() const {
     for (const File &file : files_) {
         if (!file.changed)
             continue;
-        const Status written = writeTextLines(file.path, file.lines);
+        const JournalCause cause(JournalHow::folderWork);
+        const Status written = writeFolderLines(file.path, file.lines);
         if (!written.ok())
             return written;
     }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace {
 
@@ -18,6 +19,7 @@ const QString tlsKey = QStringLiteral("FtpTLS");
 const QString webAddressKey = QStringLiteral("WebAdresse");
 const QString caFileKey = QStringLiteral("FtpCAFil");
 const QString lastMeetKey = QStringLiteral("SisteStevne");
+const QString stationKey = QStringLiteral("Stasjonsnamn");
 
 QString setting(const QString &key, const QString &value) {
     return key + QLatin1Char('=') + value;
@@ -52,6 +54,9 @@ QStringList defaultLines() {
         QStringLiteral("; til dømes https://www.klubben.no (sidene ligg då under"),
         QStringLiteral("; https://www.klubben.no/krimfeldweb/)."),
         setting(webAddressKey, defaults.webAddress),
+        QString(),
+        QStringLiteral("; Namnet på denne maskina i endringsloggen (tomt: maskinnamnet)."),
+        setting(stationKey, defaults.stasjonsnamn),
     };
 }
 
@@ -95,6 +100,8 @@ void readSetting(InstallSettings &settings, const QString &key, const QString &v
         settings.ftpCaFile = value;
     else if (is(lastMeetKey))
         settings.sisteStevne = value;
+    else if (is(stationKey))
+        settings.stasjonsnamn = value;
 }
 
 bool isComment(const QString &line) {
@@ -112,6 +119,10 @@ QString keyOf(const QString &line) {
 
 QString installSettingsPath(const QString &progkat) {
     return QDir(progkat).filePath(QStringLiteral("krimfeld.ini"));
+}
+
+QString stationName(const InstallSettings &settings) {
+    return settings.stasjonsnamn.isEmpty() ? QSysInfo::machineHostName() : settings.stasjonsnamn;
 }
 
 QString webRootAddress(const InstallSettings &settings) {

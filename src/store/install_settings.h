@@ -16,15 +16,19 @@ struct InstallSettings {
     int ftpPort = 21;
     QString ftpUser;
     QString ftpPassword;
-    bool ftpTls = true;  // off only when the file says "N"
-    QString ftpCaFile;   // certificate file to trust for FTPS; empty for the system's authorities
-    QString webAddress;  // address of the web site the pages are shown from, without the root
-    QString sisteStevne; // the meet chosen last, "<year>/<meet>", chosen again at start-up
+    bool ftpTls = true;   // off only when the file says "N"
+    QString ftpCaFile;    // certificate file to trust for FTPS; empty for the system's authorities
+    QString webAddress;   // address of the web site the pages are shown from, without the root
+    QString sisteStevne;  // the meet chosen last, "<year>/<meet>", chosen again at start-up
+    QString stasjonsnamn; // this station's name in the journal of changes
 
     bool operator==(const InstallSettings &) const = default;
 };
 
 QString installSettingsPath(const QString &progkat);
+
+// The station's name in the journal of changes: as set, else the machine's host name.
+QString stationName(const InstallSettings &settings);
 
 // The public address of the web root, ending in "/": the web address (the FTP host's
 // address where none is set, nothing where neither is) and the root folder, which is not

@@ -106,12 +106,19 @@ Status SavedFile::written() {
     return failed();
 }
 
-Status SavedFile::commit() {
+Status SavedFile::commit(const std::function<Status()> &beforeRename) {
     // QSaveFile::commit alone is not to be trusted: it can rename after a flush that failed.
-    if (written().ok() && file_.flush() && file_.error() == QFileDevice::NoError &&
-        syncToDisk(file_) && file_.commit())
-        return Status::success();
-    return failed();
+    if (!written().ok() || !file_.flush() || file_.error() != QFileDevice::NoError ||
+        !syncToDisk(file_))
+        return failed();
+    if (beforeRename) {
+        const Status ready = beforeRename();
+        if (!ready.ok()) {
+            cancel();
+            return ready;
+        }
+    }
+    return file_.commit() ? Status::success() : failed();
 }
 
 void SavedFile::cancel() {
@@ -130,11 +137,12 @@ Status SavedFile::failed() {
     return failure_;
 }
 
-Status writeFileBytes(const QString &path, const QByteArray &bytes, FileAccess access) {
+Status writeFileBytes(const QString &path, const QByteArray &bytes, FileAccess access,
+                      const std::function<Status()> &beforeRename) {
     SavedFile file(path, access);
     const Status opened = file.open();
     if (!opened.ok())
         return opened;
     file.write(bytes);
-    return file.commit();
+    return file.commit(beforeRename);
 }

@@ -5,12 +5,13 @@
 
 #include <QSaveFile>
 
+#include <functional>
+
 // Every file the program writes is written whole through a temporary file beside it
 // and takes the place of the old file only when every write, the flush and the sync to
 // the disk went through and the rename succeeded; until then the old file stays as it
 // was. A save that fails says why in Norwegian: a full disk, a read-only disk or folder,
 // a missing folder, a name too long.
-
 
 class SavedFile {
   public:
@@ -30,8 +31,9 @@ class SavedFile {
     // written is dropped and the status says why.
     Status written();
     // Checks the writes, flushes, syncs and renames; the first step that fails is the
-    // reason given.
-    Status commit();
+    // reason given. `beforeRename`, when given, runs once the file is synced: the file
+    // takes the old one's place only when it succeeds (else its status is returned).
+    Status commit(const std::function<Status()> &beforeRename = {});
     // Drops what was written; the old file stays.
     void cancel();
     QString path() const { return file_.fileName(); }
@@ -44,9 +46,11 @@ class SavedFile {
     Status failure_;
 };
 
-// Writes `bytes` as the whole file at `path` through a SavedFile.
+// Writes `bytes` as the whole file at `path` through a SavedFile (see `commit` for
+// `beforeRename`).
 Status writeFileBytes(const QString &path, const QByteArray &bytes,
-                      FileAccess access = FileAccess::Shared);
+                      FileAccess access = FileAccess::Shared,
+                      const std::function<Status()> &beforeRename = {});
 
 // Why a file at `path` could not be written, as the user is told it: says the disk is
 // full, the disk or folder is read-only, the folder is missing or the name too long;

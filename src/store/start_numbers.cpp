@@ -2,6 +2,7 @@
 
 #include "store/file_transaction.h"
 #include "store/folder_renumbering.h"
+#include "store/journal_hook.h"
 #include "store/number_range.h"
 #include "store/text_file.h"
 
@@ -101,6 +102,7 @@ Status writeAll(const Table &athletes, const QString &registerPath,
     const Result<QStringList> lines = registerLines(athletes, registerPath);
     if (!lines.ok())
         return lines.status;
+    const JournalCause cause(JournalHow::folderWork);
     FileTransaction change(QFileInfo(registerPath).absolutePath());
     change.add(registerPath, lines.value);
     folders.addChangedTo(change);

@@ -1,7 +1,9 @@
 #include "events/field/field_series.h"
 #include "events/field/horizontal_engine.h"
+#include "store/journal_hook.h"
 
 bool HorizontalEngine::Klargjerforfinaleomganger1Click(const Finaleval &val) {
+    const JournalCause cause(JournalHow::cut);
     if (!klargjerFinalePaa())
         return false;
     KlargjerFinale(tabell_, val);
@@ -13,6 +15,7 @@ bool HorizontalEngine::Klargjerforfinaleomganger1Click(const Finaleval &val) {
 }
 
 bool HorizontalEngine::Finnplassering1Click() {
+    const JournalCause cause(JournalHow::placing);
     if (!lagResultatlistePaa() ||
         !dialogs_.confirm(QStringLiteral("Vil du lage resultatliste og avslutte konkuransen?")))
         return false;
@@ -24,6 +27,7 @@ bool HorizontalEngine::Finnplassering1Click() {
 }
 
 bool HorizontalEngine::Redigerresultatliste1Click() {
+    const JournalCause cause(JournalHow::edit);
     if (!redigerResultatlistePaa())
         return false;
     NullstillResultat(tabell_);

@@ -2,8 +2,10 @@
 #include "events/field/field_series.h"
 #include "events/field/horizontal_engine.h"
 #include "store/folder_grid.h"
+#include "store/journal_hook.h"
 
 void HorizontalEngine::Register_hopp_Gaa_Til_Neste(const QString &merke, const QString &vind) {
+    const JournalCause cause(lagraMerke().isEmpty() ? JournalHow::key : JournalHow::correction);
     const QString lagra = NormaliserMerke(merke, over10_);
     // A wind belongs only to a measured mark, and only while wind is noted.
     const bool medVind = vindNotert() && ErGyldigMerke(lagra);
@@ -11,10 +13,12 @@ void HorizontalEngine::Register_hopp_Gaa_Til_Neste(const QString &merke, const Q
 }
 
 void HorizontalEngine::UgyldigHopp() {
+    const JournalCause cause(lagraMerke().isEmpty() ? JournalHow::key : JournalHow::correction);
     registrer(QStringLiteral("x"), QString());
 }
 
 void HorizontalEngine::Sto_over() {
+    const JournalCause cause(lagraMerke().isEmpty() ? JournalHow::key : JournalHow::correction);
     registrer(QStringLiteral("-"), QString());
 }
 
@@ -144,6 +148,7 @@ QString HorizontalEngine::cardMenuText(int rad) const {
 }
 
 void HorizontalEngine::avbrytKonkuransen(int rad) {
+    const JournalCause cause(JournalHow::edit);
     if (cardMenu(rad) != CardMenu::DidNotStart)
         return;
     tabell_.setCell(rad, FieldColumn::Resultat, QStringLiteral("DNS"));
@@ -153,6 +158,7 @@ void HorizontalEngine::avbrytKonkuransen(int rad) {
 }
 
 void HorizontalEngine::opphevAvbruttKonkuranse(int rad) {
+    const JournalCause cause(JournalHow::edit);
     if (cardMenu(rad) != CardMenu::UndoDidNotStart)
         return;
     tabell_.setCell(rad, FieldColumn::Resultat, QString());
@@ -160,6 +166,7 @@ void HorizontalEngine::opphevAvbruttKonkuranse(int rad) {
 }
 
 void HorizontalEngine::settNotat(int rad, const QString &tekst) {
+    const JournalCause cause(JournalHow::edit);
     if (!erRad(rad))
         return;
     tabell_.setCell(rad, FieldColumn::Notering, tekst);

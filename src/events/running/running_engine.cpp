@@ -6,6 +6,7 @@
 #include "events/running/running_table.h"
 #include "events/running/seeding.h"
 #include "store/folder_grid.h"
+#include "store/journal_hook.h"
 #include "store/word_list.h"
 
 namespace {
@@ -146,6 +147,7 @@ QString RunningEngine::registrerHeatTekst() const {
 }
 
 bool RunningEngine::settHeatoppsett(int indeks) {
+    const JournalCause cause(JournalHow::heats);
     if (!oppsettPaa() || indeks < 0 || indeks >= oppsettval().size())
         return false;
     oppsett_.Heatoppsett = indeks;
@@ -155,6 +157,7 @@ bool RunningEngine::settHeatoppsett(int indeks) {
 }
 
 bool RunningEngine::settAntalBanar(int antal) {
+    const JournalCause cause(JournalHow::heats);
     if (!oppsettPaa())
         return false;
     oppsett_.AntalBanar = qBound(4, antal, 8);
@@ -164,6 +167,7 @@ bool RunningEngine::settAntalBanar(int antal) {
 }
 
 bool RunningEngine::settFinaleuttak(int indeks) {
+    const JournalCause cause(JournalHow::heats);
     if (!regelPaa() || indeks < 0 || indeks >= regelval().size())
         return false;
     oppsett_.Finaleuttak = indeks;
@@ -172,6 +176,7 @@ bool RunningEngine::settFinaleuttak(int indeks) {
 }
 
 bool RunningEngine::Seeding_av_heat() {
+    const JournalCause cause(JournalHow::heats);
     if (!seedingPaa())
         return false;
     const int antal =
@@ -186,6 +191,7 @@ bool RunningEngine::Seeding_av_heat() {
 }
 
 QString RunningEngine::Opprett_nytt_heat() {
+    const JournalCause cause(JournalHow::heats);
     if (!opprettHeatPaa())
         return {};
     valtHeat_ = NyttHeatnamn(heatliste());
@@ -210,12 +216,14 @@ QList<int> RunningEngine::utanHeat() const {
 }
 
 bool RunningEngine::bytBane(int fra, int til) {
+    const JournalCause cause(JournalHow::drag);
     if (Forsoksrunde_Ferdig() || valtHeat_.isEmpty())
         return false;
     return flytt([&](Table &t) { return BytBane(t, valtHeat_, oppsett_.AntalBanar, fra, til); });
 }
 
 bool RunningEngine::leggInnIHeat(const QList<int> &rader, int bane) {
+    const JournalCause cause(JournalHow::drag);
     if (Forsoksrunde_Ferdig() || valtHeat_.isEmpty())
         return false;
     QList<int> utan;
@@ -255,6 +263,7 @@ bool RunningEngine::flytt(const std::function<Status(Table &)> &gjer) {
 
 // An athlete with a time is taken out of the heat only when the user says so.
 bool RunningEngine::taUtAvHeat(const QList<int> &baner) {
+    const JournalCause cause(JournalHow::drag);
     const Result<QList<int>> plassar = banerIValtHeat();
     if (Forsoksrunde_Ferdig() || !plassar.ok())
         return false;
@@ -333,6 +342,7 @@ void RunningEngine::registrerAarsbeste(const Table &aarsbeste) {
 }
 
 bool RunningEngine::Opprett_finaleheat() {
+    const JournalCause cause(JournalHow::cut);
     if (!regelPaa())
         return false;
     ::Opprett_finaleheat(tabell_, oppsett_.Finaleuttak, oppsett_.AntalBanar, random_);

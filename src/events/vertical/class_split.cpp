@@ -1,6 +1,7 @@
 #include "events/vertical/class_split.h"
 
 #include "store/folder_grid.h"
+#include "store/journal_hook.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,8 +37,8 @@ void aktiverFane(AktiveStartMapper &faner, int nr) {
 
 int nesteFane(const AktiveStartMapper &faner, bool fram) {
     const int antal = int(faner.size());
-    const auto aktiv = std::find_if(faner.begin(), faner.end(),
-                                    [](const TAktivStartMappe &f) { return f.aktiv; });
+    const auto aktiv =
+        std::find_if(faner.begin(), faner.end(), [](const TAktivStartMappe &f) { return f.aktiv; });
     const int fra = aktiv == faner.end() ? 0 : int(aktiv - faner.begin());
     for (int steg = 1; steg < antal; ++steg) {
         const int nr = (fra + (fram ? steg : antal - steg)) % antal;
@@ -87,6 +88,7 @@ std::optional<EigaMappe> Legg_klasse_i_eiga_mappe(Folder &mappe, const QString &
         return !s.ok();
     };
     // The new folder first: if it cannot be written, the old one stays whole.
+    const JournalCause cause(JournalHow::folderWork);
     if (feil(Lagre_hoydemappe(mappe, ny.filnamn, true, klasse)) ||
         feil(Lagre_hoydemappe(mappe, filnamn, false, klasse)) || feil(Opne_mappe(mappe, filnamn)))
         return std::nullopt;

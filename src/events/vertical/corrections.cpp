@@ -4,6 +4,7 @@
 #include "events/vertical/series.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_grid.h"
+#include "store/journal_hook.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ void VerticalEngine::rettingSeinare(QChar k, const QString &serie) {
               leggTilGruppe(leggTilMerke(serie, Pass), hogaste + stegEtter(hogaste)));
 }
 void VerticalEngine::slettSisteMerke() {
+    const JournalCause cause(JournalHow::deletion);
     if (ferdig_ || modus_ != Modus::Redigeringsmodus)
         return;
     const int rad = cursor_.Skalhoppenr;
@@ -201,6 +203,7 @@ void VerticalEngine::slettSisteMerke() {
     etterTast(true);
 }
 void VerticalEngine::Redigerstartmappe1Click() {
+    const JournalCause cause(JournalHow::edit);
     if (!ferdig_)
         return;
     ferdig_ = false;

@@ -4,6 +4,7 @@
 #include "events/vertical/series.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_grid.h"
+#include "store/journal_hook.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ Hoydegrenser VerticalEngine::endreHoydeGrenser() const {
 }
 
 bool VerticalEngine::endreHopphoyde(int nyHoyde) {
+    const JournalCause cause(JournalHow::barPlan);
     const Hoydegrenser g = endreHoydeGrenser();
     if (!endreHopphoydePaa() || nyHoyde < g.minst || nyHoyde > g.mest)
         return false;
@@ -84,6 +86,7 @@ int starthoydaAv(const Table &tabell, int rad) {
 } // namespace
 
 bool VerticalEngine::hevStarthoyde() {
+    const JournalCause cause(JournalHow::barPlan);
     const int rad = cursor_.Skalhoppenr;
     if (modus_ != Modus::Endre_hoyde_modus || !ikkjeHoppa(tabell_, rad))
         return false;
@@ -98,6 +101,7 @@ bool VerticalEngine::hevStarthoyde() {
 }
 
 bool VerticalEngine::senkStarthoyde() {
+    const JournalCause cause(JournalHow::barPlan);
     const int rad = cursor_.Skalhoppenr;
     if (modus_ != Modus::Endre_hoyde_modus || !ikkjeHoppa(tabell_, rad))
         return false;

@@ -5,6 +5,7 @@
 #include "events/vertical/series.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_grid.h"
+#include "store/journal_hook.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ QChar forsteMerkeSisteGruppe(const QString &serie) {
 } // namespace
 
 void VerticalEngine::Omhopp2Click() {
+    const JournalCause cause(JournalHow::jumpOff);
     const int h = omhoppStarthoyde(tabell_);
     if (!omhoppPaa_ || h <= 0)
         return;

@@ -6,6 +6,7 @@
 #include "events/vertical/series.h"
 #include "events/vertical/vertical_engine.h"
 #include "store/folder_grid.h"
+#include "store/journal_hook.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ bool hevarLista(QChar k) {
 } // namespace
 
 Tastesvar VerticalEngine::tastetrykk(QChar tast) {
+    const JournalCause cause(modus_ == Modus::Inntastingsmodus ? JournalHow::key
+                                                               : JournalHow::correction);
     if (tast == QChar(0x1b)) {
         escape();
         return Tastesvar::Ignorert;

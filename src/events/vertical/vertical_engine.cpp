@@ -4,6 +4,7 @@
 #include "events/vertical/derived.h"
 #include "events/vertical/series.h"
 #include "store/folder_grid.h"
+#include "store/journal_hook.h"
 
 VerticalEngine::VerticalEngine(UserDialogs &dialogs, const Clock &klokke, Lagrar lagrar)
     : dialogs_(dialogs), klokke_(klokke), lagrar_(std::move(lagrar)), tabell_(FieldColumn::Count) {}
@@ -140,6 +141,7 @@ HoydeplanDialog VerticalEngine::opneHoydeplan() const {
 }
 
 bool VerticalEngine::brukHoydeplan(const HoydeplanDialog &dialog) {
+    const JournalCause cause(JournalHow::barPlan);
     if (!settHopphoyderPaa())
         return false;
     taBackup();
@@ -181,6 +183,7 @@ QString VerticalEngine::cardMenuText(int rad) const {
 }
 
 void VerticalEngine::avbrytKonkuransen(int rad) {
+    const JournalCause cause(JournalHow::edit);
     const CardMenu valg = cardMenu(rad);
     if (valg != CardMenu::Abandon && valg != CardMenu::DidNotStart)
         return;
@@ -197,6 +200,7 @@ void VerticalEngine::avbrytKonkuransen(int rad) {
 }
 
 void VerticalEngine::fjernDNS(int rad) {
+    const JournalCause cause(JournalHow::edit);
     if (cardMenu(rad) != CardMenu::UndoDidNotStart)
         return;
     taBackup();
@@ -206,6 +210,7 @@ void VerticalEngine::fjernDNS(int rad) {
 }
 
 void VerticalEngine::Angre() {
+    const JournalCause cause(JournalHow::undo);
     if (!backup_)
         return;
     tabell_ = backup_->tabell;
@@ -223,6 +228,7 @@ void VerticalEngine::Angre() {
 }
 
 void VerticalEngine::settNotat(int rad, const QString &tekst) {
+    const JournalCause cause(JournalHow::edit);
     if (rad < 1 || rad >= tabell_.rowCount())
         return;
     tabell_.setCell(rad, FieldColumn::Notering, tekst);

@@ -2,8 +2,11 @@
 
 #include "net/remote_files.h"
 #include "net/share/share_station.h"
+#include "store/folder_file.h"
+#include "store/journal_hook.h"
 #include "store/meet_tree.h"
 #include "store/saved_file.h"
+#include "store/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,5 +55,12 @@ Status putInPlace(const QString &from, const QString &to) {
         return Status::failure(
             QStringLiteral("Kunne ikkje lese fila \"%1\".").arg(QDir::toNativeSeparators(from)));
     QDir().mkpath(QFileInfo(to).path());
-    return writeFileBytes(to, source.readAll());
+    const QByteArray bytes = source.readAll();
+    if (to.endsWith(QLatin1String(".txt"))) { // a folder file: noted in the journal first
+        const JournalCause cause(JournalHow::sync);
+        const Status noted = noteFolderSave(to, folderFromLines(decodeTextLines(bytes)));
+        if (!noted.ok())
+            return noted;
+    }
+    return writeFileBytes(to, bytes);
 }

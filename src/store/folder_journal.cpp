@@ -1,0 +1,179 @@
+#include "store/folder_journal.h"
+
+#include "store/clock.h"
+#include "store/saved_file.h"
+#include "store/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QString journalPrefix = QStringLiteral("Endringslogg-");
+const QString journalSuffix = QStringLiteral(".logg");
+
+bool syncData(QFile &file) {
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return ::fdatasync(file.handle()) == 0;
+#endif
+}
+
+// A new file's name is on the disk only when its folder is synced.
+void syncFolder(const QString &directory) {
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(directory);
+#endif
+}
+
+// The athletes the folder file holds now (none when there is no file yet).
+QList<TDeltakar> athletesOnDisk(const QString &path) {
+    if (!QFileInfo::exists(path))
+        return {};
+    const Result<QStringList> lines = readTextLines(path);
+    QList<TDeltakar> athletes;
+    for (qsizetype i = 4; i < lines.value.size(); ++i)
+        if (!lines.value[i].isEmpty())
+            athletes << TDeltakar::fromLine(lines.value[i]);
+    return athletes;
+}
+
+Status journalFailure(const QString &path) {
+    return Status::failure(saveFailureText(path) +
+                           QStringLiteral(" Endringa er difor ikkje lagra i startmappa."));
+}
+
+} // namespace
+
+QString folderNameOf(const QString &path) {
+    QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QLatin1String(".txt")))
+        name.chop(4);
+    return name;
+}
+
+QStringList journalFiles(const QString &directory) {
+    QStringList paths;
+    const QDir dir(directory);
+    for (const QString &name :
+         dir.entryList({journalPrefix + u'*' + journalSuffix}, QDir::Files, QDir::Name))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+Result<JournalContents> readJournal(const QString &path) {
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{},
+                Status::failure(QStringLiteral("Kunne ikkje lese endringsloggen \"%1\".")
+                                    .arg(QDir::toNativeSeparators(path)))};
+    return {parseJournal(file.readAll()), Status::success()};
+}
+
+FolderState replayFolder(const QList<JournalEntry> &entries, const QString &folder) {
+    FolderState state;
+    for (const JournalEntry &e : entries)
+        if (e.folder == folder)
+            applyChange(state, e.startNumber, e.name, e.field, e.newValue);
+    return state;
+}
+
+Status appendToJournal(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    const bool isNew = !file.exists();
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+        return journalFailure(path);
+    QByteArray out;
+    if (file.size() == 0) {
+        out = journalHeading();
+    } else {
+        // A line cut off by a crash keeps a line of its own (and is not read).
+        char last = 0;
+        if (!file.seek(file.size() - 1) || !file.getChar(&last))
+            return journalFailure(path);
+        if (last != '\n')
+            out = "\r\n";
+    }
+    out += bytes;
+    if (file.write(out) != out.size() || !file.flush() || !syncData(file))
+        return journalFailure(path);
+    if (isNew)
+        syncFolder(QFileInfo(path).absolutePath());
+    return Status::success();
+}
+
+FolderJournal::FolderJournal(QString station, const Clock &clock)
+    : station_(std::move(station)), clock_(clock) {}
+
+QString FolderJournal::journalPath(const QString &directory) const {
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    QString name = station_;
+    name.replace(unsafe, QStringLiteral("_"));
+    return QDir(directory).filePath(journalPrefix + name + journalSuffix);
+}
+
+FolderState FolderJournal::known(const QString &path, const QString &journal,
+                                 const QString &folder) {
+    const auto found = known_.constFind(path);
+    if (found != known_.cend())
+        return *found;
+    return replayFolder(readJournal(journal).value.entries, folder);
+}
+
+JournalEntry FolderJournal::entry(const QString &folder, const FolderChange &c, const QString &how,
+                                  const QDateTime &time) const {
+    return {time, station_, folder, c.key, c.name, c.field, c.where, c.oldValue, c.newValue, how};
+}
+
+FolderJournal::Lines FolderJournal::linesFor(const QString &path, const Folder &after,
+                                             const QString &how) {
+    const QMutexLocker lock(&mutex_);
+    const QString journal = journalPath(QFileInfo(path).absolutePath());
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString folder = folderNameOf(path);
+    const TStartKortType type = after.header.StartKortType;
+    const FolderState was = known(file, journal, folder);
+    const FolderState onDisk = folderState(athletesOnDisk(path), type);
+    const FolderState is = folderState(after.athletes, type);
+    const QDateTime time = clock_.now();
+    QByteArray lines;
+    for (const FolderChange &c : folderChanges(was, onDisk))
+        lines += journalLine(entry(folder, c, JournalHow::file, time));
+    for (const FolderChange &c : folderChanges(onDisk, is))
+        lines += journalLine(entry(folder, c, how, time));
+    known_.insert(file, is);
+    return {journal, lines};
+}
+
+void FolderJournal::forget(const QString &path) {
+    const QMutexLocker lock(&mutex_);
+    known_.remove(QFileInfo(path).absoluteFilePath()); // read from the journal next time
+}
+
+Status FolderJournal::noteSave(const QString &path, const Folder &after, const QString &how) {
+    const Lines lines = linesFor(path, after, how);
+    if (lines.bytes.isEmpty())
+        return Status::success();
+    const Status written = appendToJournal(lines.journal, lines.bytes);
+    if (!written.ok())
+        forget(path);
+    return written;
+}
