@@ -1,7 +1,9 @@
 // krimfeld-rapport: the result list of a meet without the window, as a PDF, as the
-// statistics file, as the complete result-list web page or as plain text on standard output.
+// statistics file, as the complete result-list web page or as plain text on standard output;
+// or the journal of every change in the meet's folders as text.
 
 #include "net/result_list_page.h"
+#include "reports/journal_view.h"
 #include "reports/meet_report.h"
 #include "reports/print/pdf_output.h"
 #include "reports/print/result_list_document.h"
@@ -17,11 +19,12 @@
 namespace {
 
 const char *const bruk = "Bruk: krimfeld-rapport STEVNEMAPPE [--dag dd-mm] --pdf FIL | "
-                         "--statistikk FIL | --html FIL | --tekst\n";
+                         "--statistikk FIL | --html FIL | --tekst | --endringar [--mappe NAMN]\n";
 
 struct Val {
-    QString stemnemappe, dag, pdf, statistikk, html;
+    QString stemnemappe, dag, pdf, statistikk, html, mappe;
     bool tekst = false;
+    bool endringar = false;
 };
 
 // The options, or an empty meet folder when they make no sense.
@@ -45,13 +48,18 @@ Val lesVal(const QStringList &args) {
         } else if (a == u"--tekst") {
             val.tekst = true;
             ++utdata;
+        } else if (a == u"--endringar") {
+            val.endringar = true;
+            ++utdata;
+        } else if (a == u"--mappe" && harVerdi) {
+            val.mappe = args[++i];
         } else if (!a.startsWith(QLatin1String("--")) && val.stemnemappe.isEmpty()) {
             val.stemnemappe = a;
         } else {
             return {};
         }
     }
-    return utdata == 1 ? val : Val{};
+    return utdata == 1 && (val.mappe.isEmpty() || val.endringar) ? val : Val{};
 }
 
 // Only the program's own messages reach the user, not the library's notes.
@@ -63,6 +71,25 @@ void utanBiblioteksmeldingar(QtMsgType type, const QMessageLogContext &, const Q
 int feil(const QString &melding) {
     QTextStream(stderr) << melding << Qt::endl;
     return 1;
+}
+
+// The journal of the meet (or of one folder) as text, oldest change first.
+int skrivEndringar(const Val &val) {
+    const MeetJournal journal = readMeetJournal(val.stemnemappe);
+    if (!journal.status.ok())
+        return feil(journal.status.message);
+    const QList<JournalEntry> entries =
+        val.mappe.isEmpty() ? journal.entries : entriesOfFolder(journal.entries, val.mappe);
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    for (const QString &line : journalText(entries))
+        out << line << '\n';
+    if (journal.damagedLines > 0)
+        QTextStream(stderr) << QStringLiteral("%1 linjer i endringsloggane var avbrotne og er "
+                                              "ikkje tekne med.")
+                                   .arg(journal.damagedLines)
+                            << Qt::endl;
+    return 0;
 }
 
 } // namespace
@@ -78,6 +105,8 @@ int main(int argc, char *argv[]) {
         std::fputs(bruk, stderr);
         return 2;
     }
+    if (val.endringar)
+        return skrivEndringar(val);
     SystemClock clock;
     const Result<TStemneliste> liste = lesStemneliste(val.stemnemappe, val.dag, clock);
     if (!liste.ok())

@@ -1,5 +1,9 @@
 #include "net/result_list_page.h"
 #include "reports/meet_report.h"
+#include "store/folder_file.h"
+#include "store/folder_journal.h"
+#include "store/journal_hook.h"
+#include "tools/fakes.h"
 #include "tools/files.h"
 #include "tools/meet_copy.h"
 #include "tools/pdf.h"
@@ -39,6 +43,7 @@ class TestKrimfeldRapport : public QObject {
     void text();
     void html();
     void dayOfSeveralDays();
+    void changes();
     void failures_data();
     void failures();
 
@@ -115,6 +120,60 @@ void TestKrimfeldRapport::dayOfSeveralDays() {
             !first.out.contains(QStringLiteral("Spyd")));
 }
 
+// Two stations' journals, one cut off in its last line, merged by time; one folder alone.
+void TestKrimfeldRapport::changes() {
+    const QString meet = QDir(progkat_.path()).filePath(QStringLiteral("Endringar"));
+    QVERIFY(QDir().mkpath(meet));
+    const QString high = QDir(meet).filePath(QStringLiteral("Høyde J-13.txt"));
+    const QString shot = QDir(meet).filePath(QStringLiteral("Kule G-14.txt"));
+    QVERIFY(QFile::copy(QDir(meet_).filePath(QStringLiteral("Høyde J-13.txt")), high));
+    QVERIFY(QFile::copy(QDir(meet_).filePath(QStringLiteral("Kule G-14.txt")), shot));
+    FixedClock clock(QDate(2026, 6, 13));
+    FolderJournal first(QStringLiteral("Sekretariat"), clock);
+    FolderJournal second(QStringLiteral("Kulebanen"), clock);
+    const auto change = [&](FolderJournal &journal, const QString &file, int minute,
+                            const QString &lister) {
+        clock.time.setTime(QTime(18, minute));
+        setFolderJournal(&journal);
+        Folder folder;
+        QVERIFY(Opne_mappe(folder, file).ok());
+        folder.athletes[0].Lister = lister;
+        QVERIFY(Lagre_mappe(folder, file).ok());
+        setFolderJournal(nullptr);
+    };
+    change(first, high, 1, QStringLiteral("130(o)135(xo)"));
+    change(second, shot, 2, QStringLiteral("9,12()x()"));
+    change(first, high, 3, QStringLiteral("130(o)135(xxo)"));
+    const QString kept = second.journalPath(meet);
+    writeBytes(kept, readBytes(kept) + "2026-06-13T18:04");
+
+    const Run all = rapport({meet, QStringLiteral("--endringar")});
+    QCOMPARE(all.exitCode, 0);
+    const QStringList lines = all.out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.first().startsWith(QStringLiteral("Tid")));
+    const auto lineOf = [&](const QString &text) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(text))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype shotLine = lineOf(QStringLiteral("9,12  x"));
+    QVERIFY2(shotLine > 0, qPrintable(all.out));
+    QVERIFY(lines[shotLine].contains(QStringLiteral("Kulebanen")));
+    const qsizetype correction = lineOf(QStringLiteral("1,30 o  1,35 xxo"));
+    QVERIFY2(correction > shotLine, qPrintable(all.out));
+    QVERIFY(lines[correction].contains(QStringLiteral("Hopp 1,35")));
+    QVERIFY(lines[correction].contains(QStringLiteral("1,30 o  1,35 xo ")));
+    QVERIFY(lines[correction].contains(QStringLiteral("13.06.2026 18:03:00")));
+    QVERIFY2(all.err.contains(QStringLiteral("1 linjer")), qPrintable(all.err));
+
+    const Run one =
+        rapport({meet, QStringLiteral("--endringar"), QStringLiteral("--mappe"), "Kule G-14"});
+    QCOMPARE(one.exitCode, 0);
+    QVERIFY(one.out.contains(QStringLiteral("9,12  x")));
+    QVERIFY(!one.out.contains(QStringLiteral("Høyde")));
+}
+
 void TestKrimfeldRapport::failures_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -124,6 +183,11 @@ void TestKrimfeldRapport::failures_data() {
     QTest::newRow("no output chosen") << QStringList{"/tmp"} << 2 << "Bruk: krimfeld-rapport";
     QTest::newRow("two outputs") << QStringList{"/tmp", "--tekst", "--pdf", "x.pdf"} << 2
                                  << "Bruk: krimfeld-rapport";
+    QTest::newRow("folder without the journal")
+        << QStringList{"/tmp", "--tekst", "--mappe", "Kule"} << 2 << "Bruk: krimfeld-rapport";
+    QTest::newRow("journal of a missing meet")
+        << QStringList{"/finst/ikkje/Stevne", "--endringar"} << 1
+        << "Finner ikke stevnemappen /finst/ikkje/Stevne.";
     QTest::newRow("unknown option")
         << QStringList{"/tmp", "--html"} << 2 << "Bruk: krimfeld-rapport";
 }
