@@ -34,6 +34,11 @@ void addJournalsOf(const QString &directory, const QString &prefix, MeetJournal 
     }
 }
 
+void sortByTime(QList<JournalEntry> &entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const JournalEntry &a, const JournalEntry &b) { return a.time < b.time; });
+}
+
 // An attempt field as read: vertical jumps "1,45 o  1,50 xo", the others "5,23 (+1,2)  x".
 QString shownSeries(const QString &field, const QString &value) {
     if (field != jumps && field != attempts && field != runs)
@@ -71,8 +76,15 @@ MeetJournal readMeetJournal(const QString &meetFolder) {
     for (const QString &day : meet.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         if (isDayFolder(day))
             addJournalsOf(meet.filePath(day), day + u'/', journal);
-    std::stable_sort(journal.entries.begin(), journal.entries.end(),
-                     [](const JournalEntry &a, const JournalEntry &b) { return a.time < b.time; });
+    sortByTime(journal.entries);
+    return journal;
+}
+
+MeetJournal readFolderJournal(const QString &folderFile) {
+    MeetJournal journal;
+    addJournalsOf(QFileInfo(folderFile).absolutePath(), QString(), journal);
+    journal.entries = entriesOfFolder(journal.entries, folderNameOf(folderFile));
+    sortByTime(journal.entries);
     return journal;
 }
 

@@ -20,6 +20,10 @@ struct MeetJournal {
 };
 MeetJournal readMeetJournal(const QString &meetFolder);
 
+// The entries of the folder whose file is `folderFile`, from every station's journal
+// beside it, by time.
+MeetJournal readFolderJournal(const QString &folderFile);
+
 // The entries of one folder ("name", or "dd-MM/name" in a meet of several days; a bare
 // name also finds it in every day).
 QList<JournalEntry> entriesOfFolder(const QList<JournalEntry> &entries, const QString &folder);

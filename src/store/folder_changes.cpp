@@ -72,13 +72,23 @@ QString whereDiffers(const QString &field, const QString &oldValue, const QStrin
 
 } // namespace
 
-FolderState folderState(const QList<TDeltakar> &athletes, TStartKortType type) {
-    FolderState state;
+QStringList athleteKeys(const QList<TDeltakar> &athletes) {
+    QStringList keys;
     QHash<QString, int> seen;
-    const QString attemptField = attemptLabel(type);
     for (const TDeltakar &a : athletes) {
         const int count = ++seen[a.Starnr];
-        const QString key = count == 1 ? a.Starnr : a.Starnr + u'#' + QString::number(count);
+        keys << (count == 1 ? a.Starnr : a.Starnr + u'#' + QString::number(count));
+    }
+    return keys;
+}
+
+FolderState folderState(const QList<TDeltakar> &athletes, TStartKortType type) {
+    FolderState state;
+    const QString attemptField = attemptLabel(type);
+    const QStringList keys = athleteKeys(athletes);
+    for (qsizetype i = 0; i < athletes.size(); ++i) {
+        const TDeltakar &a = athletes[i];
+        const QString &key = keys[i];
         AthleteValues &athlete = state[key];
         athlete.name = fullName(a.Fornamn, a.Etternamn);
         const QStringList fields = a.fields();
@@ -147,4 +157,18 @@ void applyChange(FolderState &state, const QString &key, const QString &name, co
     put(athlete.values, field, value);
     if (athlete.values.isEmpty())
         state.remove(key);
+}
+
+bool setAthleteValue(QList<TDeltakar> &athletes, TStartKortType type, const QString &key,
+                     const QString &field, const QString &value) {
+    const qsizetype i = athleteKeys(athletes).indexOf(key);
+    if (i < 0)
+        return false;
+    FolderState one = folderState({athletes[i]}, type);
+    applyChange(one, athletes[i].Starnr, {}, field, value);
+    if (one.isEmpty())
+        athletes.removeAt(i);
+    else
+        athletes[i] = athletesOf(one).first();
+    return true;
 }

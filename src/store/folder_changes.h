@@ -19,6 +19,8 @@ struct AthleteValues {
 };
 using FolderState = QMap<QString, AthleteValues>;
 
+// Each athlete's key, in the order of `athletes`.
+QStringList athleteKeys(const QList<TDeltakar> &athletes);
 // The state of the athletes of a folder of the card type.
 FolderState folderState(const QList<TDeltakar> &athletes, TStartKortType type);
 // The athletes of a state (in the order of their keys) as the folder file holds them.
@@ -41,3 +43,8 @@ QList<FolderChange> folderChanges(const FolderState &before, const FolderState &
 // Sets one value, as a journal entry does; an athlete left with no value is dropped.
 void applyChange(FolderState &state, const QString &key, const QString &name, const QString &field,
                  const QString &value);
+
+// Sets one value of the athlete `key` among `athletes` (kept in their order); false when
+// there is no such athlete. An athlete left with no value is taken out.
+bool setAthleteValue(QList<TDeltakar> &athletes, TStartKortType type, const QString &key,
+                     const QString &field, const QString &value);

@@ -3,7 +3,6 @@
 #include "store/folder_file.h"
 #include "store/folder_journal.h"
 
-#include <QHash>
 #include <QMap>
 #include <QStringList>
 
