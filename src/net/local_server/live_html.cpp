@@ -1,6 +1,5 @@
 #include "net/local_server/live_html.h"
 
-#include "events/card/card_texts.h"
 #include "net/web_index.h"
 
 #include <QJsonDocument>
@@ -145,8 +144,8 @@ const QString liveStyle = QStringLiteral(
     "#innhald font[size=\"5\"]{font-size:1em}#innhald font[size=\"4\"]{font-size:.85em}"
     "#innhald h2{margin:4px 0}td.d{padding:0 4px;text-align:center}");
 
-// Keeps a page's body and "siste resultat" line up to date from the socket, and comes
-// back after the connection is lost.
+// Keeps a page's body and "siste resultat" line up to date from the socket, counts the
+// updates in the page's data-oppdatert, and comes back after the connection is lost.
 QString liveScript(const QString &subscription, const QString &bodyId) {
     return QStringLiteral(
                "<script>\n(function(){\n"
@@ -156,7 +155,8 @@ QString liveScript(const QString &subscription, const QString &bodyId) {
                "location.host+'/ws?'+'%1');\n"
                "ws.onmessage=function(e){var m=JSON.parse(e.data);body.innerHTML=m.html;\n"
                "var s=document.getElementById('siste');"
-               "if(s)s.textContent='Siste resultat: '+(m.siste||'\\u2013');};\n"
+               "if(s)s.textContent='Siste resultat: '+(m.siste||'\\u2013');\n"
+               "var d=document.documentElement.dataset;d.oppdatert=+(d.oppdatert||0)+1;};\n"
                "ws.onclose=function(){setTimeout(connect,2000);};}\n"
                "connect();})();\n</script>\n")
         .arg(subscription, bodyId);
@@ -195,7 +195,8 @@ QByteArray athletePage(const LiveResults &results, const QString &startNumber) {
             name = fullName(a) + QStringLiteral(", ") + a.Klubb;
             rows += QStringLiteral("<tr><td>%1<br>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
                         .arg(link(QStringLiteral("/live/") + event.pageName, event.pageName),
-                             html(event.event), html(a.Plassering), html(metres(a.Resultat)),
+                             html(event.event), html(a.Plassering),
+                             html(shownResult(a, event.folder.header.StartKortType)),
                              stateBadge(event.state));
         }
     if (rows.isEmpty())
@@ -243,7 +244,7 @@ QString bigScreenBody(const LiveResults &results) {
             text += QStringLiteral("<tr><td class=\"plass\">%1</td><td>%2</td>"
                                    "<td class=\"klubb\">%3</td><td class=\"res\">%4</td></tr>\n")
                         .arg(html(a.Plassering), html(fullName(a)), html(a.Klubb),
-                             html(metres(a.Resultat)));
+                             html(shownResult(a, event->folder.header.StartKortType)));
         text += QStringLiteral("</table></section>\n");
     }
     return text;
@@ -272,11 +273,12 @@ QByteArray bigScreenPage(const QString &meetName, const LiveResults &results) {
     text += lastMarkLine(results.lastMark());
     text += QStringLiteral("<div id=\"rulle\"><div id=\"liste\">\n") + bigScreenBody(results) +
             QStringLiteral("\n</div></div>\n");
-    // Long lists scroll slowly to the end, wait, and start again from the top.
+    // Long lists scroll slowly to the end, rest there, and start again from the top.
     text += QStringLiteral(
-        "<script>\n(function(){var r=document.getElementById('rulle'),pause=0;\n"
+        "<script>\n(function(){var r=document.getElementById('rulle'),pause=60,end=false;\n"
         "setInterval(function(){if(pause>0){pause--;return;}\n"
-        "if(r.scrollTop+r.clientHeight>=r.scrollHeight-1){pause=80;r.scrollTop=0;return;}\n"
+        "if(r.scrollTop+r.clientHeight>=r.scrollHeight-1){if(end)r.scrollTop=0;end=!end;"
+        "pause=80;return;}\n"
         "r.scrollTop+=2;},50);})();\n</script>\n");
     text += liveScript(QStringLiteral("storskjerm"), QStringLiteral("liste"));
     return (text + QStringLiteral("</body>\n</html>\n")).toUtf8();

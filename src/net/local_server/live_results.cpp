@@ -29,14 +29,15 @@ bool started(const TDeltakar &a, TStartKortType type) {
     return !a.Resultat.isEmpty() || !a.Plassering.isEmpty() || (field && hasMark(a.Lister));
 }
 
-// The newest group of an attempt field as shown: "1,30 xo" for a height, "4,52 (1,2)"
-// for a mark with its wind.
+// The newest group of an attempt field that holds a mark, as shown: "1,30 xo" for a
+// height, "4,52 (1,2)" for a mark with its wind. A height set up for the next round and
+// not yet tried ("130()") is no mark.
 QString lastGroup(const QString &lister, bool heights) {
     QString shown;
     forEachAttemptGroup(lister, [&](QStringView before, QStringView inside) {
-        if (heights)
+        if (heights && !inside.trimmed().isEmpty())
             shown = metres(before.toString()) + u' ' + inside.toString();
-        else
+        else if (!heights && !before.trimmed().isEmpty())
             shown = inside.isEmpty()
                         ? before.toString()
                         : before.toString() + QStringLiteral(" (") + inside.toString() + u')';
@@ -69,6 +70,13 @@ EventState eventState(const Folder &folder) {
         return !a.Resultat.isEmpty() && (!a.Plassering.isEmpty() || unplaced(a));
     });
     return done ? EventState::Finished : EventState::Running;
+}
+
+QString shownResult(const TDeltakar &athlete, TStartKortType type) {
+    if (!athlete.Resultat.isEmpty())
+        return metres(athlete.Resultat);
+    return type == HoydeKort || type == LengdeKort ? lastGroup(athlete.Lister, type == HoydeKort)
+                                                   : QString();
 }
 
 QString newestMark(const QString &event, const Folder &before, const Folder &after) {

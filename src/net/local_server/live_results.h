@@ -16,6 +16,9 @@ QString stateText(EventState state);
 // An event is under way from its first mark, finished when every athlete has a result
 // and those who can be placed have their place.
 EventState eventState(const Folder &folder);
+// An athlete's result as the pages show it: the result in metres, or while the event
+// goes on the newest height or attempt with its marks ("1,25 xo").
+QString shownResult(const TDeltakar &athlete, TStartKortType type);
 // The newest mark of a folder that changed from `before` to `after`, as one line:
 // "Høyde: Åse Årnes (Bærum IL) 1,30 xo"; empty when no athlete's marks changed.
 QString newestMark(const QString &event, const Folder &before, const Folder &after);

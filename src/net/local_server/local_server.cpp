@@ -2,8 +2,18 @@
 
 #include "net/local_server/results_server.h"
 
+#include <QHostAddress>
 #include <QMetaObject>
+#include <QNetworkInterface>
 #include <QThread>
+
+QStringList ownAddresses() {
+    QStringList addresses;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            addresses << address.toString();
+    return addresses;
+}
 
 LocalServer::LocalServer(QObject *parent) : QObject(parent) {}
 
@@ -16,7 +26,7 @@ template <class Work> void LocalServer::onServer(Work work) const {
         QMetaObject::invokeMethod(context_, std::move(work), Qt::QueuedConnection);
 }
 
-void LocalServer::start(const QHostAddress &address, quint16 port, const QString &mirrorRoot,
+void LocalServer::start(const QString &address, quint16 port, const QString &mirrorRoot,
                         const ServerLimits &limits) {
     stop();
     thread_ = new QThread(this);
@@ -27,7 +37,7 @@ void LocalServer::start(const QHostAddress &address, quint16 port, const QString
     onServer([this, address, port, mirrorRoot, limits, meetName = meetName_, files = folderFiles_] {
         auto *server = new ResultsServer(limits, mirrorRoot);
         QString message;
-        if (!server->open(address, port, message)) {
+        if (!server->open(QHostAddress(address), port, message)) {
             delete server;
             QMetaObject::invokeMethod(this, [this, message] { Q_EMIT failed(message); });
             return;

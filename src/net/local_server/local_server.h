@@ -3,11 +3,14 @@
 #include "net/live_feed.h"
 #include "net/local_server/server_limits.h"
 
-#include <QHostAddress>
 #include <QObject>
+#include <QStringList>
 
 class QThread;
 class ResultsServer;
+
+// The IPv4 addresses of the PC that others on its networks reach it by.
+QStringList ownAddresses();
 
 // The results server on the stadium's own network, run on a thread of its own. The
 // program starts and stops it, tells it the chosen meet day, and hands every changed
@@ -19,9 +22,9 @@ class LocalServer : public QObject, public LiveFeed {
     explicit LocalServer(QObject *parent = nullptr);
     ~LocalServer() override; // stops the server
 
-    // Starts serving the mirror below `mirrorRoot` on the address and port (0: a free
-    // one); `started` or `failed` tells how it went.
-    void start(const QHostAddress &address, quint16 port, const QString &mirrorRoot,
+    // Starts serving the mirror below `mirrorRoot` on the address ("0.0.0.0": every IPv4
+    // address of the PC) and port (0: a free one); `started` or `failed` tells how it went.
+    void start(const QString &address, quint16 port, const QString &mirrorRoot,
                const ServerLimits &limits = {});
     // Stops the server and drops every client; waits for its thread.
     void stop();

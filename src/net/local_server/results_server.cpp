@@ -48,6 +48,10 @@ void answerPage(QHttpServerResponder &responder, bool head, Code status, const Q
     answer(responder, head, status, "text/html; charset=utf-8", page, live);
 }
 
+bool webSocketUpgrade(const QHttpServerRequest &request) {
+    return request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+}
+
 QByteArray notFound() {
     return messagePage(QStringLiteral("Fann ikkje sida."));
 }
@@ -174,6 +178,10 @@ void ResultsServer::sweep() {
 }
 
 bool ResultsServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
+    // A WebSocket upgrade is left unanswered: the library hands the socket over, and
+    // takeWebSockets() keeps it only for a live page or a big screen.
+    if (webSocketUpgrade(request))
+        return true;
     const auto method = request.method();
     const bool head = method == QHttpServerRequest::Method::Head;
     QHttpServerResponder responder = makeResponder(request, socket);

@@ -36,7 +36,7 @@ struct ServerFixture {
                     root + QStringLiteral("/lenkje.html"));
         QFile::link(progkat.path(), root + QStringLiteral("/heile"));
         QSignalSpy started(&server, &LocalServer::started);
-        server.start(QHostAddress::LocalHost, 0, root, limits);
+        server.start(QStringLiteral("127.0.0.1"), 0, root, limits);
         if (started.wait(10000))
             port = started.first().first().value<quint16>();
     }

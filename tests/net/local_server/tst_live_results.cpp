@@ -76,7 +76,8 @@ class TestLiveResults : public QObject {
         after.athletes[1].Lister = QStringLiteral("120(o)125(x)");
         QCOMPARE(newestMark(QStringLiteral("Høyde"), before, after),
                  QStringLiteral("Høyde: Åse Årnes (Bærum IL) 1,25 x"));
-        after.athletes[1].Lister = QStringLiteral("120(o)125(xo)");
+        after.athletes[1].Lister = QStringLiteral("120(o)125(xo)130()"); // the next height set up
+
         QCOMPARE(newestMark(QStringLiteral("Høyde"), before, after),
                  QStringLiteral("Høyde: Åse Årnes (Bærum IL) 1,25 xo"));
         Folder throws = folder(LengdeKort, {athlete("1", "J-13", "", "", "")});
@@ -84,6 +85,9 @@ class TestLiveResults : public QObject {
         thrown.athletes[0].Lister = QStringLiteral("4,52(1,2)");
         QCOMPARE(newestMark(QStringLiteral("Lengde"), throws, thrown),
                  QStringLiteral("Lengde: Åse Årnes (Bærum IL) 4,52 (1,2)"));
+        after.athletes[1].Lister = QStringLiteral("120(xxo)125()");
+        QCOMPARE(newestMark(QStringLiteral("Høyde"), before, after),
+                 QStringLiteral("Høyde: Åse Årnes (Bærum IL) 1,20 xxo"));
         QVERIFY(newestMark(QStringLiteral("Høyde"), before, before).isEmpty());
         QVERIFY(newestMark(QStringLiteral("Høyde"), Folder{}, after).isEmpty());
     }
