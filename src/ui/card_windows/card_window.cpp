@@ -4,6 +4,7 @@
 #include "store/user_dialogs.h"
 #include "ui/card_windows/event_publishing.h"
 
+#include <QAction>
 #include <QFileInfo>
 
 CardWindow::CardWindow(QWidget *parent) : QDialog(parent), web_(std::make_unique<WebSite>()) {}
@@ -11,7 +12,10 @@ CardWindow::CardWindow(QWidget *parent) : QDialog(parent), web_(std::make_unique
 CardWindow::~CardWindow() = default;
 
 void CardWindow::visMappe(const FolderOpening &opening) {
+    if (!findChild<QAction *>(QStringLiteral("VisEndringar1")))
+        leggTilEndringar(); // the window's own menus are made by now
     filnamn_ = opening.file;
+    meet_ = opening.meet;
     setWindowTitle(opening.caption);
     showFolder(opening);
     Q_EMIT folderShown();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/folder_file.h"
+#include "store/journal_entry.h"
 #include "store/meet_info.h"
 #include "store/status.h"
 
@@ -60,6 +61,9 @@ class CardWindow : public QDialog {
 
   protected:
     virtual void showFolder(const FolderOpening &opening) = 0;
+    // The start number of the athlete due (or clicked) for "Vis endringar"; empty for
+    // the whole folder.
+    virtual QString valtStartnr() const { return {}; }
 
     // Whether the window may close after its last save before closing: always when
     // that save went through; when it failed (a full disk), only if the user says so,
@@ -69,5 +73,12 @@ class CardWindow : public QDialog {
     QString filnamn_;
 
   private:
+    // The journal's entry point (card_window_journal.cpp): the menu "Endringar" (or its
+    // keys where the window has no menu bar), the journal window and setting back.
+    void leggTilEndringar();
+    void visEndringar(const QString &startnr);
+    void settTilbake(const JournalEntry &entry);
+
     std::unique_ptr<WebSite> web_;
+    TMeetInfo meet_;
 };

@@ -58,6 +58,10 @@ TForm_StartkortMappe_hopp_og_kast::TForm_StartkortMappe_hopp_og_kast(UserDialogs
 
 TForm_StartkortMappe_hopp_og_kast::~TForm_StartkortMappe_hopp_og_kast() = default;
 
+QString TForm_StartkortMappe_hopp_og_kast::valtStartnr() const {
+    return motor_.tabell().cell(motor_.SkalHoppeNummer(), FieldColumn::Stnr);
+}
+
 void TForm_StartkortMappe_hopp_og_kast::showFolder(const FolderOpening &o) {
     header_ = o.folder.header;
     Table tabell(FieldColumn::Count);

@@ -48,6 +48,7 @@ class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     // into "Notere vind" (noted only at an outdoor meet), and the window is
     // activated.
     void showFolder(const FolderOpening &opening) override;
+    QString valtStartnr() const override;
     bool eventFilter(QObject *objekt, QEvent *hending) override;
     void keyPressEvent(QKeyEvent *event) override;
     void done(int r) override;

@@ -74,6 +74,10 @@ TForm_StartkortMappe_Vertikale_hopp::TForm_StartkortMappe_Vertikale_hopp(UserDia
 
 TForm_StartkortMappe_Vertikale_hopp::~TForm_StartkortMappe_Vertikale_hopp() = default;
 
+QString TForm_StartkortMappe_Vertikale_hopp::valtStartnr() const {
+    return motor_.tabell().cell(motor_.SkalHoppeNr(), FieldColumn::Stnr);
+}
+
 void TForm_StartkortMappe_Vertikale_hopp::showFolder(const FolderOpening &o) {
     Forbered_opne_mapper(faner_, opne_fleire_mapper_, o.caption, o.folder.header.oevelse, o.file);
     lastInn(o.folder, o.file, o.caption);

@@ -52,6 +52,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public CardSheetWindow {
     // table, the event check boxes follow the event name and the window is
     // activated.
     void showFolder(const FolderOpening &opening) override;
+    QString valtStartnr() const override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void done(int r) override;
