@@ -18,10 +18,10 @@
 void CardWindow::leggTilEndringar() {
     auto *athlete = new QAction(QStringLiteral("Vis &endringar for utøvaren ..."), this);
     athlete->setObjectName(QStringLiteral("VisEndringar1"));
-    athlete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    athlete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     auto *folder = new QAction(QStringLiteral("Vis alle endringar i &mappa ..."), this);
     folder->setObjectName(QStringLiteral("VisAlleEndringar1"));
-    folder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    folder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
     connect(athlete, &QAction::triggered, this, [this] { visEndringar(valtStartnr()); });
     connect(folder, &QAction::triggered, this, [this] { visEndringar(QString()); });
     auto *bar = layout() ? qobject_cast<QMenuBar *>(layout()->menuBar()) : nullptr;
