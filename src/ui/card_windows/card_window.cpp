@@ -3,7 +3,11 @@
 #include "net/web_publishing.h"
 #include "ui/card_windows/event_publishing.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
 CardWindow::CardWindow(QWidget *parent) : QDialog(parent), web_(std::make_unique<WebSite>()) {}
 
@@ -37,4 +41,20 @@ void CardWindow::publishAfterSaves(EventPublishing *publishing, const QString &p
         if (savedRound == round)
             publishing->etterLagring();
     });
+}
+
+void CardWindow::keysBackAfterMenus(QMenuBar *bar) {
+    for (QAction *item : bar->actions())
+        if (QMenu *menu = item->menu())
+            connect(menu, &QMenu::aboutToHide, this, [this, bar] {
+                // After the menu is gone: a chosen item's dialog keeps its focus.
+                QTimer::singleShot(0, this, [this, bar] {
+                    if (!bar->hasFocus() && QApplication::focusWidget())
+                        return;
+                    if (QWidget *target = keyTarget(); target && target->isVisible())
+                        target->setFocus(Qt::OtherFocusReason);
+                    else
+                        setFocus(Qt::OtherFocusReason);
+                });
+            });
 }

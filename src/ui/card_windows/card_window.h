@@ -9,6 +9,7 @@
 #include <memory>
 
 class EventPublishing;
+class QMenuBar;
 struct WebSite;
 
 // What an event window is given when it shows a folder.
@@ -58,6 +59,11 @@ class CardWindow : public QDialog {
 
   protected:
     virtual void showFolder(const FolderOpening &opening) = 0;
+    // Where typing goes: the entry field of the box due, or the sheet.
+    virtual QWidget *keyTarget() { return focusProxy() ? focusProxy() : this; }
+    // A menu of `bar` closed without a choice (Esc) gives the keys back to
+    // keyTarget(), so that the next Enter cannot open a menu and switch an item.
+    void keysBackAfterMenus(QMenuBar *bar);
 
     QString filnamn_;
 

@@ -9,8 +9,8 @@
 #include "store/implements.h"
 #include "ui/card_windows/card_window_parts.h"
 #include "ui/card_windows/info_tekst_dialog.h"
-#include "ui/running/running_entry_window.h"
 #include "ui/card_windows/save_notice.h"
+#include "ui/running/running_entry_window.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -283,7 +283,7 @@ void TForm_StartkortMappe_TestLop::bla(bool fram) {
     if (fram && view.page.StartKortTil < antal)
         view.page = nextPage(view.page, antal, perSide);
     else if (!fram && view.page.StartKortFra > 1)
-        view.page = previousPage(view.page, perSide);
+        view.page = previousPage(view.page, antal, perSide);
     ark_->showView(view);
     plasserFelt();
     oppdaterMenyar();
