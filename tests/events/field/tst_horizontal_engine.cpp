@@ -84,8 +84,10 @@ class TstHorizontalEngine : public QObject {
         QCOMPARE(f.motor.lagraMerke(), QString("4,00"));
         f.motor.Register_hopp_Gaa_Til_Neste("4,10", "");
         QCOMPARE(f.serie(2), QString("4,10()()()()()()"));
-        QCOMPARE(f.due(), QList<int>({3, 1}));
-        // Enter on an empty field clears the attempt.
+        // Back to the attempt that was due, not on to the stored "x" of row 3.
+        QCOMPARE(f.due(), QList<int>({1, 2}));
+        // An empty mark clears the attempt.
+        QVERIFY(f.motor.klikkForsok(3, 1));
         f.motor.Register_hopp_Gaa_Til_Neste(" ,  ", "");
         QCOMPARE(f.serie(3), QString("()()()()()()"));
         QCOMPARE(f.due(), QList<int>({1, 2}));
