@@ -112,7 +112,7 @@ int main(int argc, char **argv) {
     QElapsedTimer after;
     after.start();
     const QString remote = root.filePath("krimfeldweb/2026/Ørsta IL/Vårstemne/Høyde G-15.html");
-    while (readBytes(remote) != last && after.elapsed() < 600000)
+    while ((!QFile::exists(remote) || readBytes(remote) != last) && after.elapsed() < 600000)
         QTest::qWait(20);
     // One round trip of an upload once the server answers at once.
     writeBytes(progkat.filePath("probe.html"), last);

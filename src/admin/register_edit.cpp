@@ -57,6 +57,22 @@ QString numberTakenMessage(const Table &athletes, const QString &number, int own
     return {};
 }
 
+QString sameAthleteQuestion(const Table &athletes, const TUtovernode &athlete) {
+    const auto same = [](const QString &a, const QString &b) {
+        return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    for (int row = 1; row < athletes.rowCount(); ++row)
+        if (same(athletes.cell(row, ColFornavn), athlete.Fornamn) &&
+            same(athletes.cell(row, ColEtternavn), athlete.Etternamn) &&
+            same(athletes.cell(row, ColKlubb), athlete.Klubb) &&
+            same(athletes.cell(row, ColFaar), athlete.Faar))
+            return QStringLiteral("\"%1\" (%2, født %3) står alt i utøverlisten med "
+                                  "startnummer %4.\nVil du legge til utøveren en gang til?")
+                .arg(fullName(athletes, row), athletes.cell(row, ColKlubb),
+                     athletes.cell(row, ColFaar), athletes.cell(row, ColStnr));
+    return {};
+}
+
 Status reloadRegister(RegisterWork &work) {
     const Result<AthleteRegister> loaded = loadRegister(work.path);
     if (loaded.ok())

@@ -23,6 +23,11 @@ struct RegisterWork {
 // has the start number `number` (-1: no row is exempt); empty otherwise.
 QString numberTakenMessage(const Table &athletes, const QString &number, int ownRow = -1);
 
+// The question to ask before `athlete` is typed into the register a second time:
+// asked when an athlete of the same first and last name, club and birth year
+// (letter case and blanks around them aside) stands there already; empty otherwise.
+QString sameAthleteQuestion(const Table &athletes, const TUtovernode &athlete);
+
 // Loads the register again from its file.
 Status reloadRegister(RegisterWork &work);
 

@@ -38,8 +38,14 @@ Status updateClasses(const QStringList &paths, const AthleteRegister &reg, const
 // Names are kept without the blanks around them, as typed names are.
 void trimNames(Pameldingar &p) {
     p.meetName = trimmedName(p.meetName);
-    for (int row = 1; row < p.entries.rowCount(); ++row)
-        p.entries.setCell(row, EntMappenamn, trimmedName(p.entries.cell(row, EntMappenamn)));
+    for (int row = 1; row < p.entries.rowCount(); ++row) {
+        // Only a name that changes is set, so that a table shared with the caller is
+        // not copied row by row.
+        const QString name = p.entries.cell(row, EntMappenamn);
+        const QString trimmed = trimmedName(name);
+        if (trimmed != name)
+            p.entries.setCell(row, EntMappenamn, trimmed);
+    }
 }
 
 // Names from the entry file become folder and file names below the meet folder;
@@ -190,11 +196,32 @@ void mergeIntoMeet(Pameldingar &p, const ImportOppsett &oppsett, StevneinfoStadf
 
 } // namespace
 
+namespace {
+
+// A folder file the import writes: the lines it had (or the header of a new folder)
+// and the entry rows it gets, each athlete once. The athletes' lines are made only
+// when the file is written, so that a large entry file is not held twice.
+struct EntryFolder {
+    QStringList lines;
+    QList<int> rows;
+    QSet<QString> numbers;
+};
+
+Status writeEntryFolder(const QString &path, EntryFolder folder, const Table &entries) {
+    folder.numbers.clear();
+    folder.lines.reserve(folder.lines.size() + folder.rows.size());
+    for (int row : folder.rows)
+        folder.lines << entryAthlete(entries, row).toLine();
+    folder.rows.clear();
+    return writeTextLines(path, folder.lines);
+}
+
+} // namespace
+
 Result<Startmapper> Opprett_Startmapper_Xml(const Table &entries, const QString &meetFolder,
                                             const TMeetInfo &info, const TaskProgress *progress) {
     Startmapper made;
-    QMap<QString, QStringList> files;
-    QSet<QString> placed; // one line per athlete per folder
+    QHash<QString, EntryFolder> files;
     for (int row = 1; row < entries.rowCount(); ++row) {
         if (progress && row % 5000 == 0) {
             progress->step(QStringLiteral("Lagar startkortmappene: %1 av %2 påmeldingar …")
@@ -213,27 +240,30 @@ Result<Startmapper> Opprett_Startmapper_Xml(const Table &entries, const QString 
                 Status::failure(
                     QStringLiteral("Mappenavnet \"%1\" kan ikke brukes som filnavn.").arg(name))};
         const QString path = folderFilePath(directory, name);
-        if (!files.contains(path)) {
+        auto file = files.find(path);
+        if (file == files.end()) {
             Result<QStringList> existing{newEntryFolderHeader(entries, row, info.outdoor), {}};
             if (QFile::exists(path))
                 existing = readTextLines(path);
             if (!existing.ok())
                 return {{}, existing.status};
-            files.insert(path, existing.value);
+            file = files.insert(path, {existing.value, {}, {}});
             made.paths << path;
             if (!made.names.contains(name))
                 made.names << name;
         }
-        const TDeltakar athlete = entryAthlete(entries, row);
-        if (!placed.contains(path + u'\n' + athlete.Starnr)) {
-            placed.insert(path + u'\n' + athlete.Starnr);
-            files[path] << athlete.toLine();
+        const QString number = entries.cell(row, EntStartnr);
+        if (!file->numbers.contains(number)) {
+            file->numbers.insert(number);
+            file->rows << row;
         }
     }
-    if (progress)
-        progress->step(QStringLiteral("Skriv %1 startkortmapper …").arg(made.paths.size()));
-    for (const QString &path : made.paths) {
-        const Status written = writeTextLines(path, files.take(path));
+    for (int i = 0; i < made.paths.size(); ++i) {
+        if (progress)
+            progress->step(QStringLiteral("Skriv startkortmappe %1 av %2 …")
+                               .arg(i + 1)
+                               .arg(made.paths.size()));
+        const Status written = writeEntryFolder(made.paths[i], files.take(made.paths[i]), entries);
         if (!written.ok())
             return {{}, written};
     }

@@ -1,5 +1,7 @@
 #include "net/publisher.h"
 
+#include "net/page_writer.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -23,13 +25,34 @@ QString publishStatusText(const PublishState &state) {
 }
 
 Publisher::Publisher(Connect connect, RetryPauses pauses, QObject *parent)
-    : QObject(parent), connect_(std::move(connect)), pauses_(pauses), worker_([this] { work(); }) {}
+    : QObject(parent), connect_(std::move(connect)), pauses_(pauses),
+      writer_(std::make_unique<PageWriter>(
+          [this](const PageUpload &page) {
+              enqueue(page);
+              report();
+          },
+          [this](const PageUpload &page, const QString &message) {
+              QMetaObject::invokeMethod(
+                  this,
+                  [this, file = page.localFile, message] { Q_EMIT writeFailed(file, message); },
+                  Qt::QueuedConnection);
+          })),
+      worker_([this] { work(); }) {}
 
 Publisher::~Publisher() {
     stop(0);
 }
 
 void Publisher::publish(const PageUpload &page) {
+    if (page.build) {
+        writer_->write(page);
+        return;
+    }
+    enqueue(page);
+    Q_EMIT changed();
+}
+
+void Publisher::enqueue(const PageUpload &page) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_)
@@ -40,7 +63,6 @@ void Publisher::publish(const PageUpload &page) {
         state_.waiting = int(pendingLocked().size());
     }
     wake_.notify_all();
-    Q_EMIT changed();
 }
 
 PublishState Publisher::state() const {
@@ -56,14 +78,20 @@ QStringList Publisher::pendingLocked() const {
 }
 
 QStringList Publisher::waitForPending(int ms) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    const QStringList unwritten = writer_->waitUntilWritten(ms);
     std::unique_lock lock(mutex_);
-    wake_.wait_for(lock, std::chrono::milliseconds(ms),
-                   [this] { return order_.empty() && inFlight_.isEmpty(); });
-    return pendingLocked();
+    wake_.wait_until(lock, deadline, [this] { return order_.empty() && inFlight_.isEmpty(); });
+    QStringList pending = pendingLocked();
+    for (const QString &file : unwritten)
+        if (!pending.contains(file))
+            pending << file;
+    return pending;
 }
 
 QStringList Publisher::stop(int ms) {
     QStringList left = waitForPending(ms);
+    writer_->finish(); // the pages handed over are written and join the uploads
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;

@@ -35,6 +35,9 @@ struct PageUpload {
     // Work on the tree instead of a page (preparing a meet's folders); `remoteFile` then
     // only names the job.
     std::function<Status(RemoteFiles &)> task;
+    // The page's lines, when the publisher is to build the page and write it into
+    // `localFile` before it goes up (see Publisher::publish).
+    std::function<QStringList()> build;
 };
 
 // What the publisher is doing, for the status lines of the windows.
@@ -54,6 +57,8 @@ struct RetryPauses {
     int longestMs = 30000;
 };
 
+class PageWriter;
+
 // Uploads pages on a worker thread of its own, with a remote file service of its own, so
 // that no window waits for the network. Only the newest version of each page waits: ten
 // versions handed over while the server is away go up once, as the last of them. A page
@@ -72,7 +77,10 @@ class Publisher : public QObject {
     explicit Publisher(Connect connect, RetryPauses pauses = {}, QObject *parent = nullptr);
     ~Publisher() override; // stops at once; see stop() for a bounded wait first
 
-    // Hands a page over; a waiting older version of the same remote file is dropped.
+    // Hands a page over; a waiting older version of the same remote file is dropped. A page
+    // with `build` is built and written into the local mirror on a thread of the
+    // publisher's own first (only its newest version, and never behind an upload), then
+    // goes up; `writeFailed` tells when it cannot be written.
     void publish(const PageUpload &page);
     PublishState state() const;
     // Waits at most `ms` for every page handed over so far; returns the remote files still
@@ -84,8 +92,12 @@ class Publisher : public QObject {
 
   Q_SIGNALS:
     void changed();
+    // A page handed over with `build` could not be written into the local mirror; it is
+    // not uploaded.
+    void writeFailed(const QString &localFile, const QString &message);
 
   private:
+    void enqueue(const PageUpload &page);
     void work();
     Status send(RemoteFiles &remote, PageUpload &page);
     void report();
@@ -102,5 +114,6 @@ class Publisher : public QObject {
     bool stopping_ = false;
     QSet<QString> listed_; // pages whose entry the worker has added
     std::atomic<bool> cancel_{false};
+    std::unique_ptr<PageWriter> writer_;
     std::thread worker_;
 };

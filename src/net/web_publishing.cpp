@@ -14,8 +14,8 @@ QDate dayOfFolder(const TMeetInfo &info, const QString &dayFolder) {
     return info.firstDate;
 }
 
-Result<PageUpload> writePage(const WebSite &site, const QString &pageName, const QString &event,
-                             QTime now, const QStringList &lines, PageUpload::Listing listing) {
+PageUpload pageUpload(const WebSite &site, const QString &pageName, const QString &event, QTime now,
+                      std::function<QStringList()> build, PageUpload::Listing listing) {
     const QString file = pageName + QStringLiteral(".html");
     const QString localFolder = site.meet.localPages(site.progkat, site.day);
     const QString remoteFolder = site.meet.remotePages(site.day);
@@ -27,5 +27,6 @@ Result<PageUpload> writePage(const WebSite &site, const QString &pageName, const
     upload.remoteIndex = remoteFolder + QStringLiteral("/index.html");
     upload.header = site.meet.folderListHeader(site.day);
     upload.entry = {pageName, event, now.toString(QStringLiteral("HH:mm"))};
-    return {upload, writePageLines(upload.localFile, lines)};
+    upload.build = std::move(build);
+    return upload;
 }

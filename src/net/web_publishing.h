@@ -25,9 +25,9 @@ WebMeet webMeet(const TMeetInfo &info, const InstallSettings &installation);
 // none matches.
 QDate dayOfFolder(const TMeetInfo &info, const QString &dayFolder);
 
-// Writes the page into the day's folder of the mirror and makes the upload that publishes
-// it (listed on the folder list page with the time `now` when it is new on the server).
-// The status fails when the local page cannot be written; nothing is uploaded then.
-Result<PageUpload> writePage(const WebSite &site, const QString &pageName, const QString &event,
-                             QTime now, const QStringList &lines,
-                             PageUpload::Listing listing = PageUpload::Listing::IfNewOnServer);
+// The upload that publishes the page `pageName` of the day's folder, listed on the folder
+// list page with the time `now` when it is new on the server. `build` gives the page's
+// lines; the publisher builds and writes the page into the mirror before it goes up.
+PageUpload pageUpload(const WebSite &site, const QString &pageName, const QString &event, QTime now,
+                      std::function<QStringList()> build,
+                      PageUpload::Listing listing = PageUpload::Listing::IfNewOnServer);

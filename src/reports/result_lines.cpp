@@ -3,8 +3,11 @@
 #include "events/card/card_texts.h"
 #include "reports/result_grid.h"
 #include "reports/tyrving_points.h"
+#include "store/attempt_groups.h"
 #include "store/classes.h"
 #include "store/implements.h"
+
+#include <algorithm>
 
 namespace K = RapportKolonne;
 
@@ -13,8 +16,11 @@ namespace {
 const QString direkteFinale = QStringLiteral("Direkte finale");
 
 QString nameAndBirthYear(const QStringList &row) {
-    return row[K::Fornamn] + u' ' + row[K::Etternamn] + QStringLiteral(" (") + row[K::FAar].mid(2) +
-           u')';
+    const QStringView year = QStringView(row[K::FAar]).mid(2);
+    QString text;
+    text.reserve(row[K::Fornamn].size() + row[K::Etternamn].size() + year.size() + 4);
+    text.append(row[K::Fornamn]).append(u' ').append(row[K::Etternamn]).append(u" (");
+    return text.append(year).append(u')');
 }
 
 QString shownResult(const QStringList &row) {
@@ -37,33 +43,53 @@ QString tyrvingPoints(const QStringList &row, const Clock &clock) {
     return QString::number(sum);
 }
 
+// Visits the first six groups of an attempt field in place, a missing group as empty:
+// `visit(k, before, inside)` with k from 1.
+template <class Visit> void forSixGroups(const QString &serie, Visit visit) {
+    int k = 0;
+    forEachAttemptGroup(serie, [&](QStringView before, QStringView inside) {
+        visit(++k, before, inside);
+        return k < 6;
+    });
+    while (k < 6)
+        visit(++k, QStringView(), QStringView());
+}
+
+QStringView shownMark(QStringView before) {
+    return before.isEmpty() ? QStringView(u" ") : before;
+}
+
+bool onlyBlanks(const QString &text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
 QString horizontalLine(const QString &serie) {
     QString line;
-    int k = 0;
-    for (const AttemptGroup &group : sixAttempts(serie)) {
-        const QString mark = group.before.isEmpty() ? QStringLiteral(" ") : group.before;
-        const bool separated = ++k > 1 && !mark.startsWith(u' ');
+    line.reserve(96);
+    forSixGroups(serie, [&](int k, QStringView before, QStringView inside) {
+        const QStringView mark = shownMark(before);
+        const bool separated = k > 1 && !mark.startsWith(u' ');
         if (mark.startsWith(u' ') || mark.startsWith(u'-') || mark.startsWith(u'x') ||
-            group.inside.isEmpty())
-            line += (separated ? QString(7, u' ') : QString()) + mark;
-        else
-            line += (separated ? QString(5, u' ') : QString()) + mark + QStringLiteral(" (") +
-                    group.inside + u')';
-    }
-    return line.trimmed().isEmpty() ? QString() : line;
+            inside.isEmpty()) {
+            line.append(separated ? QStringView(u"       ") : QStringView()).append(mark);
+            return;
+        }
+        line.append(separated ? QStringView(u"     ") : QStringView()).append(mark);
+        line.append(u" (").append(inside).append(u')');
+    });
+    return onlyBlanks(line) ? QString() : line;
 }
 
 QString simpleRunningLine(const QString &serie) {
     QString line;
-    int k = 0;
-    for (const AttemptGroup &group : sixAttempts(serie)) {
-        ++k;
-        if (group.inside.isEmpty())
-            continue;
-        const QString mark = group.before.isEmpty() ? QStringLiteral(" ") : group.before;
+    forSixGroups(serie, [&](int k, QStringView before, QStringView inside) {
+        if (inside.isEmpty())
+            return;
+        const QStringView mark = shownMark(before);
         const bool separated = k > 1 && !mark.startsWith(u' ');
-        line += (separated ? QString(5, u' ') : QString()) + mark + u'(' + group.inside + u')';
-    }
+        line.append(separated ? QStringView(u"     ") : QStringView()).append(mark);
+        line.append(u'(').append(inside).append(u')');
+    });
     return line;
 }
 
@@ -125,6 +151,7 @@ QString forsoksline(const QString &type, const QString &serie) {
 
 QList<TResultatlinje> LagResultatlinjer(const Table &StringGrid_Rapport, const Clock &clock) {
     QList<TResultatlinje> lines;
+    lines.reserve(StringGrid_Rapport.rowCount());
     Previous previous;
     for (int r = 1; r < StringGrid_Rapport.rowCount(); ++r) {
         const QStringList row = StringGrid_Rapport.row(r);
@@ -136,7 +163,7 @@ QList<TResultatlinje> LagResultatlinjer(const Table &StringGrid_Rapport, const C
         line.Poent_tyrving = tyrvingPoints(row, clock);
         line.Reslutatliste = forsoksline(row[K::Type], row[K::FellesKlasse]);
         headings(line, row, previous);
-        lines << line;
+        lines << std::move(line);
         previous = {row[K::Klasse], row[K::Ovelse], row[K::Heat]};
     }
     return lines;

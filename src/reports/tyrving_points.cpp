@@ -1,6 +1,5 @@
 #include "reports/tyrving_points.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <climits>
@@ -8,14 +7,49 @@
 
 namespace {
 
-QString referanseTekst(const TTyrvingRad &rad, int alder) {
-    if (alder < TyrvingForsteAlder || alder > TyrvingSisteAlder)
-        return {};
-    return QString::fromUtf8(rad.referanse[alder - TyrvingForsteAlder]);
+// A reference of the table read into numbers once.
+struct Reference {
+    bool given = false;       // the table has a text for the age
+    std::optional<int> value; // TyrvingReferanse of the text
+    bool minutes = false;     // the text holds minutes ("2:21.00")
+};
+
+double decimal(const char *text) {
+    return QString::fromUtf8(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
-bool harReferanse(const TTyrvingRad &rad, int alder) {
-    return !referanseTekst(rad, alder).isEmpty();
+// A row of the table with its coefficients and references read into numbers.
+struct ParsedRow {
+    double k1 = 0, k2 = 0, k3 = 0;
+    std::array<Reference, TyrvingSisteAlder - TyrvingForsteAlder + 1> references;
+};
+
+QList<ParsedRow> parse(std::span<const TTyrvingRad> table) {
+    QList<ParsedRow> rows;
+    for (const TTyrvingRad &rad : table) {
+        ParsedRow row{decimal(rad.k1), decimal(rad.k2), decimal(rad.k3), {}};
+        for (std::size_t i = 0; i < row.references.size(); ++i) {
+            const QString text = QString::fromUtf8(rad.referanse[i]);
+            row.references[i] = {!text.isEmpty(), TyrvingReferanse(text),
+                                 text.contains(QLatin1Char(':'))};
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+// The parsed table of "J" or "G" (the caller has checked the letter).
+const QList<ParsedRow> &parsedTable(QChar kjonn) {
+    static const QList<ParsedRow> girls = parse(Tyrvingtabell(QLatin1Char('J')));
+    static const QList<ParsedRow> boys = parse(Tyrvingtabell(QLatin1Char('G')));
+    return kjonn == QLatin1Char('J') ? girls : boys;
+}
+
+// The reference of a row at an age; none outside the ages of the table.
+Reference referenceOf(const ParsedRow &row, int alder) {
+    if (alder < TyrvingForsteAlder || alder > TyrvingSisteAlder)
+        return {};
+    return row.references[std::size_t(alder - TyrvingForsteAlder)];
 }
 
 // --- Row lookup -----------------------------------------------------------------------------
@@ -98,18 +132,45 @@ constexpr Oppslag oppslag[] = {
     {true, "Stav", nullptr, ein(36), ein(42)},
 };
 
-bool passar(const Oppslag &o, const QString &ovelse) {
-    const QString tekst = QString::fromUtf8(o.tekst);
+// The texts of the lookup as strings, made once.
+struct LookupTexts {
+    QString tekst, ogsaa;
+};
+
+const std::array<LookupTexts, std::size(oppslag)> &lookupTexts() {
+    static const std::array<LookupTexts, std::size(oppslag)> texts = [] {
+        std::array<LookupTexts, std::size(oppslag)> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = {QString::fromUtf8(oppslag[i].tekst), QString::fromUtf8(oppslag[i].ogsaa)};
+        return made;
+    }();
+    return texts;
+}
+
+bool passar(const Oppslag &o, const LookupTexts &texts, const QString &ovelse) {
     if (o.lik)
-        return ovelse == tekst;
-    return ovelse.contains(tekst) && (!o.ogsaa || ovelse.contains(QString::fromUtf8(o.ogsaa)));
+        return ovelse == texts.tekst;
+    return ovelse.contains(texts.tekst) && (!o.ogsaa || ovelse.contains(texts.ogsaa));
 }
 
 // --- Reading results ----------------------------------------------------------------------
 
-bool berreSiffer(const QString &tekst) {
-    static const QRegularExpression siffer(QStringLiteral("^[0-9]+$"));
-    return siffer.match(tekst).hasMatch();
+bool berreSiffer(QStringView tekst) {
+    return !tekst.isEmpty() &&
+           std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The parts of a text between any of the separators, empty parts kept.
+QList<QStringView> splitAtAny(QStringView tekst, QStringView separators) {
+    QList<QStringView> parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i)
+        if (separators.contains(tekst[i])) {
+            parts << tekst.sliced(start, i - start);
+            start = i + 1;
+        }
+    parts << tekst.sliced(start);
+    return parts;
 }
 
 // Hundredths added to a hand time, by the distance named in the event text.
@@ -125,14 +186,13 @@ int handtidTillegg(const QString &ovelse) {
 // A time text in hundredths of a second: "1234" (hundredths), "12.34", "12.3", "1:02.34",
 // "1.02.34"; nothing for any other form.
 std::optional<qint64> tidIHundredelar(const QString &tekst) {
-    static const QRegularExpression skilje(QStringLiteral("[,.:]"));
-    const QStringList delar = tekst.split(skilje);
-    for (const QString &del : delar)
+    const QList<QStringView> delar = splitAtAny(tekst, u",.:");
+    for (const QStringView del : delar)
         if (!berreSiffer(del) || del.size() > 9)
             return std::nullopt;
     if (delar.size() == 1)
         return delar[0].toLongLong();
-    const QString &brok = delar.last();
+    const QStringView brok = delar.last();
     if (brok.size() > 2 || delar.size() > 3)
         return std::nullopt;
     const qint64 sekund = delar[delar.size() - 2].toLongLong();
@@ -145,38 +205,57 @@ std::optional<qint64> tidIHundredelar(const QString &tekst) {
 int merkeICentimeter(const QString &tekst) {
     if (berreSiffer(tekst))
         return tekst.size() <= 9 ? tekst.toInt() : 0;
-    static const QRegularExpression komma(QStringLiteral("[,.]"));
-    const QStringList delar = tekst.split(komma);
+    const QList<QStringView> delar = splitAtAny(tekst, u",.");
     if (delar.size() != 2 || !berreSiffer(delar[0]) || delar[0].size() > 6 ||
         !berreSiffer(delar[1]) || delar[1].size() != 2)
         return 0;
     return delar[0].toInt() * 100 + delar[1].toInt();
 }
 
-double desimal(const char *tekst) {
-    return QString::fromUtf8(tekst).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
-
 // The points as computed, cut to an integer after rounding to 15 significant digits so that
 // a sum such as 1026.9999999999998 counts as 1027.
 // An absurd result (a mark of kilometres) is held at the limits of int.
+// Rounding to 15 significant digits moves a sum by far less than a millionth of it, so it
+// can only change the cut of a sum that close to a whole number; the others are cut as
+// they are.
 int kuttPoeng(double poeng) {
-    const double kutt = std::trunc(QString::number(poeng, 'g', 15).toDouble());
+    const bool naerHeiltal =
+        !(std::abs(poeng - std::round(poeng)) > 1e-6 * std::max(1.0, std::abs(poeng)));
+    const double kutt =
+        naerHeiltal ? std::trunc(QString::number(poeng, 'g', 15).toDouble()) : std::trunc(poeng);
     return static_cast<int>(std::clamp<double>(kutt, INT_MIN, INT_MAX));
 }
 
-double poeng(const TTyrvingRad &rad, int resultat, int referanse) {
-    const double k1 = desimal(rad.k1);
-    const double k2 = desimal(rad.k2);
-    if (rad.maal == TTyrvingMaal::Tid)
+double poeng(const ParsedRow &rad, TTyrvingMaal maal, int resultat, int referanse) {
+    const double k1 = rad.k1;
+    const double k2 = rad.k2;
+    if (maal == TTyrvingMaal::Tid)
         return (referanse - resultat) * k1 + 1000;
     if (k2 != 0 && resultat < referanse) {
         const int c = referanse * 4 / 5;
         const double grunn = 1000 - (referanse - c) * k2;
-        const double k = resultat < c ? desimal(rad.k3) : k2;
+        const double k = resultat < c ? rad.k3 : k2;
         return grunn + (resultat - c) * k;
     }
     return (resultat - referanse) * k1 + 1000;
+}
+
+// TyrvingResultat for a row scoring `maal` whose reference at the age holds minutes or not.
+int resultValue(const QString &resultat, TTyrvingMaal maal, bool minutes, const QString &StrOvelse,
+                bool Erlop) {
+    const QString tekst = resultat.trimmed();
+    if (tekst.size() >= 2 && tekst[tekst.size() - 2] == QLatin1Char(','))
+        return 0;
+    if (maal == TTyrvingMaal::Merke)
+        return merkeICentimeter(tekst);
+    const std::optional<qint64> hundredelar = tidIHundredelar(tekst);
+    if (!hundredelar)
+        return 0;
+    if (minutes)
+        return static_cast<int>(qMin<qint64>((*hundredelar + 5) / 10, INT_MAX));
+    const bool handtid = Erlop && tekst.size() >= 2 && tekst[tekst.size() - 2] == QLatin1Char('.');
+    const int tillegg = handtid ? handtidTillegg(StrOvelse) : 0;
+    return static_cast<int>(qMin<qint64>(*hundredelar + tillegg, INT_MAX));
 }
 
 } // namespace
@@ -186,20 +265,23 @@ std::optional<int> TyrvingRad(QChar kjonn, const QString &StrOvelse, int alder) 
     if (tabell.empty() || alder < TyrvingForsteAlder || alder > TyrvingSisteAlder)
         return std::nullopt;
     const bool jente = kjonn == QLatin1Char('J');
-    for (const Oppslag &o : oppslag) {
-        if (!passar(o, StrOvelse))
+    const QList<ParsedRow> &parsed = parsedTable(kjonn);
+    const auto harReferanse = [&](int rad) { return referenceOf(parsed[rad], alder).given; };
+    for (std::size_t i = 0; i < std::size(oppslag); ++i) {
+        const Oppslag &o = oppslag[i];
+        if (!passar(o, lookupTexts()[i], StrOvelse))
             continue;
         const Rader &r = jente ? o.jenter : o.gutar;
         switch (r.val) {
         case Val::Ingen:
             continue;
         case Val::Ein:
-            if (harReferanse(tabell[r.fra], alder))
+            if (harReferanse(r.fra))
                 return r.fra;
             continue;
         case Val::Spenn:
             for (int rad = r.til; rad >= r.fra; --rad)
-                if (harReferanse(tabell[rad], alder))
+                if (harReferanse(rad))
                     return rad;
             return std::nullopt;
         case Val::KvarAlder:
@@ -233,19 +315,10 @@ std::optional<int> TyrvingReferanse(const QString &tekst) {
 
 int TyrvingResultat(const QString &resultat, const TTyrvingRad &rad, int alder,
                     const QString &StrOvelse, bool Erlop) {
-    const QString tekst = resultat.trimmed();
-    if (tekst.size() >= 2 && tekst[tekst.size() - 2] == QLatin1Char(','))
-        return 0;
-    if (rad.maal == TTyrvingMaal::Merke)
-        return merkeICentimeter(tekst);
-    const std::optional<qint64> hundredelar = tidIHundredelar(tekst);
-    if (!hundredelar)
-        return 0;
-    if (referanseTekst(rad, alder).contains(QLatin1Char(':')))
-        return static_cast<int>(qMin<qint64>((*hundredelar + 5) / 10, INT_MAX));
-    const bool handtid = Erlop && tekst.size() >= 2 && tekst[tekst.size() - 2] == QLatin1Char('.');
-    const int tillegg = handtid ? handtidTillegg(StrOvelse) : 0;
-    return static_cast<int>(qMin<qint64>(*hundredelar + tillegg, INT_MAX));
+    const bool minutes = alder >= TyrvingForsteAlder && alder <= TyrvingSisteAlder &&
+                         QString::fromUtf8(rad.referanse[std::size_t(alder - TyrvingForsteAlder)])
+                             .contains(QLatin1Char(':'));
+    return resultValue(resultat, rad.maal, minutes, StrOvelse, Erlop);
 }
 
 bool Poeng_i_tyrvingtabellen(int &Poengsum, const QString &Resultat_streng, int IAlder, QChar kjonn,
@@ -257,12 +330,13 @@ bool Poeng_i_tyrvingtabellen(int &Poengsum, const QString &Resultat_streng, int 
     const std::optional<int> radnr = TyrvingRad(stor, StrOvelse, IAlder);
     if (!radnr)
         return false;
-    const TTyrvingRad &rad = Tyrvingtabell(stor)[*radnr];
-    const std::optional<int> referanse = TyrvingReferanse(referanseTekst(rad, IAlder));
-    const int resultat = TyrvingResultat(Resultat_streng, rad, IAlder, StrOvelse, Erlop);
-    if (!referanse || *referanse <= 0 || resultat <= 0)
+    const TTyrvingMaal maal = Tyrvingtabell(stor)[*radnr].maal;
+    const ParsedRow &rad = parsedTable(stor)[*radnr];
+    const Reference referanse = referenceOf(rad, IAlder);
+    const int resultat = resultValue(Resultat_streng, maal, referanse.minutes, StrOvelse, Erlop);
+    if (!referanse.value || *referanse.value <= 0 || resultat <= 0)
         return false;
-    Poengsum = kuttPoeng(poeng(rad, resultat, *referanse));
+    Poengsum = kuttPoeng(poeng(rad, maal, resultat, *referanse.value));
     return Poengsum > 400;
 }
 

@@ -17,6 +17,7 @@ const QString passwordKey = QStringLiteral("FtpPassord");
 const QString tlsKey = QStringLiteral("FtpTLS");
 const QString webAddressKey = QStringLiteral("WebAdresse");
 const QString caFileKey = QStringLiteral("FtpCAFil");
+const QString lastMeetKey = QStringLiteral("SisteStevne");
 
 QString setting(const QString &key, const QString &value) {
     return key + QLatin1Char('=') + value;
@@ -92,6 +93,8 @@ void readSetting(InstallSettings &settings, const QString &key, const QString &v
         settings.webAddress = value;
     else if (is(caFileKey))
         settings.ftpCaFile = value;
+    else if (is(lastMeetKey))
+        settings.sisteStevne = value;
 }
 
 bool isComment(const QString &line) {
@@ -156,7 +159,12 @@ Result<InstallSettings> loadInstallSettings(const QString &progkat) {
     return result;
 }
 
-Status saveKlubbNamn(const QString &progkat, const QString &klubbNamn) {
+namespace {
+
+// Sets one key in the file (created with the defaults when missing): every active line
+// of the key gets the new value, or one is added; every other line is kept as it stands
+// and the file stays readable by its owner only.
+Status saveSetting(const QString &progkat, const QString &key, const QString &value) {
     const QString path = installSettingsPath(progkat);
     QStringList lines = defaultLines();
     if (QFileInfo::exists(path)) {
@@ -167,12 +175,22 @@ Status saveKlubbNamn(const QString &progkat, const QString &klubbNamn) {
     }
     bool set = false;
     for (QString &line : lines) {
-        if (keyOf(line).compare(klubbKey, Qt::CaseInsensitive) == 0) {
-            line = setting(klubbKey, klubbNamn);
+        if (keyOf(line).compare(key, Qt::CaseInsensitive) == 0) {
+            line = setting(key, value);
             set = true;
         }
     }
     if (!set)
-        lines << setting(klubbKey, klubbNamn);
+        lines << setting(key, value);
     return writeTextLines(path, lines, FileAccess::OwnerOnly);
+}
+
+} // namespace
+
+Status saveKlubbNamn(const QString &progkat, const QString &klubbNamn) {
+    return saveSetting(progkat, klubbKey, klubbNamn);
+}
+
+Status saveSisteStevne(const QString &progkat, const QString &sisteStevne) {
+    return saveSetting(progkat, lastMeetKey, sisteStevne);
 }

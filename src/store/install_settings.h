@@ -16,9 +16,10 @@ struct InstallSettings {
     int ftpPort = 21;
     QString ftpUser;
     QString ftpPassword;
-    bool ftpTls = true; // off only when the file says "N"
-    QString ftpCaFile;  // certificate file to trust for FTPS; empty for the system's authorities
-    QString webAddress; // address of the web site the pages are shown from, without the root
+    bool ftpTls = true;  // off only when the file says "N"
+    QString ftpCaFile;   // certificate file to trust for FTPS; empty for the system's authorities
+    QString webAddress;  // address of the web site the pages are shown from, without the root
+    QString sisteStevne; // the meet chosen last, "<year>/<meet>", chosen again at start-up
 
     bool operator==(const InstallSettings &) const = default;
 };
@@ -39,6 +40,8 @@ Result<InstallSettings> loadInstallSettings(const QString &progkat);
 // active KlubbNamn line gets the new value, or one is added; every other line is kept
 // as it stands and the file stays readable by its owner only.
 Status saveKlubbNamn(const QString &progkat, const QString &klubbNamn);
+// The same for the meet chosen last ("<year>/<meet>").
+Status saveSisteStevne(const QString &progkat, const QString &sisteStevne);
 
 // The settings read from the lines of the file; `problems` gets a Norwegian text per
 // line whose value could not be used.

@@ -129,36 +129,45 @@ Status checkNumberFree(const Table &athletes, int row, int number, const QString
     return Status::success();
 }
 
+// Gives every athlete of the entries his number and writes the register of them; the
+// entries get their numbers only once the register holds them. What it builds is let go
+// before the register is read back, so that a large import is not held twice.
+Status numberEntries(Table &entries, NumberDealer &dealer, const QString &registerPath) {
+    // One athlete: first name, last name, birth year and club (two of one name and
+    // year from two clubs are two athletes).
+    QHash<QString, QString> numberOfAthlete;
+    QStringList numberOfRow(entries.rowCount());
+    QStringList lines{registerHeaderLine()};
+    for (int row = 1; row < entries.rowCount(); ++row) {
+        const QString athlete =
+            entryCells(entries, row, {EntryFornavn, EntryEtternavn, EntryAar, EntryKlubb})
+                .join(u';');
+        QString &number = numberOfAthlete[athlete];
+        if (number.isEmpty()) {
+            number = QString::number(dealer.next());
+            lines << (QStringList{number} +
+                      entryCells(entries, row,
+                                 {EntryFornavn, EntryEtternavn, EntryKlubb, EntryAar, EntryKjonn}))
+                         .join(u';');
+        }
+        numberOfRow[row] = number;
+    }
+    const Status status = writeTextLines(registerPath, lines);
+    if (status.ok())
+        for (int row = 1; row < entries.rowCount(); ++row)
+            entries.setCell(row, EntryStnr, numberOfRow[row]);
+    return status;
+}
+
 } // namespace
 
 Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
                                         const QList<int> &numbers, const QString &registerPath) {
     NumberDealer dealer(mode == StartNumbering::Nummerserie ? numbers : QList<int>{},
                         NumberDealer::PassOver);
-    Table numbered = entries;
-    // One athlete: first name, last name, birth year and club (two of one name and
-    // year from two clubs are two athletes).
-    QHash<QString, QString> numberOfAthlete;
-    QStringList lines{registerHeaderLine()};
-    for (int row = 1; row < numbered.rowCount(); ++row) {
-        const QString athlete =
-            entryCells(numbered, row, {EntryFornavn, EntryEtternavn, EntryAar, EntryKlubb})
-                .join(u';');
-        QString number = numberOfAthlete.value(athlete);
-        if (number.isEmpty()) {
-            number = QString::number(dealer.next());
-            numberOfAthlete.insert(athlete, number);
-            lines << (QStringList{number} +
-                      entryCells(numbered, row,
-                                 {EntryFornavn, EntryEtternavn, EntryKlubb, EntryAar, EntryKjonn}))
-                         .join(u';');
-        }
-        numbered.setCell(row, EntryStnr, number);
-    }
-    const Status status = writeTextLines(registerPath, lines);
+    const Status status = numberEntries(entries, dealer, registerPath);
     if (!status.ok())
         return {{}, status};
-    entries = numbered;
     return loadRegister(registerPath);
 }
 

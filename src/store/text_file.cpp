@@ -6,21 +6,35 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
 QString joinLines(const QStringList &lines) {
-    QString text;
+    qsizetype size = 0;
     for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString &line : lines)
+        text.append(line).append(u'\r').append(u'\n');
     return text;
+}
+
+// Windows-1252 and Latin-1 give the same bytes for every character below 0x80 and from
+// 0xA0 to 0xFF; only 0x80 to 0x9F differ (the Euro sign, curved quotes, ...).
+bool sameInLatin1(char16_t c) {
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
 }
 
 } // namespace
 
 QByteArray encodeTextLines(const QStringList &lines) {
     const QString text = joinLines(lines);
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return sameInLatin1(c.unicode()); }))
+        return text.toLatin1(); // the common case, without the converter
     QStringEncoder windows1252("windows-1252");
     QByteArray bytes = windows1252.encode(text);
     if (!windows1252.hasError())
@@ -32,6 +46,9 @@ QStringList decodeTextLines(const QByteArray &bytes) {
     QString text;
     if (bytes.startsWith(utf8Bom)) {
         text = QString::fromUtf8(bytes.mid(utf8Bom.size()));
+    } else if (std::all_of(bytes.cbegin(), bytes.cend(),
+                           [](char b) { return sameInLatin1(uchar(b)); })) {
+        text = QString::fromLatin1(bytes); // the common case, without the converter
     } else {
         QStringDecoder windows1252("windows-1252");
         text = windows1252.decode(bytes);

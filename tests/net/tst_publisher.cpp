@@ -9,9 +9,12 @@
 #include "tools/files.h"
 
 #include <QDir>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 
 namespace {
 
@@ -120,6 +123,51 @@ class TstPublisher : public QObject {
         QCOMPARE(index.count("<a href='./Høgde G-13.html'>"), 1);
         QCOMPARE(index.count("<a href='./Lengde J-14.html'>"), 1);
         QVERIFY(index.indexOf("Høgde G-13") < index.indexOf("Lengde J-14"));
+    }
+
+    // Pages handed over with their lines still to be built: while one is being built, the
+    // versions after it wait as one, so only the newest is built, written and sent; a page
+    // that cannot be written is named by a signal and never sent.
+    void builtPagesAreWrittenOnceInTheirNewestVersion() {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("stemne"));
+        FtpTestServer server;
+        QVERIFY(server.start(root.path()));
+        Publisher publisher(connectTo(server.port), {50, 200});
+        QSignalSpy failed(&publisher, &Publisher::writeFailed);
+        QSemaphore firstBuilt, goOn;
+        std::atomic<int> builds = 0;
+        const auto version = [&](int v) {
+            PageUpload upload = page("Stav J-15", "gamal");
+            upload.build = [&, v] {
+                if (++builds == 1) {
+                    firstBuilt.release();
+                    goOn.acquire();
+                }
+                return QStringList{"versjon " + QString::number(v)};
+            };
+            return upload;
+        };
+        publisher.publish(version(1));
+        QVERIFY(firstBuilt.tryAcquire(1, 10000));
+        for (int v = 2; v <= 5; ++v)
+            publisher.publish(version(v));
+        goOn.release();
+        QCOMPARE(publisher.waitForPending(30000), QStringList());
+        QCOMPARE(builds.load(), 2);
+        QCOMPARE(readBytes(local.filePath("speil/Stav J-15.html")), QByteArray("versjon 5\r\n"));
+        QCOMPARE(readBytes(root.filePath("stemne/Stav J-15.html")), QByteArray("versjon 5\r\n"));
+
+        writeBytes(local.filePath("fil"), "ei fil, ingen mappe");
+        PageUpload blocked = page("Kule G-14", "kule");
+        blocked.localFile = local.filePath("fil/Kule G-14.html");
+        blocked.build = [] { return QStringList{"kule"}; };
+        publisher.publish(blocked);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+        QCOMPARE(failed[0][0].toString(), blocked.localFile);
+        QVERIFY(failed[0][1].toString().startsWith("Kunne ikkje skrive fila"));
+        QCOMPARE(publisher.waitForPending(10000), QStringList());
+        QVERIFY(!QFile::exists(root.filePath("stemne/Kule G-14.html")));
     }
 
     void refusedUploadIsRetriedAndNeverReportedPublished() {

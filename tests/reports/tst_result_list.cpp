@@ -1,3 +1,4 @@
+#include "reports/meet_report.h"
 #include "reports/result_grid.h"
 #include "reports/result_lines.h"
 #include "reports/result_order.h"
@@ -5,6 +6,7 @@
 #include "tools/fakes.h"
 #include "tools/files.h"
 #include "tools/meet_days.h"
+#include "tools/meet_generator.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -123,6 +125,7 @@ class TestResultList : public QObject {
     void orderAndPlaces_data();
     void orderAndPlaces();
     void resultLinesOfTheMeet();
+    void resultLinesWithPointsOfAGeneratedMeetAreTheKnownOnes();
     void hurdlePointsTakeTheHeightFromTheNote_data();
     void hurdlePointsTakeTheHeightFromTheNote();
     void attemptsLines_data();
@@ -375,6 +378,37 @@ void TestResultList::resultLinesOfTheMeet() {
     QCOMPARE(lines[22].KlasseOverskr, QStringLiteral("KS"));
     QCOMPARE(lines[22].Poent_tyrving, QString());
     QCOMPARE(lines[22].Reslutatliste, QStringLiteral("1(10.10)"));
+}
+
+// Every field of every result line of a generated meet of every card type, points
+// included, one line per result line; KRIMFELD_WRITE_GOLDEN=1 writes the file anew.
+void TestResultList::resultLinesWithPointsOfAGeneratedMeetAreTheKnownOnes() {
+    QTemporaryDir dir;
+    const QString meet = QDir(dir.path()).filePath(QStringLiteral("2026/Stevne"));
+    writeGeneratedMeet(meet, 60, 900, 24);
+    const FixedClock clock(meetDay);
+    const Result<TStemneliste> list = lesStemneliste(meet, {}, clock);
+    QVERIFY(list.ok());
+    QStringList got;
+    int withPoints = 0;
+    for (const TResultatlinje &l :
+         LagResultatlinjer(list.value.rapport.StringGrid_Rapport, clock)) {
+        got << QStringList{l.Plassering,    l.Namn_og_Fodaar, l.Klubb,
+                           l.Res,           l.Poent_tyrving,  l.Reslutatliste,
+                           l.KlasseOverskr, l.OvelseOverskr,  l.OvelseInfo,
+                           l.ResOverskr,    l.PoengOverskr,   l.NamnOverskr,
+                           l.KlubbOverskr,  l.HeatOverskrift, l.Vind_HeatOverskrift}
+                   .join(u'|');
+        withPoints += l.Poent_tyrving.isEmpty() ? 0 : 1;
+    }
+    const QString golden = fixture(QStringLiteral("result_lines/generated_meet.txt"));
+    if (qEnvironmentVariableIntValue("KRIMFELD_WRITE_GOLDEN") == 1)
+        writeBytes(golden, (got.join(u'\n') + u'\n').toUtf8());
+    QVERIFY2(withPoints > 200, "the meet scores too few results to check the points");
+    const QStringList known = QString::fromUtf8(readBytes(golden)).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(got.size(), known.size());
+    for (int i = 0; i < got.size(); ++i)
+        QCOMPARE(got[i], known[i]);
 }
 
 void TestResultList::hurdlePointsTakeTheHeightFromTheNote_data() {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,27 @@ class TstTextFile : public QObject {
         QTemporaryDir dir;
         writeBytes(dir.filePath("f"), bytes);
         QCOMPARE(readTextLines(dir.filePath("f")).value, lines);
+    }
+
+    // Every byte, alone and beside letters of either half, reads as Windows-1252 reads it
+    // and writes back as the same byte: the Euro sign and curved quotes (0x80 to 0x9F)
+    // included, which Latin-1 would get wrong.
+    void everyWindows1252ByteRoundTrips() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("b.txt");
+        for (int b = 0; b < 256; ++b) {
+            if (b == '\r' || b == '\n')
+                continue;
+            const QByteArray bytes = "Ola " + QByteArray(1, char(b)) + " \xC5se\r\n";
+            QStringDecoder windows1252("windows-1252");
+            const QString expected = QString(windows1252.decode(bytes)).chopped(2);
+            writeBytes(path, bytes);
+            QCOMPARE(readTextLines(path).value, QStringList{expected});
+            if (windows1252.hasError() || expected.contains(QChar::ReplacementCharacter))
+                continue; // undefined in Windows-1252: nothing to write back
+            QVERIFY(writeTextLines(path, {expected}).ok());
+            QCOMPARE(readBytes(path), bytes);
+        }
     }
 
     void keepsCharactersOutsideWindows1252() {

@@ -144,8 +144,10 @@ class TstKeyboardMeet : public QObject {
         tast(Qt::Key_Space);
         tast(Qt::Key_Tab); // its events, high jump first
         tast(Qt::Key_Down);
-        tast(Qt::Key_Return);
+        tast(Qt::Key_Return); // takes the event and goes on: nothing is made yet
         const QString mappe = f.path("2026/Kveldsstemne/Høyde J-13.txt");
+        QVERIFY(!QFile::exists(mappe));
+        tast(Qt::Key_Return);
         QVERIFY(QFile::exists(mappe));
 
         tabTil("ListView_Deltaktar_arkiv");

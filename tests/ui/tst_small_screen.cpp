@@ -2,6 +2,7 @@
 #include "ui/card_windows/horizontal/horizontal_window.h"
 #include "ui/card_windows/vertical/vertical_window.h"
 #include "ui/common/modal_helper.h"
+#include "ui/common/screen_setup.h"
 #include "ui/main_window/main_window_fixture.h"
 #include "ui/net/club_server.h"
 
@@ -17,19 +18,6 @@
 // that one screen, with window frames, before the application starts.
 namespace {
 
-QRect omraade() {
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-// Where a widget lies on the screen.
-QRect paaSkjermen(const QWidget *w) {
-    return QRect(w->mapToGlobal(QPoint()), w->size());
-}
-
-// A place or a size as a failure message shows it.
-QString tekst(const QRect &r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 QString tekst(const QSize &s) {
     return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
 }
@@ -86,14 +74,7 @@ class TstSmallScreen : public QObject {
     Q_OBJECT
 
   public:
-    static void initMain() {
-        static QTemporaryDir dir;
-        const QString fil = dir.filePath(QStringLiteral("skjerm.json"));
-        writeBytes(fil, R"({"windowFrameMargins": true, "screens": [{"name": "Laptop",
-                        "x": 0, "y": 0, "width": 1280, "height": 720,
-                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + fil.toLocal8Bit());
-    }
+    static void initMain() { useOneScreen(1280, 720); }
 
   private Q_SLOTS:
     void theScreenIsALaptop() {

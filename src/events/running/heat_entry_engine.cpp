@@ -1,7 +1,10 @@
 #include "events/running/heat_entry_engine.h"
 
+#include "events/card/plausible_marks.h"
 #include "events/running/heat_table.h"
 #include "events/running/time_texts.h"
+
+#include <QHash>
 
 namespace {
 
@@ -25,16 +28,20 @@ void HeatEntryEngine::lastInnAarsbeste(const Table &tabell, const QString &oevel
 void HeatEntryEngine::lastInn(const Table &heattabell, const QString &oevelse, bool utandors) {
     tabell_ = heattabell;
     aarsbeste_ = false;
+    oevelse_ = oevelse;
     distanse_ = Distanse(oevelse);
     vindMaalast_ = VindMaalast(oevelse, utandors);
     modus_ = StartModus(distanse_);
     tidsfeltSynleg_ = vindfeltSynleg_ = false;
     plassvalRad_ = 0;
     fra_ = 1;
-    const int forste = nesteOppteken(0, 1);
+    // The runner due: the first without a time, else the first of the heat.
+    const int utanTid = nesteUtanTid(0);
+    const int forste = utanTid > 0 ? utanTid : nesteOppteken(0, 1);
     loepar_ = forste > 0 ? forste : 1;
     vindfelt_ = tabell_.cell(loepar_, HeatKolonne::Vind);
     vindmaske_ = VindMaske(vindfelt_);
+    manuell_ = ManuelleTider(tabell_);
     tomtTidsfelt();
     redigerPaa_ = NokonHarPlass(tabell_);
 }
@@ -55,8 +62,10 @@ bool HeatEntryEngine::tidTast(Tidstast tast) {
         if (!sjekk())
             return false;
         lagreTid();
-        if (nesteOppteken(loepar_, 1) > 0)
-            visLoepar(nesteOppteken(loepar_, 1));
+        // In a heat the next runner is the next without a time: a stored time
+        // is never the target of plain typing. Season bests go row by row.
+        if (const int neste = aarsbeste_ ? nesteOppteken(loepar_, 1) : nesteUtanTid(loepar_))
+            visLoepar(neste);
         else
             tidsfeltSynleg_ = false;
         if (AlleHarTid(tabell_))
@@ -79,22 +88,70 @@ bool HeatEntryEngine::tidTast(Tidstast tast) {
             return true;
         break;
     }
-    switch (tast) {
-    case Tidstast::D:
-    case Tidstast::S:
-        tidsfelt_ = QStringLiteral("DNS");
-        break;
-    case Tidstast::F:
-        tidsfelt_ = QStringLiteral("DNF");
-        break;
-    case Tidstast::Q:
-        tidsfelt_ = QStringLiteral("DQ");
-        break;
-    default:
-        break;
-    }
-    tidsmaske_.clear();
+    static const QHash<Tidstast, QString> kodar{{Tidstast::D, QStringLiteral("DNS")},
+                                                {Tidstast::S, QStringLiteral("DNS")},
+                                                {Tidstast::F, QStringLiteral("DNF")},
+                                                {Tidstast::Q, QStringLiteral("DQ")}};
+    skriving_.clear();
+    kode_ = kodar.value(tast);
+    endra_ = true;
     return true;
+}
+
+bool HeatEntryEngine::skrivTeikn(QChar teikn) {
+    if (!tidsfeltSynleg_)
+        return false;
+    if (!endra_ || !kode_.isEmpty())
+        skriving_.start(maskar(), modus_);
+    kode_.clear();
+    endra_ = true;
+    if (skriving_.type(teikn))
+        return true;
+    if (!skriving_.refusal().isEmpty())
+        dialogs_.warning(skriving_.refusal());
+    return false;
+}
+
+bool HeatEntryEngine::skriv(const QString &tekst) {
+    tomtTidsfelt();
+    for (QChar c : tekst) {
+        if (c == u' ')
+            continue;
+        if (c.isLetter()) {
+            static const QHash<QChar, Tidstast> bokstavar{
+                {u'D', Tidstast::D}, {u'S', Tidstast::S}, {u'F', Tidstast::F}, {u'Q', Tidstast::Q}};
+            if (!bokstavar.contains(c.toUpper()) || !tidTast(bokstavar.value(c.toUpper())))
+                return false;
+            break;
+        }
+        if (!skrivTeikn(c))
+            return false;
+    }
+    return true;
+}
+
+QString HeatEntryEngine::tidsfelt() const {
+    if (!kode_.isEmpty())
+        return kode_;
+    if (!endra_)
+        return tabell_.cell(loepar_, HeatKolonne::Tid);
+    return skriving_.isEmpty() ? QString() : skriving_.shown();
+}
+
+QString HeatEntryEngine::tidsmaske() const {
+    if (!kode_.isEmpty())
+        return {};
+    const QString lagra = tabell_.cell(loepar_, HeatKolonne::Tid);
+    if (!endra_ && !lagra.isEmpty())
+        return MaskeFraTid(lagra);
+    return skriving_.mask();
+}
+
+QStringList HeatEntryEngine::maskar() const {
+    QStringList m;
+    for (int modus = 0; modus <= 4; ++modus)
+        m << InnMaske(modus, manuell_);
+    return m;
 }
 
 void HeatEntryEngine::vindTast(QChar tast) {
@@ -111,6 +168,37 @@ void HeatEntryEngine::vindEnter() {
     } else if (nesteOppteken(0, 1) > 0) {
         visLoepar(nesteOppteken(0, 1));
     }
+}
+
+void HeatEntryEngine::velLoepar(int steg) {
+    if (tidsfeltSynleg_ || vindfeltSynleg_)
+        return;
+    const int ny = nesteOppteken(loepar_, steg);
+    if (ny == 0)
+        return;
+    loepar_ = ny;
+    while (loepar_ > StartKortTil() && sideOppPaa())
+        fra_ += perSide_;
+    while (loepar_ < fra_ && sideNedPaa())
+        fra_ = qMax(fra_ - perSide_, 1);
+}
+
+bool HeatEntryEngine::lagreFoerLukking() {
+    if (!sjekk())
+        return false;
+    lagreTid();
+    visLoepar(loepar_);
+    if (AlleHarTid(tabell_))
+        etterAlleTider();
+    return true;
+}
+
+QString HeatEntryEngine::ulagraSpoersmaal() const {
+    const QString hvem =
+        aarsbeste_ ? QStringLiteral("startnummer %1").arg(tabell_.cell(loepar_, HeatKolonne::Stnr))
+                   : QStringLiteral("bane %1").arg(loepar_);
+    return QStringLiteral("Tida %1 for %2 er skrevet inn, men ikke lagret. Vil du lagre den?")
+        .arg(tidsfelt().trimmed(), hvem);
 }
 
 bool HeatEntryEngine::klikkTid(int rad) {
@@ -162,14 +250,20 @@ void HeatEntryEngine::velPlass(const QString &plass) {
     plassvalRad_ = 0;
 }
 
+// A new mask empties what is typed; a stored time stays until a key is typed.
 void HeatEntryEngine::forandreInntastingsmaske() {
     modus_ = NesteModus(distanse_, modus_);
-    tomtTidsfelt();
+    nyMaske();
 }
 
 void HeatEntryEngine::settManuellTid(bool paa) {
     manuell_ = paa;
-    tomtTidsfelt();
+    nyMaske();
+}
+
+void HeatEntryEngine::nyMaske() {
+    skriving_.start(maskar(), modus_);
+    kode_.clear();
 }
 
 void HeatEntryEngine::Rediger_inntasting() {
@@ -213,16 +307,38 @@ QString HeatEntryEngine::sideTekst() const {
         .arg(qMax(tabell_.rowCount() - 2, 0) / perSide_ + 1);
 }
 
+// What the time editor holds may be stored: a whole time in a right format,
+// asked about when the event's times seldom look like it.
 bool HeatEntryEngine::sjekk() {
-    if (!tidsfeltSynleg_ || TidOK(tidsfelt_))
+    if (!tidsfeltSynleg_ || !endra_)
         return true;
-    dialogs_.error(feilFormat);
-    return false;
+    if (const QString manglar = kode_.isEmpty() ? skriving_.missing() : QString();
+        !manglar.isEmpty()) {
+        dialogs_.error(manglar);
+        return false;
+    }
+    if (!TidOK(tidsfelt())) {
+        dialogs_.error(feilFormat);
+        return false;
+    }
+    return kode_.isEmpty() ? trulegTid() : true;
+}
+
+// A time outside what the event's runners of the class can run is stored
+// only when the user says it is right.
+bool HeatEntryEngine::trulegTid() {
+    const QString tid = LagraTid(tidsfelt(), distanse_, skilje_);
+    const std::optional<int> h = Hundredeler(tid);
+    if (!h)
+        return true;
+    const QString spoersmaal =
+        plausibilityQuestion(oevelse_, tabell_.cell(loepar_, HeatKolonne::Klasse), *h, tid);
+    return spoersmaal.isEmpty() || dialogs_.confirm(spoersmaal);
 }
 
 void HeatEntryEngine::lagreTid() {
-    if (tidsfeltSynleg_ && Oppteken(tabell_, loepar_))
-        tabell_.setCell(loepar_, HeatKolonne::Tid, LagraTid(tidsfelt_, distanse_, skilje_));
+    if (tidsfeltSynleg_ && endra_ && Oppteken(tabell_, loepar_))
+        tabell_.setCell(loepar_, HeatKolonne::Tid, LagraTid(tidsfelt(), distanse_, skilje_));
 }
 
 void HeatEntryEngine::lagreEditorar() {
@@ -241,9 +357,9 @@ void HeatEntryEngine::visLoepar(int rad) {
         fra_ += perSide_;
     while (rad < fra_ && sideNedPaa())
         fra_ = qMax(fra_ - perSide_, 1);
-    const QString lagra = tabell_.cell(rad, HeatKolonne::Tid);
-    tidsfelt_ = lagra;
-    tidsmaske_ = lagra.isEmpty() ? InnMaske(modus_, manuell_) : MaskeFraTid(lagra);
+    skriving_.start(maskar(), modus_);
+    kode_.clear();
+    endra_ = false;
     tidsfeltSynleg_ = true;
 }
 
@@ -251,6 +367,18 @@ void HeatEntryEngine::flytt(int steg) {
     lagreTid();
     const int ny = nesteOppteken(loepar_, steg);
     visLoepar(ny > 0 ? ny : loepar_);
+}
+
+// The next runner after row `fra` who has no time yet, from the top again
+// when there is none below; 0 when every runner has a time.
+int HeatEntryEngine::nesteUtanTid(int fra) const {
+    for (int r = nesteOppteken(fra, 1); r > 0; r = nesteOppteken(r, 1))
+        if (tabell_.cell(r, HeatKolonne::Tid).isEmpty())
+            return r;
+    for (int r = nesteOppteken(0, 1); r > 0 && r <= fra; r = nesteOppteken(r, 1))
+        if (tabell_.cell(r, HeatKolonne::Tid).isEmpty())
+            return r;
+    return 0;
 }
 
 int HeatEntryEngine::nesteOppteken(int fra, int steg) const {
@@ -298,6 +426,7 @@ void HeatEntryEngine::visVindfelt() {
 }
 
 void HeatEntryEngine::tomtTidsfelt() {
-    tidsfelt_.clear();
-    tidsmaske_ = InnMaske(modus_, manuell_);
+    skriving_.start(maskar(), modus_);
+    kode_.clear();
+    endra_ = true;
 }

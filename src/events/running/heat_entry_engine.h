@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/running/time_typing.h"
 #include "store/table.h"
 #include "store/user_dialogs.h"
 
@@ -31,6 +32,7 @@ class HeatEntryEngine {
     void lastInnAarsbeste(const Table &tabell, const QString &oevelse);
     bool aarsbeste() const { return aarsbeste_; }
     const Table &tabell() const { return tabell_; }
+    UserDialogs &dialogar() const { return dialogs_; }
 
     int LoeperNummer() const { return loepar_; }
     int Input_maske_modus() const { return modus_; }
@@ -38,10 +40,16 @@ class HeatEntryEngine {
     bool vindMaalast() const { return vindMaalast_; }
     bool redigerInntastingPaa() const { return redigerPaa_; }
 
-    // The editors: shown or not, text and mask.
+    // The editors: shown or not, text and mask. The time editor shows the
+    // stored time of the runner until a key is typed, then what is typed in
+    // the mask it needs.
     bool tidsfeltSynleg() const { return tidsfeltSynleg_; }
-    QString tidsfelt() const { return tidsfelt_; }
-    QString tidsmaske() const { return tidsmaske_; }
+    QString tidsfelt() const;
+    QString tidsmaske() const;
+    // Something typed that is not stored yet.
+    bool harUlagraTid() const {
+        return tidsfeltSynleg_ && endra_ && (!skriving_.isEmpty() || !kode_.isEmpty());
+    }
     bool vindfeltSynleg() const { return vindfeltSynleg_; }
     QString vindfelt() const { return vindfelt_; }
     QString vindmaske() const { return vindmaske_; }
@@ -49,8 +57,11 @@ class HeatEntryEngine {
     int plassvalRad() const { return plassvalRad_; }
     QStringList plassval() const;
 
-    // What the time editor shows after typing.
-    void settTidsfelt(const QString &tekst) { tidsfelt_ = tekst; }
+    // A digit or separator typed into the time editor: false when it fits no
+    // mask (the reason is shown, nothing changes).
+    bool skrivTeikn(QChar teikn);
+    // The editor emptied, then `tekst` typed key by key.
+    bool skriv(const QString &tekst);
     // A key in the time editor; false when the time was rejected ("Feilt
     // format på tida" shown, the editor keeps its text).
     bool tidTast(Tidstast tast);
@@ -59,6 +70,17 @@ class HeatEntryEngine {
     void settVindfelt(const QString &tekst) { vindfelt_ = tekst; }
     void vindTast(QChar tast);
     void vindEnter();
+
+    // Up or Down on the sheet while no editor is open: the previous or next
+    // runner becomes current (Enter then opens his time).
+    void velLoepar(int steg);
+    // The runner due: the first without a time (0 when every runner has one).
+    int ventar() const { return nesteUtanTid(0); }
+    // What is typed, stored for the current runner before the window closes;
+    // false when it cannot be (the reason shown).
+    bool lagreFoerLukking();
+    // The question asked before the window closes over a time not stored.
+    QString ulagraSpoersmaal() const;
 
     // Clicks; each first checks the time editor (false when rejected).
     bool klikkTid(int rad);
@@ -69,7 +91,9 @@ class HeatEntryEngine {
     void velPlass(const QString &plass);
     void lukkPlassval() { plassvalRad_ = 0; }
 
-    // "Forandre inntastingsmaske", "Manuell tid", "Rediger inntasting".
+    // "Forandre inntastingsmaske", "Manuell tid", "Rediger inntasting". Manual
+    // timing belongs to the heat: it is on when the heat opens only when its
+    // stored times are manual ones.
     void forandreInntastingsmaske();
     void settManuellTid(bool paa);
     void Rediger_inntasting();
@@ -86,6 +110,8 @@ class HeatEntryEngine {
 
   private:
     bool sjekk();
+    bool trulegTid();
+    QStringList maskar() const;
     void lagreTid();
     void lagreEditorar();
     void visLoepar(int rad);
@@ -97,10 +123,13 @@ class HeatEntryEngine {
     bool alleHarVind() const;
     void visVindfelt();
     void tomtTidsfelt();
+    void nyMaske();
+    int nesteUtanTid(int fra) const;
 
     UserDialogs &dialogs_;
     QChar skilje_;
     Table tabell_;
+    QString oevelse_;
     int distanse_ = 0;
     bool aarsbeste_ = false;
     bool vindMaalast_ = false;
@@ -109,7 +138,9 @@ class HeatEntryEngine {
     bool manuell_ = false;
     bool redigerPaa_ = false;
     bool tidsfeltSynleg_ = false;
-    QString tidsfelt_, tidsmaske_;
+    TimeTyping skriving_;
+    QString kode_;       // "DNS", "DNF" or "DQ" chosen by its key
+    bool endra_ = false; // the editor no longer shows the stored time
     bool vindfeltSynleg_ = false;
     QString vindfelt_, vindmaske_;
     int plassvalRad_ = 0;

@@ -66,6 +66,12 @@ void teiknLopskort(QPainter &p, const LopskortVisning &v) {
     p.setFont(skrift(16, true));
     p.drawText(QPoint(50, 10 + 20), v.ovelseLinje);
     p.drawText(QPoint(50, 40 + 20), v.heatLabel);
+    if (!v.modus.isEmpty()) {
+        const int etter = 50 + p.fontMetrics().horizontalAdvance(v.heatLabel) + 40;
+        p.setPen(QColor(190, 0, 0));
+        p.drawText(QPoint(etter, 40 + 20), v.modus);
+        p.setPen(Qt::black);
+    }
     if (v.oppsett.Vind.width > 0) {
         const TFelt w = v.oppsett.Vind.moved(v.oppsett.VMarg, 0);
         p.setBrush(Qt::white);

@@ -17,6 +17,7 @@ struct LopskortVisning {
     QString heatLabel;   // heat name, "Finale" or "Årsbeste"
     QString vind;        // the first wind on the page
     int gjeldande = 0;   // the current row, drawn with a marked card
+    QString modus;       // a mode that changes what is stored ("Manuell tid"), in red
 };
 
 // Draws the cards on any paint device, in DejaVu Sans at pixel sizes.

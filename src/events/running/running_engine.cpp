@@ -8,6 +8,18 @@
 #include "store/folder_grid.h"
 #include "store/word_list.h"
 
+namespace {
+
+// The highest lane that holds an athlete (entry k of `baner` is lane k+1).
+int hoegsteBane(const QList<int> &baner) {
+    for (int k = int(baner.size()) - 1; k >= 0; --k)
+        if (baner[k] != 0)
+            return k + 1;
+    return 0;
+}
+
+} // namespace
+
 RunningEngine::RunningEngine(UserDialogs &dialogs, Random &random, Lagrar lagrar)
     : dialogs_(dialogs), random_(random), lagrar_(std::move(lagrar)), tabell_(RunColumn::Count) {}
 
@@ -85,6 +97,17 @@ bool RunningEngine::OvelseErFerdig() const {
 QStringList RunningEngine::oppsettval() const {
     const bool nokBaner = tabell_.rowCount() - 1 >= oppsett_.AntalBanar;
     return Blanda_klasse() || !nokBaner ? Heatoppsettval().mid(0, 1) : Heatoppsettval();
+}
+
+QString RunningEngine::utanForsoksheatGrunn() const {
+    if (begge())
+        return {};
+    if (Blanda_klasse())
+        return QStringLiteral("«Forsøksheat - Finale» krever at alle utøverne er i samme klasse.");
+    return QStringLiteral("«Forsøksheat - Finale» krever minst like mange utøvere som baner "
+                          "(%1 baner, %2 utøvere): velg færre baner for å få valget.")
+        .arg(oppsett_.AntalBanar)
+        .arg(tabell_.rowCount() - 1);
 }
 
 QStringList RunningEngine::regelval() const {
@@ -205,12 +228,22 @@ bool RunningEngine::leggInnIHeat(const QList<int> &rader, int bane) {
 
 // A drop is made on a copy of the table and kept only when every lane of the
 // heat still holds one athlete at most; otherwise it is refused with a message.
+// A drop never puts an athlete beyond the track's lanes either.
 bool RunningEngine::flytt(const std::function<Status(Table &)> &gjer) {
     Table ny = tabell_;
     Status status = gjer(ny);
-    if (status.ok() && !BanerIHeat(ny, valtHeat_, oppsett_.AntalBanar).ok())
+    const Result<QList<int>> etter = BanerIHeat(ny, valtHeat_, oppsett_.AntalBanar);
+    if (status.ok() && !etter.ok())
         status = Status::failure(QStringLiteral(
             "To utøvarar kan ikkje stå i same bane i eit heat. Flyttinga er ikkje gjort."));
+    const int foer = hoegsteBane(BanerIHeat(tabell_, valtHeat_, oppsett_.AntalBanar).value);
+    const int no = hoegsteBane(etter.value);
+    if (status.ok() && no > oppsett_.AntalBanar && no > foer)
+        status = Status::failure(
+            QStringLiteral("Heatet har %1 baner: flyttinga ville sette en utøver i bane %2. "
+                           "Flyttinga er ikke gjort.")
+                .arg(oppsett_.AntalBanar)
+                .arg(no));
     if (!status.ok()) {
         dialogs_.error(status.message);
         return false;
@@ -220,14 +253,29 @@ bool RunningEngine::flytt(const std::function<Status(Table &)> &gjer) {
     return true;
 }
 
+// An athlete with a time is taken out of the heat only when the user says so.
 bool RunningEngine::taUtAvHeat(const QList<int> &baner) {
     const Result<QList<int>> plassar = banerIValtHeat();
     if (Forsoksrunde_Ferdig() || !plassar.ok())
         return false;
     QList<int> rader;
-    for (int bane : baner)
-        if (plassar.value.value(bane - 1) != 0)
-            rader << plassar.value.value(bane - 1);
+    QStringList medTid;
+    for (int bane : baner) {
+        const int r = plassar.value.value(bane - 1);
+        if (r == 0)
+            continue;
+        rader << r;
+        if (!tabell_.cell(r, runde(1).tid).isEmpty())
+            medTid << QStringLiteral("%1 %2 (%3)")
+                          .arg(tabell_.cell(r, FieldColumn::Fornamn),
+                               tabell_.cell(r, FieldColumn::Etternamn),
+                               tabell_.cell(r, runde(1).tid));
+    }
+    if (!medTid.isEmpty() &&
+        !dialogs_.confirm(QStringLiteral("%1 har tid i %2. Tida blir slettet når utøveren tas ut "
+                                         "av heatet. Vil du ta utøveren ut?")
+                              .arg(medTid.join(QStringLiteral(", ")), valtHeat_)))
+        return false;
     TaUtAvHeat(tabell_, rader);
     if (!tommeHeat_.contains(valtHeat_))
         tommeHeat_ << valtHeat_;

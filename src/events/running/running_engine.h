@@ -50,6 +50,8 @@ class RunningEngine {
     // offered).
     QStringList oppsettval() const;
     QStringList regelval() const;
+    // Why "Forsøksheat - Finale" is not offered (empty when it is).
+    QString utanForsoksheatGrunn() const;
 
     // Which controls are enabled.
     bool seedingPaa() const;

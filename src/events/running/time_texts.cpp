@@ -1,6 +1,9 @@
 #include "events/running/time_texts.h"
 
+#include "events/running/heat_table.h"
 #include "events/running/running_table.h"
+
+#include <QRegularExpression>
 
 #include <QStringList>
 
@@ -116,6 +119,37 @@ QString LagraTid(const QString &tekst, int distanse, QChar skilje) {
     if (distanse == 300 || distanse == 400)
         tid = somMinutt(tid, skilje);
     return tid.toUpper();
+}
+
+std::optional<int> Hundredeler(const QString &tid) {
+    const QString t = QString(tid).remove(u' ');
+    const qsizetype punkt = qMax(t.lastIndexOf(u'.'), t.lastIndexOf(u','));
+    if (punkt < 0 || t.size() - punkt - 1 > 2)
+        return std::nullopt;
+    const QString desimalar = (t.mid(punkt + 1) + QStringLiteral("00")).left(2);
+    long long sum = 0;
+    for (const QString &del : t.left(punkt).split(QRegularExpression(QStringLiteral("[:.,]")))) {
+        const int d = heiltal(del);
+        if (d < 0 || del.isEmpty())
+            return std::nullopt;
+        sum = qMin(sum * 60 + d, 100000000LL);
+    }
+    const int h = heiltal(desimalar);
+    return h < 0 ? std::nullopt : std::optional<int>(int(sum * 100 + h));
+}
+
+bool ManuelleTider(const Table &heattabell) {
+    bool nokon = false;
+    for (int r = 1; r < heattabell.rowCount(); ++r) {
+        const QString tid = heattabell.cell(r, HeatKolonne::Tid);
+        if (UgyldigLop(tid) || !tid.contains(QRegularExpression(QStringLiteral("\\d"))))
+            continue;
+        const qsizetype punkt = qMax(tid.lastIndexOf(u'.'), tid.lastIndexOf(u','));
+        if (punkt < 0 || tid.size() - punkt - 1 != 1)
+            return false;
+        nokon = true;
+    }
+    return nokon;
 }
 
 QString VindMaske(const QString &lagraVind) {

@@ -2,6 +2,9 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
+
+class Table;
 
 // The text forms of times and winds as the entry masks give them, and the
 // rules that follow from the event's distance.
@@ -28,6 +31,15 @@ bool TidOK(const QString &tekst);
 // with `skilje` between ("75.43" gives "1.15.43") and "0.59.43" becomes
 // "59.43". Empty when the text holds nothing but separators.
 QString LagraTid(const QString &tekst, int distanse, QChar skilje);
+
+// A time as a duration in hundredths of a second, its decimals read as
+// tenths and hundredths ("12.3" is 1230, "1:02.34" 6234, "1.02.34" too);
+// nothing for a text that is not a time ("DNS", "1:.").
+std::optional<int> Hundredeler(const QString &tid);
+
+// The heat's stored times are manual ones: there is one, and every time with
+// digits has one decimal.
+bool ManuelleTider(const Table &heattabell);
 
 // The wind masks: "\+9,9;4" unless the stored wind begins with "-".
 QString VindMaske(const QString &lagraVind);

@@ -20,47 +20,69 @@ int talVerdi(const QString &tekst) {
     return ok ? verdi : 0;
 }
 
-int LavasteAktiveHoyde(const Table &tabell) {
-    int lavaste = 0;
+QList<RowState> rowStates(const Table &tabell) {
+    QList<RowState> rader;
+    rader.reserve(qMax(0, tabell.rowCount() - 1));
     for (int r = 1; r < tabell.rowCount(); ++r) {
-        const int h = SisteGruppe(serieAv(tabell, r)).hoyde;
-        if (erAktiv(tabell, r) && h > 0 && (lavaste == 0 || h < lavaste))
+        const QString &serie = tabell.cell(r, FieldColumn::Lister);
+        rader << RowState{erAktiv(tabell, r), AntalGrupper(serie) > 0, SisteGruppe(serie),
+                          HarMerke(serie)};
+    }
+    return rader;
+}
+
+// A failure goes into the last group of the series; a series without a group stays.
+QList<RowState> withFailure(QList<RowState> rader, int rad) {
+    if (rad < 1 || rad > rader.size())
+        return rader;
+    RowState &state = rader[rad - 1];
+    if (state.harGruppe) {
+        ++state.siste.antalMerke;
+        state.harMerke = true;
+    }
+    return rader;
+}
+
+int LavasteAktiveHoyde(const QList<RowState> &rader) {
+    int lavaste = 0;
+    for (const RowState &rad : rader) {
+        const int h = rad.siste.hoyde;
+        if (rad.aktiv && h > 0 && (lavaste == 0 || h < lavaste))
             lavaste = h;
     }
     return lavaste;
 }
 
-bool ErNyHoyde(const Table &tabell, int h) {
-    for (int r = 1; r < tabell.rowCount(); ++r) {
-        const QString serie = serieAv(tabell, r);
-        const SisteGruppeVerdi siste = SisteGruppe(serie);
-        if (siste.hoyde == h && siste.antalMerke > 0)
+int LavasteAktiveHoyde(const Table &tabell) {
+    return LavasteAktiveHoyde(rowStates(tabell));
+}
+
+bool ErNyHoyde(const QList<RowState> &rader, int h) {
+    for (const RowState &rad : rader) {
+        if (rad.siste.hoyde == h && rad.siste.antalMerke > 0)
             return false;
-        if (siste.hoyde > h && HarMerke(serie))
+        if (rad.siste.hoyde > h && rad.harMerke)
             return false;
     }
     return true;
 }
 
-int FaerrastForsok(const Table &tabell, int h) {
+int FaerrastForsok(const QList<RowState> &rader, int h) {
     int faerrast = 3;
-    for (int r = 1; r < tabell.rowCount(); ++r) {
-        const SisteGruppeVerdi siste = SisteGruppe(serieAv(tabell, r));
-        if (erAktiv(tabell, r) && siste.hoyde == h)
-            faerrast = qMin(faerrast, siste.antalMerke);
-    }
+    for (const RowState &rad : rader)
+        if (rad.aktiv && rad.siste.hoyde == h)
+            faerrast = qMin(faerrast, rad.siste.antalMerke);
     return faerrast;
 }
 
-int ForsteVed(const Table &tabell, int h, int n) {
+int ForsteVed(const QList<RowState> &rader, int h, int n) {
     int sisteAktive = 0;
-    for (int r = 1; r < tabell.rowCount(); ++r) {
-        if (!erAktiv(tabell, r))
+    for (int i = 0; i < rader.size(); ++i) {
+        if (!rader[i].aktiv)
             continue;
-        const SisteGruppeVerdi siste = SisteGruppe(serieAv(tabell, r));
-        if (siste.hoyde == h && siste.antalMerke == n)
-            return r;
-        sisteAktive = r;
+        if (rader[i].siste.hoyde == h && rader[i].siste.antalMerke == n)
+            return i + 1;
+        sisteAktive = i + 1;
     }
     return sisteAktive;
 }

@@ -2,22 +2,14 @@
 
 #include "events/vertical/derived.h"
 #include "events/vertical/series.h"
-#include "store/folder_grid.h"
 
 namespace {
 
 // Steps 2, 4 and 5 of the normal order: the row due at the lowest active height.
-int forsteIRekkja(const Table &tabell, int &forsok) {
-    const int h = LavasteAktiveHoyde(tabell);
-    forsok = FaerrastForsok(tabell, h);
-    return ForsteVed(tabell, h, forsok);
-}
-
-// The same table with a failure added for `rad`.
-Table medRiv(const Table &tabell, int rad) {
-    Table kopi = tabell;
-    kopi.setCell(rad, FieldColumn::Lister, leggTilMerke(serieAv(tabell, rad), QLatin1Char('x')));
-    return kopi;
+int forsteIRekkja(const QList<RowState> &rader, int &forsok) {
+    const int h = LavasteAktiveHoyde(rader);
+    forsok = FaerrastForsok(rader, h);
+    return ForsteVed(rader, h, forsok);
 }
 
 int utanSegSjolv(int funnen, int rad) {
@@ -26,11 +18,14 @@ int utanSegSjolv(int funnen, int rad) {
 
 } // namespace
 
+// The series are read once; who follows is found from the same rows with a failure
+// added for the one due, not from a changed copy of the table.
 Hoppar KvenSkalHoppeNr(const Table &tabell) {
+    const QList<RowState> rader = rowStates(tabell);
     Hoppar h;
-    h.HoydenViHopperPaa = LavasteAktiveHoyde(tabell);
-    h.Nyehoyde = ErNyHoyde(tabell, h.HoydenViHopperPaa);
-    h.Skalhoppenr = forsteIRekkja(tabell, h.ForsokNr);
+    h.HoydenViHopperPaa = LavasteAktiveHoyde(rader);
+    h.Nyehoyde = ErNyHoyde(rader, h.HoydenViHopperPaa);
+    h.Skalhoppenr = forsteIRekkja(rader, h.ForsokNr);
     if (h.Skalhoppenr == 0) {
         h.ForsokNr = 0; // nobody is due: keep the cursor inside a card
         return h;
@@ -38,7 +33,7 @@ Hoppar KvenSkalHoppeNr(const Table &tabell) {
     h.Omganger_hoppa = AntalHoyder(serieAv(tabell, h.Skalhoppenr));
     int forsok = 0;
     h.Gjerklarnr =
-        utanSegSjolv(forsteIRekkja(medRiv(tabell, h.Skalhoppenr), forsok), h.Skalhoppenr);
+        utanSegSjolv(forsteIRekkja(withFailure(rader, h.Skalhoppenr), forsok), h.Skalhoppenr);
     if (serieAv(tabell, h.Skalhoppenr).isEmpty())
         h.Skalhoppenr = 0;
     return h;
@@ -63,14 +58,15 @@ Hoppar KvenSkalHoppeNr_sekriteriat_mod(const Table &tabell, int gjerklarnr) {
 }
 
 Hoppar KvenSkalHoppeOmhoppNr(const Table &tabell) {
+    const QList<RowState> rader = rowStates(tabell);
     Hoppar h;
-    h.HoydenViHopperPaa = LavasteAktiveHoyde(tabell);
-    h.Nyehoyde = FaerrastForsok(tabell, h.HoydenViHopperPaa) > 0;
+    h.HoydenViHopperPaa = LavasteAktiveHoyde(rader);
+    h.Nyehoyde = FaerrastForsok(rader, h.HoydenViHopperPaa) > 0;
     if (h.Nyehoyde)
         return h;
-    h.Skalhoppenr = ForsteVed(tabell, h.HoydenViHopperPaa, 0);
+    h.Skalhoppenr = ForsteVed(rader, h.HoydenViHopperPaa, 0);
     h.Omganger_hoppa = AntalHoyder(serieAv(tabell, h.Skalhoppenr));
-    const Table kopi = medRiv(tabell, h.Skalhoppenr);
+    const QList<RowState> kopi = withFailure(rader, h.Skalhoppenr);
     const int neste =
         FaerrastForsok(kopi, h.HoydenViHopperPaa) > 0 ? 0 : ForsteVed(kopi, h.HoydenViHopperPaa, 0);
     h.Gjerklarnr = utanSegSjolv(neste, h.Skalhoppenr);

@@ -2,8 +2,6 @@
 
 #include "store/text_file.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
@@ -41,14 +39,21 @@ QString skrivSerie(const QList<HoppGruppe> &grupper) {
 }
 
 SisteGruppeVerdi SisteGruppe(const QString &serie) {
-    const QList<HoppGruppe> grupper = lesSerie(serie);
-    if (grupper.isEmpty())
-        return {};
-    return {grupper.last().hoydeTal(), int(grupper.last().merke.size())};
+    SisteGruppeVerdi siste;
+    forEachGruppe(serie, [&](QStringView hoyde, QStringView merke) {
+        siste = {hoyde.toInt(), int(merke.size())};
+    });
+    return siste;
+}
+
+int AntalGrupper(const QString &serie) {
+    int grupper = 0;
+    forEachGruppe(serie, [&](QStringView, QStringView) { ++grupper; });
+    return grupper;
 }
 
 int AntalHoyder(const QString &serie) {
-    return qMax(1, int(lesSerie(serie).size()));
+    return qMax(1, AntalGrupper(serie));
 }
 
 namespace {
@@ -65,25 +70,33 @@ QString forsoksrekke(const QString &serie) {
 
 } // namespace
 
+// The series ends in three failures once digits, brackets and passes are left out.
 bool TreRivPaaRad(const QString &serie) {
-    static const QRegularExpression bort(QStringLiteral("[0-9()\\-]"));
-    const QString rest = QString(serie).remove(bort);
-    return rest.endsWith(QLatin1String("xxx"));
+    int riv = 0;
+    for (qsizetype i = serie.size() - 1; i >= 0 && riv < 3; --i) {
+        const QChar c = serie[i];
+        if ((c >= u'0' && c <= u'9') || c == u'(' || c == u')' || c == u'-')
+            continue;
+        if (c != u'x')
+            return false;
+        ++riv;
+    }
+    return riv == 3;
 }
 
 int BesteHoyde(const QString &serie) {
     int beste = 0;
-    for (const HoppGruppe &g : lesSerie(serie))
-        if (g.merke.contains(QLatin1Char('o')))
-            beste = qMax(beste, g.hoydeTal());
+    forEachGruppe(serie, [&](QStringView hoyde, QStringView merke) {
+        if (findChar(merke, u'o') >= 0)
+            beste = qMax(beste, hoyde.toInt());
+    });
     return beste;
 }
 
 bool HarMerke(const QString &serie) {
-    for (const HoppGruppe &g : lesSerie(serie))
-        if (!g.merke.isEmpty())
-            return true;
-    return false;
+    bool merke = false;
+    forEachGruppe(serie, [&](QStringView, QStringView m) { merke = merke || !m.isEmpty(); });
+    return merke;
 }
 
 Rivingar RivingarVedBeste(const QString &serie) {

@@ -28,6 +28,8 @@ struct SisteGruppeVerdi {
 SisteGruppeVerdi SisteGruppe(const QString &serie);
 // Number of groups, at least 1.
 int AntalHoyder(const QString &serie);
+// The number of groups of the series, 0 for none.
+int AntalGrupper(const QString &serie);
 // The last three "o"/"x" marks, passes ignored, are all failures.
 bool TreRivPaaRad(const QString &serie);
 // Greatest cleared height; 0 when nothing is cleared.

@@ -44,6 +44,9 @@ const QFont &PagePainter::font(const Font &wanted) {
     lastFont_.setPixelSize(qMax(1, qRound(wanted.points * dotsPerInch_ / 72.0)));
     lastFont_.setBold(wanted.bold);
     lastFont_.setItalic(wanted.italic);
+    // No ligatures: copied or searched in a PDF, a name reads as it was typed ("fi" as
+    // two letters, not one glyph).
+    lastFont_.setStyleStrategy(QFont::PreferNoShaping);
     lastWanted_ = wanted;
     haveFont_ = true;
     return lastFont_;

@@ -1,6 +1,7 @@
 #include "ui/card_windows/card_window.h"
 
 #include "net/web_publishing.h"
+#include "store/user_dialogs.h"
 #include "ui/card_windows/event_publishing.h"
 
 #include <QApplication>
@@ -57,4 +58,12 @@ void CardWindow::keysBackAfterMenus(QMenuBar *bar) {
                         setFocus(Qt::OtherFocusReason);
                 });
             });
+}
+
+bool CardWindow::mayClose(const Status &lastSave, UserDialogs &dialogs) {
+    return lastSave.ok() ||
+           dialogs.confirmNo(QStringLiteral(
+               "Resultata på arket er ikkje lagra på disken. Vil du lukke vindauget likevel? "
+               "Då går det som ikkje er lagra, tapt.\n\nVel «Nei» for å halde vindauget ope; "
+               "resultata blir lagra ved neste lagring som går gjennom."));
 }

@@ -10,6 +10,7 @@
 
 class EventPublishing;
 class QMenuBar;
+class UserDialogs;
 struct WebSite;
 
 // What an event window is given when it shows a folder.
@@ -64,6 +65,11 @@ class CardWindow : public QDialog {
     // A menu of `bar` closed without a choice (Esc) gives the keys back to
     // keyTarget(), so that the next Enter cannot open a menu and switch an item.
     void keysBackAfterMenus(QMenuBar *bar);
+
+    // Whether the window may close after its last save before closing: always when
+    // that save went through; when it failed (a full disk), only if the user says so,
+    // for what is on the sheet and not on disk is then lost.
+    static bool mayClose(const Status &lastSave, UserDialogs &dialogs);
 
     QString filnamn_;
 

@@ -60,15 +60,24 @@ void EventPublishing::settSide(const WebSite &site, const QString &pageName, con
     site_ = site;
     pageName_ = pageName;
     event_ = event;
-    remoteFile_ = site.meet.remotePages(site.day) + u'/' + pageName + QStringLiteral(".html");
+    const PageUpload page = pageUpload(site, pageName, event, {}, {});
+    localFile_ = page.localFile;
+    remoteFile_ = page.remoteFile;
     Publiser1_->setVisible(site.usable());
     if (Autopubliser1_)
         Autopubliser1_->setVisible(site.usable());
     statusLine_->setVisible(site.usable()); // the line is there only while pages are published
     disconnect(publisherSignal_);
-    if (site.usable())
+    disconnect(writeFailedSignal_);
+    if (site.usable()) {
         publisherSignal_ =
             connect(site.publisher, &Publisher::changed, this, &EventPublishing::visTilstand);
+        writeFailedSignal_ = connect(site.publisher, &Publisher::writeFailed, this,
+                                     [this](const QString &localFile, const QString &message) {
+                                         if (localFile == localFile_)
+                                             dialogs_.error(message);
+                                     });
+    }
     visTilstand();
 }
 
@@ -93,13 +102,7 @@ void EventPublishing::Publiser1Click() {
 void EventPublishing::publiser_() {
     if (!site_.usable())
         return;
-    const Result<PageUpload> page =
-        writePage(site_, pageName_, event_, clock_.now().time(), page_());
-    if (!page.ok()) {
-        dialogs_.error(page.status.message);
-        return;
-    }
-    site_.publisher->publish(page.value);
+    site_.publisher->publish(pageUpload(site_, pageName_, event_, clock_.now().time(), page_()));
 }
 
 void EventPublishing::ventVedLukking() {

@@ -14,14 +14,18 @@ class Clock;
 class UserDialogs;
 
 // "Publiser" (Ctrl+P) and "Auto publiser" of an event window, and its publishing status
-// line. The window's page is written locally and handed to the program's publisher; the
-// window never waits for the network except for a few seconds when it closes.
+// line. The window hands the state its page is made from to the program's publisher,
+// which builds the page, writes it into the local mirror and uploads it; the window
+// never waits for either except for a few seconds when it closes.
 class EventPublishing : public QObject {
     Q_OBJECT
 
   public:
-    // The lines of the window's page as the folder stands now.
-    using Page = std::function<QStringList()>;
+    // The lines of a page, built from a copy of the state it shows: it runs on the
+    // publisher's thread.
+    using PageLines = std::function<QStringList()>;
+    // The window's page as the folder stands now.
+    using Page = std::function<PageLines()>;
 
     // Adds "Publiser" to `fil` (before its last item) and "Auto publiser" to `innstillingar`.
     EventPublishing(QMenu *fil, QMenu *innstillingar, QLabel *statusLine, UserDialogs &dialogs,
@@ -61,9 +65,11 @@ class EventPublishing : public QObject {
     WebSite site_;
     QString pageName_;
     QString event_;
+    QString localFile_;
     QString remoteFile_;
     bool queued_ = false;
     QMetaObject::Connection publisherSignal_;
+    QMetaObject::Connection writeFailedSignal_;
     QAction *Publiser1_;
     QAction *Autopubliser1_;
     QLabel *statusLine_;

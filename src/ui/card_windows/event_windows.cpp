@@ -73,10 +73,9 @@ EventWindows::EventWindows(UserDialogs &dialogs, const Clock &clock, Random &ran
         [](MainState &state, CardWindow &w) {
             oneFolder(state, w);
             state.VindaugaLopOpna = true;
+            static_cast<TForm_StartkortMappe_TestLop &>(w).settResultatliste(state.Resultatliste);
         },
         {}};
-    for (auto &[type, entry] : windows_)
-        window(entry);
 }
 
 CardWindow &EventWindows::window(Entry &entry) {

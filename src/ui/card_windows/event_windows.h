@@ -17,9 +17,8 @@ struct MainState;
 struct WebSite;
 
 // The event windows of the start-card folders, one per card type, each made
-// by its own factory. Shows the chosen folder in the window of its card type,
-// modally, and puts the folder as the window left it back into the main
-// window's state.
+// by its own factory when it is first needed. Shows the chosen folder in the window of its card
+// type, modally, and puts the folder as the window left it back into the main window's state.
 class EventWindows {
   public:
     // `nettstad` gives where the pages of the shown folder go, as it stands when it is shown.

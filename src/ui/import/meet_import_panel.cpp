@@ -206,10 +206,12 @@ void TImportPanel::Button_Sok_i_XmlClick() {
         return kjorMedFramdrift(window(), QStringLiteral("Importer stevne"), work);
     };
     InfoConfirm confirm(info_, state_.installation);
+    // The entries are handed over, not copied: a large entry file is held once.
+    const int year = read.value.firstDate.year();
     const ImportResultat made =
-        Opprett_stevne_fra_pameldingar(read.value, oppsett, confirm, dialogs_, clock_);
+        Opprett_stevne_fra_pameldingar(std::move(read.value), oppsett, confirm, dialogs_, clock_);
     if (made.utfall == ImportUtfall::Oppretta)
-        Q_EMIT stevneImportert(read.value.firstDate.year(), QFileInfo(made.meetFolder).fileName());
+        Q_EMIT stevneImportert(year, QFileInfo(made.meetFolder).fileName());
     else if (made.utfall == ImportUtfall::Avbrote)
         Q_EMIT importAvbrote();
 }

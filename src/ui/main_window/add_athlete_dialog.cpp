@@ -7,8 +7,8 @@
 #include "ui/common/named.h"
 #include "ui/import/file_choice.h"
 #include "ui/import/format_check_dialogs.h"
+#include "ui/main_window/sex_choice.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -94,14 +94,7 @@ QWidget *TForm_LeggTilNyUtover::buildAthleteFields() {
     ComboBox_Klubb->setInsertPolicy(QComboBox::NoInsert);
     Edit_Faar = named(new QLineEdit, "Edit_Faar");
     Edit_Faar->setValidator(digits(this, 4));
-    RadioButton_Gutt = radio("Gutt", "RadioButton_Gutt");
-    RadioButton_Jente = radio("Jente", "RadioButton_Jente");
-    auto *sexGroup = new QButtonGroup(athleteFields_);
-    sexGroup->addButton(RadioButton_Gutt);
-    sexGroup->addButton(RadioButton_Jente);
-    auto *sex = new QHBoxLayout;
-    sex->addWidget(RadioButton_Gutt);
-    sex->addWidget(RadioButton_Jente);
+    Kjonn = new SexChoice;
 
     auto *form = new QFormLayout(athleteFields_);
     form->addRow(QStringLiteral("Startnummer:"), Edit_Startnummer);
@@ -109,7 +102,7 @@ QWidget *TForm_LeggTilNyUtover::buildAthleteFields() {
     form->addRow(QStringLiteral("Etternavn"), Edit_Etternavn);
     form->addRow(QStringLiteral("Klubb"), ComboBox_Klubb);
     form->addRow(QStringLiteral("Født år:"), Edit_Faar);
-    form->addRow(QStringLiteral("Kjønn"), sex);
+    form->addRow(QStringLiteral("Kjønn"), Kjonn);
     // Said as it is typed: the register file separates its fields by ";".
     Label_Teikn_fjerna =
         named(new QLabel(
@@ -127,7 +120,7 @@ QWidget *TForm_LeggTilNyUtover::buildAthleteFields() {
         connect(edit, &QLineEdit::textChanged, this, &TForm_LeggTilNyUtover::updateButtons);
     connect(ComboBox_Klubb, &QComboBox::editTextChanged, this,
             &TForm_LeggTilNyUtover::updateButtons);
-    connect(sexGroup, &QButtonGroup::buttonToggled, this, &TForm_LeggTilNyUtover::updateButtons);
+    connect(Kjonn, &SexChoice::changed, this, &TForm_LeggTilNyUtover::updateButtons);
     return athleteFields_;
 }
 
@@ -169,7 +162,7 @@ bool TForm_LeggTilNyUtover::rediger(RegisterWork &work, int row) {
     Edit_Etternavn->setText(athlete.Etternamn);
     ComboBox_Klubb->setEditText(athlete.Klubb);
     Edit_Faar->setText(athlete.Faar);
-    (athlete.Kjonn == u"G" ? RadioButton_Gutt : RadioButton_Jente)->setChecked(true);
+    Kjonn->setLetter(athlete.Kjonn == u"G" ? QStringLiteral("G") : QStringLiteral("J"));
     return run(false);
 }
 
@@ -183,11 +176,7 @@ void TForm_LeggTilNyUtover::start(RegisterWork &work, int row) {
     ComboBox_Klubb->addItems(clubList(work.register_.StringGrid_Deltaktar_arkiv));
     ComboBox_Klubb->setCurrentIndex(-1);
     ComboBox_Klubb->clearEditText();
-    QButtonGroup *sex = RadioButton_Gutt->group();
-    sex->setExclusive(false);
-    RadioButton_Gutt->setChecked(false);
-    RadioButton_Jente->setChecked(false);
-    sex->setExclusive(true);
+    Kjonn->setLetter({});
 }
 
 // Opens on the single-athlete fields, the mode choice shown `withModes`; true
@@ -227,7 +216,7 @@ void TForm_LeggTilNyUtover::updateButtons() {
     const bool typed = !Edit_Startnummer->text().isEmpty() && !Edit_Fornavn->text().isEmpty() &&
                        !Edit_Etternavn->text().isEmpty() &&
                        !ComboBox_Klubb->currentText().isEmpty() && !Edit_Faar->text().isEmpty() &&
-                       (RadioButton_Gutt->isChecked() || RadioButton_Jente->isChecked());
+                       !Kjonn->letter().isEmpty();
     Button_Lagre->setEnabled(typed);
     bool dropped = false;
     for (const QString &text :
@@ -277,12 +266,8 @@ QString TForm_LeggTilNyUtover::chosenMeetRegister() const {
 }
 
 TUtovernode TForm_LeggTilNyUtover::typedAthlete() const {
-    return {Edit_Startnummer->text(),
-            Edit_Fornavn->text(),
-            Edit_Etternavn->text(),
-            ComboBox_Klubb->currentText(),
-            Edit_Faar->text(),
-            RadioButton_Gutt->isChecked() ? QStringLiteral("G") : QStringLiteral("J")};
+    return {Edit_Startnummer->text(),      Edit_Fornavn->text(), Edit_Etternavn->text(),
+            ComboBox_Klubb->currentText(), Edit_Faar->text(),    Kjonn->letter()};
 }
 
 void TForm_LeggTilNyUtover::Button_LagreClick() {
@@ -297,6 +282,10 @@ void TForm_LeggTilNyUtover::Button_LagreClick() {
         }
         redigert_ = saved.value;
     } else {
+        const QString twice =
+            sameAthleteQuestion(work_->register_.StringGrid_Deltaktar_arkiv, typedAthlete());
+        if (!twice.isEmpty() && !dialogs_.confirm(twice))
+            return;
         const Result<TUtovernode> added = addRegisterAthlete(*work_, typedAthlete());
         if (!added.ok()) {
             dialogs_.error(added.status.message);

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class SexChoice;
 class TForm_Legg_til_utover_fra_fil;
 
 // The athlete dialog: "Legg til nye utøvere" types one athlete into the register
@@ -81,8 +82,7 @@ class TForm_LeggTilNyUtover : public QDialog {
     QLineEdit *Edit_Etternavn = nullptr;
     QComboBox *ComboBox_Klubb = nullptr;
     QLineEdit *Edit_Faar = nullptr;
-    QRadioButton *RadioButton_Gutt = nullptr;
-    QRadioButton *RadioButton_Jente = nullptr;
+    SexChoice *Kjonn = nullptr;
     QWidget *meetChoice_ = nullptr;
     QComboBox *ComboBox_Velg_aar = nullptr;
     QComboBox *ComboBox_Stevne = nullptr;

@@ -77,21 +77,33 @@ void fitColumns(QTreeWidget *list, const QStringList &samples) {
     }
 }
 
+// The items are made first and given to the list at once: one insertion for the view,
+// not one per athlete.
 void showFolderAthletes(QTreeWidget *list, const QList<TDeltakar> &athletes, int columns) {
     list->clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(athletes.size());
     for (const TDeltakar &athlete : athletes) {
-        auto *item = new QTreeWidgetItem(list, athlete.fields().mid(0, columns));
+        auto *item = new QTreeWidgetItem(athlete.fields().mid(0, columns));
         item->setIcon(0, classIcon(athlete.Klasse));
+        items << item;
     }
+    list->addTopLevelItems(items);
 }
 
 void showRegisterAthletes(QTreeWidget *list, const Table &athletes, const QList<int> &rows) {
     list->clear();
+    const QIcon boys = boysIcon();
+    const QIcon girls = girlsIcon();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
     for (int row : rows) {
-        auto *item = new QTreeWidgetItem(list, athletes.row(row));
-        item->setIcon(0, athletes.cell(row, ColKjonn) == u"G" ? boysIcon() : girlsIcon());
+        auto *item = new QTreeWidgetItem(athletes.row(row));
+        item->setIcon(0, athletes.cell(row, ColKjonn) == u"G" ? boys : girls);
         item->setData(0, tableRowRole, row);
+        items << item;
     }
+    list->addTopLevelItems(items);
 }
 
 QList<int> selectedTableRows(const QTreeWidget *list) {

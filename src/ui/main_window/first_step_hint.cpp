@@ -1,5 +1,5 @@
-#include "ui/common/named.h"
 #include "ui/main_window/first_step_hint.h"
+#include "ui/common/named.h"
 
 #include "admin/first_step.h"
 #include "admin/main_state.h"
@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 TForsteSteg::TForsteSteg(const MainState &state, QComboBox *stemner, QCheckBox *tidlegareAar,
@@ -40,13 +39,7 @@ TForsteSteg::TForsteSteg(const MainState &state, QComboBox *stemner, QCheckBox *
 }
 
 void TForsteSteg::seinare() {
-    if (ventar_)
-        return;
-    ventar_ = true;
-    QTimer::singleShot(0, this, [this] {
-        ventar_ = false;
-        oppdater();
-    });
+    later_->ask();
 }
 
 bool TForsteSteg::eventFilter(QObject *watched, QEvent *event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/later_once.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -35,5 +37,5 @@ class TForsteSteg : public QWidget {
     QCheckBox *tidlegareAar_;
     QComboBox *aar_;
     QWidget *panel_;
-    bool ventar_ = false;
+    LaterOnce *later_ = new LaterOnce(this, [this] { oppdater(); });
 };

@@ -5,6 +5,7 @@
 #include "store/name_check.h"
 #include "ui/card_windows/event_windows.h"
 #include "ui/common/elided_label.h"
+#include "ui/common/help_key.h"
 #include "ui/common/named.h"
 #include "ui/common/one_place.h"
 #include "ui/main_window/add_athlete_dialog.h"
@@ -12,8 +13,10 @@
 #include "ui/main_window/first_step_hint.h"
 #include "ui/main_window/folder_list_widget.h"
 #include "ui/main_window/grey_tips.h"
+#include "ui/main_window/main_window_help.h"
 #include "ui/main_window/meet_info_dialog.h"
 #include "ui/main_window/meet_name_dialog.h"
+#include "ui/main_window/next_step_hint.h"
 #include "ui/main_window/panel_keys.h"
 #include "ui/main_window/renumber_dialog.h"
 #include "ui/net/club_row.h"
@@ -36,8 +39,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -96,6 +101,8 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     Usb_overforing->kople(PopupMenu_Startmapper, Button_USB_auto_oppdatering);
     connectSharing();
     new TGraaForklaring(this, state_);
+    new TForm_Hjelp_Krimfeld(this);
+    new HelpKey(this); // F1 opens the help of the window it is pressed in
     (new TMeetPrints(this, state_, dialogs_, clock_, [this] {
         return publisering_->nettstad();
     }))->kople(Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste);
@@ -103,6 +110,7 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     publisering_ = new ProgramPublisher(state_, dialogs_, this);
     Form_Info_Nytt_stemne->settWebHooks(publisering_->infoHooks(state_.sharing.LoggetPaaOK, this));
     connect(publisering_, &ProgramPublisher::paalogga, Panel_Deling, &TSharingPanel::oppdater);
+    velSisteStevne();
 }
 
 void TForm_Krimfeld::closeEvent(QCloseEvent *event) {
@@ -117,7 +125,16 @@ void TForm_Krimfeld::buildControls() {
     auto *central = new QWidget;
     auto *columns = new QHBoxLayout(central);
     columns->setContentsMargins(0, 8, 8, 8);
-    columns->addWidget(buildMeetColumn());
+    // On a small or scaled screen the meet column scrolls rather than makes the
+    // window taller than the screen.
+    auto *meet = named(new QScrollArea, "ScrollArea_Stevne");
+    meet->setFrameShape(QFrame::NoFrame);
+    meet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    meet->setWidgetResizable(true);
+    meet->setWidget(buildMeetColumn());
+    meet->setFixedWidth(meet->widget()->width() +
+                        meet->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    columns->addWidget(meet);
     // The user widens either athlete list by the handle between them.
     auto *lists = named(new QSplitter, "Splitter_Utoverlister");
     lists->addWidget(buildFolderColumn());
@@ -317,6 +334,9 @@ QWidget *TForm_Krimfeld::buildFolderColumn() {
     Label_Ovelse_ferdig->setWordWrap(true);
     Label_Ovelse_ferdig->hide();
     v->addWidget(Label_Ovelse_ferdig);
+    v->addWidget(new TNesteSteg(state_, ComboBox_Stemner, ListBox_Dato, ListBox_startmapper,
+                                ListView_Utover_i_Startmapper,
+                                {Panel_Nytt_stemne, Panel_Ny_Startmappe}));
     v->addWidget(ListView_Utover_i_Startmapper, 1);
     v->addWidget(CheckListBox_Sla_sammen_startmapper, 1);
     return column;
@@ -333,13 +353,18 @@ QWidget *TForm_Krimfeld::buildRegisterColumn() {
     ComboBox_Sok_Klubb->setEditable(true);
     Edit_Sok_Faar = named(new QLineEdit, "Edit_Sok_Faar");
     Button_Viske = button("Viske", "Button_Viske");
+    // The captions stand in the empty fields, so that the filters take no more width
+    // than the list needs on a narrow screen.
     const char *captions[] = {"Fornavn", "Etternavn", "Klubb", "F.år"};
-    QWidget *fields[] = {Edit_Sok_Fornavn, Edit_Sok_Etternavn, ComboBox_Sok_Klubb, Edit_Sok_Faar};
+    QLineEdit *fields[] = {Edit_Sok_Fornavn, Edit_Sok_Etternavn, ComboBox_Sok_Klubb->lineEdit(),
+                           Edit_Sok_Faar};
     for (int i = 0; i < 4; ++i) {
-        filters->addWidget(new QLabel(QString::fromUtf8(captions[i])), 0, i);
-        filters->addWidget(fields[i], 1, i);
+        fields[i]->setPlaceholderText(QString::fromUtf8(captions[i]));
+        fields[i]->setToolTip(QString::fromUtf8("Søk på ") + QString::fromUtf8(captions[i]));
+        filters->addWidget(i == 2 ? static_cast<QWidget *>(ComboBox_Sok_Klubb) : fields[i], 0, i);
+        filters->setColumnStretch(i, i == 3 ? 1 : 2);
     }
-    filters->addWidget(Button_Viske, 1, 4);
+    filters->addWidget(Button_Viske, 0, 4);
     v->addLayout(filters);
     ListView_Deltaktar_arkiv = athleteList("ListView_Deltaktar_arkiv");
     v->addWidget(ListView_Deltaktar_arkiv, 1);

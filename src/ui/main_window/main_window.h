@@ -85,6 +85,7 @@ class TForm_Krimfeld : public QMainWindow {
     void ListBox_DatoClick();
     void ListBox_startmapperClick();
     void velgStemne(const QString &meet);
+    void velSisteStevne();
     void showNoMeet();
     void showFolders(const QStringList &folders);
     void showFolderAthletes();

@@ -183,6 +183,11 @@ void TForm_Krimfeld::Splitte_oppClick() {
 void TForm_Krimfeld::Trekk_startrekkefolgeClick() {
     if (!oneFolderChosen() || state_.OvelseStarta())
         return;
+    // A key pressed by mistake must not throw away an order that is already in use.
+    if (!dialogs_.confirm(QStringLiteral("Vil du trekke startrekkefølgen for \"") +
+                          state_.Aktiv_filnamn +
+                          QStringLiteral("\"? Rekkefølgen som står der nå, blir erstattet.")))
+        return;
     const Status saved = drawStartOrder(state_.folder, random_, state_.Aktiv_Startmappe);
     if (!saved.ok())
         dialogs_.error(saved.message);

@@ -119,19 +119,17 @@ void TForm_Krimfeld::Button_OK_Ny_StartmappeClick() {
                                                        state_.meetInfo.outdoor, sources, dialogs_);
     if (outcome == NewFolderOutcome::InvalidName)
         return;
-    if (outcome == NewFolderOutcome::Created && merge) {
-        showFolders(listFolderFiles(state_.folderDirectory()));
-        clearFolderChoice(state_);
-        clearFolderView();
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Eigen_klasse})
-            w->hide();
-    } else if (outcome == NewFolderOutcome::Created) {
+    if (outcome == NewFolderOutcome::Created) {
         const QSignalBlocker blocker(ListBox_startmapper);
-        ListBox_startmapper->addItem(choice.name);
-        // The new folder is the one chosen, alone, in a list of several choices too.
-        ListBox_startmapper->setCurrentRow(ListBox_startmapper->count() - 1,
-                                           QItemSelectionModel::ClearAndSelect);
+        if (merge)
+            showFolders(listFolderFiles(state_.folderDirectory())); // the merged ones are gone
+        else
+            ListBox_startmapper->addItem(choice.name);
+        // The new folder is the one chosen, alone, in a list of several choices too, a
+        // merged one as well: it can be opened at once.
+        const QList<QListWidgetItem *> made =
+            ListBox_startmapper->findItems(choice.name, Qt::MatchExactly);
+        ListBox_startmapper->setCurrentItem(made.value(0), QItemSelectionModel::ClearAndSelect);
     }
     restoreAfterNewFolder();
     ListBox_startmapperClick();

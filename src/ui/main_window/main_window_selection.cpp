@@ -1,3 +1,4 @@
+#include "admin/last_meet.h"
 #include "admin/selection.h"
 #include "store/clock.h"
 #include "store/meet_tree.h"
@@ -40,6 +41,16 @@ void TForm_Krimfeld::CheckBox_Tidlegare_aarClick() {
     }
 }
 
+// The meet worked on last time, chosen again at start-up when it is still there.
+void TForm_Krimfeld::velSisteStevne() {
+    const QStringList meets = listMeets(state_.Progkat, state_.Year);
+    const QString last = lastMeetOf(state_, meets);
+    if (last.isEmpty())
+        return;
+    ComboBox_Stemner->setCurrentIndex(ComboBox_Stemner->findText(last, Qt::MatchExactly));
+    velgStemne(last);
+}
+
 void TForm_Krimfeld::ComboBox_velg_aarChange() {
     showYear(quint16(ComboBox_velg_aar->currentText().toUInt()));
 }
@@ -66,6 +77,7 @@ void TForm_Krimfeld::ComboBox_StemnerChange() {
 
 void TForm_Krimfeld::velgStemne(const QString &meet) {
     const MeetChoice choice = chooseMeet(state_, meet, clock_);
+    rememberMeet(state_);
     const bool several = severalDays();
     placeFolderList(several);
     showFolders(choice.folders);
@@ -77,8 +89,6 @@ void TForm_Krimfeld::velgStemne(const QString &meet) {
     ListBox_Dato->setVisible(several);
     Button_Ny_Startmappe->setEnabled(!several);
     enableListButtons();
-    if (several)
-        Button_Skriv_ut_deltakerliste->setEnabled(!choice.days.isEmpty());
     Button_Legg_til_utover->setEnabled(true);
     Button_Trekk_startrekkefolge->hide();
     ListBox_startmapper->show();
@@ -102,8 +112,7 @@ void TForm_Krimfeld::ListBox_DatoClick() {
     const QStringList folders = chooseDay(state_, days.first()->text());
     Button_Ny_Startmappe->setEnabled(true);
     showFolders(folders);
-    Button_Lag_resultatliste->setEnabled(!folders.isEmpty());
-    Button_Skriv_ut_startliste->setEnabled(!folders.isEmpty());
+    enableListButtons();
     clearFolderView();
     Button_Trekk_startrekkefolge->hide();
     Button_Felles_klasse->hide();
@@ -215,11 +224,13 @@ void TForm_Krimfeld::setFolderMenuOn(bool on) {
     ListBox_startmapper->setContextMenuPolicy(on ? Qt::CustomContextMenu : Qt::NoContextMenu);
 }
 
+// The result and start lists are of the folders listed; the participant list of a
+// meet of several days takes every day, whatever the chosen day holds.
 void TForm_Krimfeld::enableListButtons() {
     const bool folders = ListBox_startmapper->count() > 0;
-    for (QPushButton *b :
-         {Button_Lag_resultatliste, Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste})
+    for (QPushButton *b : {Button_Lag_resultatliste, Button_Skriv_ut_startliste})
         b->setEnabled(folders);
+    Button_Skriv_ut_deltakerliste->setEnabled(severalDays() ? ListBox_Dato->count() > 0 : folders);
 }
 
 // One-day meets show a wide folder list; meets of several days the day list to its

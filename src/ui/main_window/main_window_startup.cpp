@@ -5,10 +5,12 @@
 #include "ui/common/screen_fit.h"
 #include "ui/main_window/athlete_items.h"
 #include "ui/main_window/athlete_list_view.h"
+#include "ui/main_window/column_squeeze.h"
 #include "ui/main_window/main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +23,11 @@ void TForm_Krimfeld::Oppstart() {
 
     setFolderColumns(ListView_Utover_i_Startmapper);
     setRegisterColumns(ListView_Deltaktar_arkiv, registerHeaderLine().split(QLatin1Char(';')));
+    // The class beside the number; on a narrow screen the names and the club give up
+    // room, so that club and class show without scrolling sideways.
+    ListView_Utover_i_Startmapper->header()->moveSection(5, 1);
+    new ColumnSqueeze(ListView_Utover_i_Startmapper, {1, 2, 3}, 3);
+    new ColumnSqueeze(ListView_Deltaktar_arkiv, {1, 2, 3}, 3);
 
     const StartupOutcome outcome = ::Oppstart(state_, state_.Progkat, clock_);
     for (QLineEdit *filter : {Edit_Sok_Fornavn, Edit_Sok_Etternavn, Edit_Sok_Faar})

@@ -7,9 +7,12 @@
 #include "reports/result_lines.h"
 #include "reports/statistics_file.h"
 #include "store/meet_tree.h"
+#include "store/stopped_clock.h"
 #include "store/user_dialogs.h"
 #include "ui/card_windows/event_publishing.h"
+#include "ui/common/keep_text_line_edit.h"
 #include "ui/common/named.h"
+#include "ui/common/save_file_dialog.h"
 #include "ui/common/screen_fit.h"
 #include "ui/prints/print_preview.h"
 
@@ -24,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,12 +41,11 @@ QPushButton *knapp(const QString &text, const char *name) {
 
 QString velCsvFil(QWidget *parent, UserDialogs &dialogs, const QString &forslag,
                   const std::function<QString(const QString &)> &velLagringsfil) {
-    QString path =
-        velLagringsfil
-            ? velLagringsfil(forslag)
-            : QFileDialog::getSaveFileName(parent, QStringLiteral("Lagre som"), forslag,
-                                           QStringLiteral("Tekst, CSV(*.csv);;Alle filer (*.*)"),
-                                           nullptr, QFileDialog::DontConfirmOverwrite);
+    QString path = velLagringsfil
+                       ? velLagringsfil(forslag)
+                       : velLagringsstad(parent, QStringLiteral("Lagre som"), forslag,
+                                         QStringLiteral("Tekst, CSV(*.csv);;Alle filer (*.*)"),
+                                         QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return {};
     if (QFileInfo(path).suffix().isEmpty())
@@ -55,15 +59,18 @@ QString velCsvFil(QWidget *parent, UserDialogs &dialogs, const QString &forslag,
 
 TForm_LagRaport::TForm_LagRaport(UserDialogs &dialogs, const Clock &clock, QWidget *parent)
     : QDialog(parent), dialogs_(dialogs), clock_(clock), web_(std::make_unique<WebSite>()),
-      Edit_StemneNamn(named(new QLineEdit, "Edit_StemneNamn")),
-      Edit_Sted(named(new QLineEdit, "Edit_Sted")),
+      Edit_StemneNamn(named(new KeepTextLineEdit, "Edit_StemneNamn")),
+      Edit_Sted(named(new KeepTextLineEdit, "Edit_Sted")),
       DateTimePicker(named(new QDateEdit, "DateTimePicker")),
       Edit_Arrangoer(named(new QLineEdit, "Edit_Arrangoer")),
-      Edit_Kontaktperson(named(new QLineEdit, "Edit_Kontaktperson")),
+      Edit_Kontaktperson(named(new KeepTextLineEdit, "Edit_Kontaktperson")),
       CheckBox_Erlearing(named(new QCheckBox, "CheckBox_Erlearing")),
-      Edit_Telefon(named(new QLineEdit, "Edit_Telefon")),
-      Edit_Epost(named(new QLineEdit, "Edit_Epost")),
+      Edit_Telefon(named(new KeepTextLineEdit, "Edit_Telefon")),
+      Edit_Epost(named(new KeepTextLineEdit, "Edit_Epost")),
       CheckBox_Utendoers(named(new QCheckBox(QStringLiteral("Utendørs")), "CheckBox_Utendoers")),
+      Panel_Omfang(new QWidget), RadioButton_Dagen(named(new QRadioButton, "RadioButton_Dagen")),
+      RadioButton_Heile_stevnet(
+          named(new QRadioButton(QStringLiteral("Heile stevnet")), "RadioButton_Heile_stevnet")),
       Button_Skriv_ut(knapp(QStringLiteral("Skriv ut eller lagre som PDF"), "Skriv_ut")),
       Button_elektronisk_statistikk(knapp(QStringLiteral("Excel-mal for elektronisk statistikk"),
                                           "Button_elektronisk_statistikk")),
@@ -101,11 +108,27 @@ TForm_LagRaport::TForm_LagRaport(UserDialogs &dialogs, const Clock &clock, QWidg
     form->addRow(QStringLiteral("Telefon:"), Edit_Telefon);
     form->addRow(QStringLiteral("E-post:"), Edit_Epost);
     form->addRow(QString(), CheckBox_Utendoers);
+    // A meet of several days: the list of the chosen day or of every day.
+    auto *omfang = new QHBoxLayout(Panel_Omfang);
+    omfang->setContentsMargins(0, 0, 0, 0);
+    omfang->addWidget(new QLabel(QStringLiteral("Resultatliste for:")));
+    omfang->addWidget(RadioButton_Dagen);
+    omfang->addWidget(RadioButton_Heile_stevnet);
+    omfang->addStretch(1);
+    form->addRow(Panel_Omfang);
+    connect(RadioButton_Heile_stevnet, &QRadioButton::toggled, this, [this] {
+        if (lesListe())
+            DateTimePicker->setDate(listefakta().Dato);
+    });
 
     auto *knappar = new QVBoxLayout;
     for (QPushButton *b :
-         {Button_Skriv_ut, Button_elektronisk_statistikk, Button_Publiser, Button_Lukk})
+         {Button_Skriv_ut, Button_elektronisk_statistikk, Button_Publiser, Button_Lukk}) {
+        // Room on both sides of the longest text, so that no text touches its button's edge.
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) +
+                           4 * b->fontMetrics().averageCharWidth());
         knappar->addWidget(b);
+    }
     knappar->addStretch();
     knappar->addWidget(StatusBar_Publisering);
     auto *rot = new QHBoxLayout(this);
@@ -131,10 +154,11 @@ void TForm_LagRaport::settWeb(const WebSite &site, bool nySesong) {
 }
 
 // The complete result list as the fields and the report stand.
-QStringList TForm_LagRaport::nettside() const {
-    return completeResultListPage(
-        resultListHeader(info_, Edit_Sted->text(), DateTimePicker->date()), rapport_, nySesong_,
-        clock_);
+std::function<QStringList()> TForm_LagRaport::nettside() const {
+    return [header = resultListHeader(info_, Edit_Sted->text(), DateTimePicker->date()),
+            rapport = rapport_, nySesong = nySesong_, clock = StoppedClock(clock_.now())] {
+        return completeResultListPage(header, rapport, nySesong, clock);
+    };
 }
 
 TStemnefakta TForm_LagRaport::fakta() const {
@@ -159,22 +183,20 @@ void TForm_LagRaport::lesFakta(const TStemnefakta &f, bool webVisning) {
 void TForm_LagRaport::visStemne(const QString &meetFolder, const QString &dag,
                                 const QString &resultatmappe) {
     meetFolder_ = meetFolder;
+    dag_ = dag;
     resultatmappe_ = resultatmappe;
-    const Result<TStemneliste> liste = lesStemneliste(meetFolder, dag, clock_);
-    if (!liste.ok()) {
-        dialogs_.error(liste.status.message);
-        return;
+    {
+        const QSignalBlocker blocker(RadioButton_Heile_stevnet);
+        RadioButton_Dagen->setChecked(true);
     }
-    if (!liste.value.rapport.feil.isEmpty())
-        dialogs_.warning(QStringLiteral("Desse startkortmappene kunne ikke leses og er ikke med "
-                                        "i resultatlisten:\n") +
-                         liste.value.rapport.feil.join(u'\n'));
-    rapport_ = liste.value.rapport.StringGrid_Rapport;
-    info_ = liste.value.info;
+    if (!lesListe())
+        return;
+    Panel_Omfang->setVisible(!dag.isEmpty() && !info_.Eindagstemne());
+    RadioButton_Dagen->setText(QStringLiteral("Dagen ") + meetDateText(listefakta().Dato));
     publisering_->settSide(*web_, completeResultListName(web_->meet.meetName),
                            QString()); // the list has no event of its own
     Button_Publiser->setEnabled(web_->usable());
-    lesFakta(liste.value.fakta, liste.value.info.webMode);
+    lesFakta(listefakta(), info_.webMode);
     resize(760, 420);
     plasserPaaSkjerm(this);
     activateWindow();
@@ -182,8 +204,38 @@ void TForm_LagRaport::visStemne(const QString &meetFolder, const QString &dag,
     exec();
 }
 
+// The day of the list: the main window's day, unless the whole meet is chosen.
+QString TForm_LagRaport::valdDag() const {
+    return RadioButton_Heile_stevnet->isChecked() ? QString() : dag_;
+}
+
+// The meet facts of the list: dated the chosen day, or the first day for the whole meet.
+TStemnefakta TForm_LagRaport::listefakta() const {
+    return valdDag().isEmpty() ? stemnefakta(info_) : stemnefaktaForDag(info_, dag_);
+}
+
+// Reads the folders of the chosen day, or of the whole meet, into the report table.
+bool TForm_LagRaport::lesListe() {
+    const Result<TStemneliste> liste = lesStemneliste(meetFolder_, valdDag(), clock_);
+    if (!liste.ok()) {
+        dialogs_.error(liste.status.message);
+        return false;
+    }
+    if (!liste.value.rapport.feil.isEmpty())
+        dialogs_.warning(QStringLiteral("Desse startkortmappene kunne ikke leses og er ikke med "
+                                        "i resultatlisten:\n") +
+                         liste.value.rapport.feil.join(u'\n'));
+    rapport_ = liste.value.rapport.StringGrid_Rapport;
+    info_ = liste.value.info;
+    return true;
+}
+
+// The file offered for the list: the day of a day's list is in its name, so that the
+// lists of two days do not take each other's place.
 QString TForm_LagRaport::stemnefil(const QString &ending) const {
-    return QDir(resultatmappe_).filePath(Edit_StemneNamn->text() + ending);
+    const QString dag = info_.Eindagstemne() ? QString() : valdDag();
+    return QDir(resultatmappe_)
+        .filePath(Edit_StemneNamn->text() + (dag.isEmpty() ? QString() : u' ' + dag) + ending);
 }
 
 void TForm_LagRaport::Skriv_utClick() {
@@ -221,12 +273,12 @@ void TForm_LagRaport::lagreFakta() {
     if (!info.ok())
         return;
     const TStemnefakta f = fakta();
-    info.value.meetName = f.StemneNamn;
-    info.value.place = f.Sted;
-    info.value.contactPerson = f.Kontaktperson;
+    info.value.meetName = f.StemneNamn.trimmed();
+    info.value.place = f.Sted.trimmed();
+    info.value.contactPerson = f.Kontaktperson.trimmed();
     info.value.declaration = f.Erklaering;
-    info.value.telephone = f.Telefon;
-    info.value.email = f.Epost;
+    info.value.telephone = f.Telefon.trimmed();
+    info.value.email = f.Epost.trimmed();
     info.value.outdoor = f.Utendoers;
     const Status skrive = writeMeetInfo(path, info.value);
     if (!skrive.ok())

@@ -15,11 +15,13 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class Clock;
 class UserDialogs;
 struct WebSite;
 
-// "Lag resultatliste": the result list of the chosen meet day with the meet facts
+// "Lag resultatliste": the result list of the chosen meet day (or of the whole meet)
+// with the meet facts
 // that head it. Prints the list (preview, paper, PDF) and writes the statistics
 // file; the meet facts go back into the meet information file when it closes.
 class TForm_LagRaport : public QDialog {
@@ -36,7 +38,8 @@ class TForm_LagRaport : public QDialog {
 
     // Reads the folders of the meet (of day `dag` of a meet of several days) into the
     // report table and shows the window modally. `resultatmappe` is where the
-    // statistics file and the PDF are offered.
+    // statistics file and the PDF are offered. A meet of several days offers the
+    // whole meet as well as the day.
     void visStemne(const QString &meetFolder, const QString &dag, const QString &resultatmappe);
 
     // The meet facts as the fields hold them.
@@ -53,13 +56,18 @@ class TForm_LagRaport : public QDialog {
     void Button_elektronisk_statistikkClick();
     void oppdaterStatistikkknapp();
     void lagreFakta();
+    bool lesListe();
+    QString valdDag() const;
+    TStemnefakta listefakta() const;
     QString stemnefil(const QString &ending) const;
-    QStringList nettside() const;
+    // The window's page, built later from a copy of what it shows now.
+    std::function<QStringList()> nettside() const;
 
     UserDialogs &dialogs_;
     const Clock &clock_;
     Table rapport_;
     QString meetFolder_;
+    QString dag_; // the day chosen in the main window; empty for a one-day meet
     QString resultatmappe_;
     TMeetInfo info_;
     std::unique_ptr<WebSite> web_;
@@ -74,6 +82,9 @@ class TForm_LagRaport : public QDialog {
     QLineEdit *Edit_Telefon;
     QLineEdit *Edit_Epost;
     QCheckBox *CheckBox_Utendoers;
+    QWidget *Panel_Omfang;
+    QRadioButton *RadioButton_Dagen;
+    QRadioButton *RadioButton_Heile_stevnet;
     QPushButton *Button_Skriv_ut;
     QPushButton *Button_elektronisk_statistikk;
     QPushButton *Button_Publiser;

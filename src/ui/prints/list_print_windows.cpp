@@ -10,6 +10,7 @@
 #include "ui/prints/lag_raport_window.h"
 #include "ui/prints/print_preview.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFormLayout>
@@ -52,12 +53,16 @@ TForm_Skriv_ut_startliste::TForm_Skriv_ut_startliste(UserDialogs &dialogs, QWidg
     : QDialog(parent), dialogs_(dialogs), Edit_Stevnenavn(named(new QLineEdit, "Edit_Stevnenavn")),
       Edit_Stevnested(named(new QLineEdit, "Edit_Stevnested")),
       DateTimePicker(named(new QDateEdit, "DateTimePicker")),
+      CheckBox_Trekt_rekkefolge(
+          named(new QCheckBox(QStringLiteral("I trekt rekkefølge (ikkje etter startnummer)")),
+                "CheckBox_Trekt_rekkefolge")),
       Skriv_ut(named(new QPushButton(QStringLiteral("Skriv ut eller lagre som PDF")), "Skriv_ut")) {
     setObjectName(QStringLiteral("Form_Skriv_ut_startliste"));
     setWindowTitle(QStringLiteral("Skriv ut startliste"));
     DateTimePicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DateTimePicker->setCalendarPopup(true);
-    tittelfelt(this, Edit_Stevnenavn, Edit_Stevnested, DateTimePicker);
+    tittelfelt(this, Edit_Stevnenavn, Edit_Stevnested, DateTimePicker)
+        ->addRow(QString(), CheckBox_Trekt_rekkefolge);
     leggTilKnappar(this, {Skriv_ut});
     connect(Skriv_ut, &QPushButton::clicked, this, &TForm_Skriv_ut_startliste::Skriv_utClick);
 }
@@ -75,7 +80,11 @@ void TForm_Skriv_ut_startliste::vis(const Table &liste, const TStemnefakta &fakt
 void TForm_Skriv_ut_startliste::Skriv_utClick() {
     const Utskrift::Tittel tittel{Edit_Stevnenavn->text(), QStringLiteral("Startliste"),
                                   Edit_Stevnested->text(), meetDateText(DateTimePicker->date())};
-    visForhandsvisning(this, Utskrift::startlisteDokument(startlistelinjer(liste_), tittel),
+    // As drawn: every folder's athletes in the order of its file, folder after folder.
+    Table liste = liste_;
+    if (!CheckBox_Trekt_rekkefolge->isChecked())
+        sorterStartliste(liste);
+    visForhandsvisning(this, Utskrift::startlisteDokument(startlistelinjer(liste), tittel),
                        dialogs_, pdfForslag_);
 }
 

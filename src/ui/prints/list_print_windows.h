@@ -7,19 +7,22 @@
 
 #include <functional>
 
+class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class UserDialogs;
 
 // The start list of the chosen meet day: meet name, place and date for its title,
-// and "Skriv ut eller lagre som PDF".
+// the order (by start number, or as drawn in the folders) and "Skriv ut eller lagre
+// som PDF".
 class TForm_Skriv_ut_startliste : public QDialog {
     Q_OBJECT
 
   public:
     TForm_Skriv_ut_startliste(UserDialogs &dialogs, QWidget *parent = nullptr);
-    // Shows the sorted list table modally with these meet facts in the title fields.
+    // Shows the list table (the folders' rows as they stand in the files) modally with
+    // these meet facts in the title fields.
     void vis(const Table &liste, const TStemnefakta &fakta, const QString &pdfForslag);
 
   private:
@@ -31,6 +34,7 @@ class TForm_Skriv_ut_startliste : public QDialog {
     QLineEdit *Edit_Stevnenavn;
     QLineEdit *Edit_Stevnested;
     QDateEdit *DateTimePicker;
+    QCheckBox *CheckBox_Trekt_rekkefolge;
     QPushButton *Skriv_ut;
 };
 

@@ -46,12 +46,14 @@ void TMeetPrints::Button_Skriv_ut_startlisteClick() {
     if (state_.meet.isEmpty())
         return;
     const TMeetInfo info = stemneinfo();
-    Table liste = listetabell(rapportMappefiler(state_.meetFolder(), info, state_.day));
-    sorterStartliste(liste);
     const TStemnefakta fakta = stemnefaktaForDag(info, state_.day);
+    // The day is in the name, so that the lists of two days do not take each other's place.
+    const QString dag = state_.day.isEmpty() ? QString() : u' ' + state_.day;
     Form_Skriv_ut_startliste->vis(
-        liste, fakta,
-        QDir(state_.Resultatliste).filePath(fakta.StemneNamn + QStringLiteral(" startliste.pdf")));
+        listetabell(rapportMappefiler(state_.meetFolder(), info, state_.day)), fakta,
+        QDir(state_.Resultatliste)
+            .filePath(fakta.StemneNamn + QStringLiteral(" startliste") + dag +
+                      QStringLiteral(".pdf")));
 }
 
 void TMeetPrints::Button_Skriv_ut_deltakerlisteClick() {

@@ -3,15 +3,16 @@
 #include "reports/print/page_painter.h"
 #include "reports/print/pdf_output.h"
 #include "store/user_dialogs.h"
+#include "ui/common/save_file_dialog.h"
 #include "ui/common/screen_fit.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -24,8 +25,8 @@ void visFramdrift(QProgressDialog &progress) {
 
 void lagreSomPdf(QWidget *parent, const Utskrift::Document &document, UserDialogs &dialogs,
                  const QString &pdfForslag) {
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Lagre som PDF"), pdfForslag,
-                                                QStringLiteral("PDF-filer (*.pdf)"));
+    QString path = velLagringsstad(parent, QStringLiteral("Lagre som PDF"), pdfForslag,
+                                   QStringLiteral("PDF-filer (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -66,11 +67,18 @@ void visForhandsvisning(QWidget *parent, const Utskrift::Document &document, Use
             });
         });
     if (QToolBar *bar = preview.findChild<QToolBar *>()) {
-        QAction *pdf = bar->addAction(QStringLiteral("Lagre som PDF ..."));
+        // First on the tool bar, so that a narrow screen never hides it in the overflow.
+        QAction *pdf = new QAction(QStringLiteral("Lagre som PDF ... (Ctrl+S)"), bar);
+        bar->insertAction(bar->actions().value(0), pdf);
+        bar->insertSeparator(bar->actions().value(1));
         pdf->setObjectName(QStringLiteral("Action_LagreSomPdf"));
         pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        pdf->setToolTip(QStringLiteral("Lagre som PDF (Ctrl+S)"));
         QObject::connect(pdf, &QAction::triggered, &preview,
                          [&] { lagreSomPdf(&preview, document, dialogs, pdfForslag); });
+        // Tab reaches the tool buttons too, and Space or Enter presses them.
+        for (QToolButton *button : bar->findChildren<QToolButton *>())
+            button->setFocusPolicy(Qt::TabFocus);
     }
     preview.resize(900, 1000);
     plasserPaaSkjerm(&preview);

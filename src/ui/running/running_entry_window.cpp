@@ -1,5 +1,5 @@
-#include "ui/common/named.h"
 #include "ui/running/running_entry_window.h"
+#include "ui/common/named.h"
 
 #include "events/running/heat_table.h"
 #include "events/running/running_card_painter.h"
@@ -59,12 +59,19 @@ Lopskortvindauge::Lopskortvindauge(UserDialogs &dialogs, Lopskortslag slag, QWid
     ComboBox_plass->setObjectName(QStringLiteral("ComboBox_plass"));
     SideNed->setObjectName(QStringLiteral("SideNed"));
     SideOpp->setObjectName(QStringLiteral("SideOpp"));
+    // Tab goes between the sheet and the editor; the pages turn with Page Up/Down.
+    SideNed->setFocusPolicy(Qt::NoFocus);
+    SideOpp->setFocusPolicy(Qt::NoFocus);
     Label_side->setObjectName(QStringLiteral("Label_side"));
     for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2),
                        static_cast<QWidget *>(ComboBox_plass)}) {
         w->hide();
         w->installEventFilter(this);
     }
+    // The time is typed key by key into the engine, which shows it in the mask
+    // it needs; the editor itself only shows it.
+    Edit1->setReadOnly(true);
+    Edit1->setContextMenuPolicy(Qt::NoContextMenu);
     QFont f = Edit1->font();
     f.setPixelSize(16);
     f.setBold(true);
@@ -154,9 +161,20 @@ void Lopskortvindauge::teikn(QPainter &p) const {
     QString linje = oppgave_.oevelse;
     if (!oppgave_.blandaKlasse)
         linje += QStringLiteral("     ") + oppgave_.fellesKlasse;
-    teiknLopskort(p,
-                  {t, oppsett_, slag_, motor_.StartKortFra(), motor_.StartKortTil(), linje,
-                   oppgave_.heatLabel, vind, motor_.tidsfeltSynleg() ? motor_.LoeperNummer() : 0});
+    teiknLopskort(p, {t, oppsett_, slag_, motor_.StartKortFra(), motor_.StartKortTil(), linje,
+                      oppgave_.heatLabel, vind, motor_.LoeperNummer(),
+                      motor_.manuellTid() ? QStringLiteral("Manuell tid (tideler)") : QString()});
+}
+
+// A time typed but not stored is not lost by closing: the user says whether
+// it is stored, and the window stays open when it cannot be.
+void Lopskortvindauge::done(int r) {
+    if (motor_.harUlagraTid() && motor_.dialogar().confirm(motor_.ulagraSpoersmaal()) &&
+        !motor_.lagreFoerLukking()) {
+        vis();
+        return;
+    }
+    QDialog::done(r);
 }
 
 // The editors, the place chooser and the page buttons follow the engine.
@@ -164,14 +182,14 @@ void Lopskortvindauge::vis() {
     const int rad = motor_.LoeperNummer();
     const bool paaSida = rad >= motor_.StartKortFra() && rad <= motor_.StartKortTil();
     if (motor_.tidsfeltSynleg() && paaSida) {
-        const QString maske = RedigeringsMaske(motor_.tidsmaske());
-        if (Edit1->inputMask() != maske)
-            Edit1->setInputMask(maske);
         Edit1->setText(motor_.tidsfelt());
         Edit1->setGeometry(feltRect(rad, &TStartkortLop::Tid).adjusted(2, 12, -2, -1));
         Edit1->show();
         Edit1->setFocus();
-        Edit1->selectAll();
+        if (motor_.harUlagraTid())
+            Edit1->end(false);
+        else
+            Edit1->selectAll();
     } else {
         Edit1->hide();
     }
@@ -196,6 +214,8 @@ void Lopskortvindauge::vis() {
     }
     if (!Edit1->isVisible() && !Edit2->isVisible() && plassRad == 0)
         ark_->setFocus();
+    if (auto *manuell = findChild<QAction *>(QStringLiteral("Manuelltidtaking1")))
+        manuell->setChecked(motor_.manuellTid());
     SideOpp->setEnabled(motor_.sideOppPaa());
     SideNed->setEnabled(motor_.sideNedPaa());
     Label_side->setText(motor_.sideTekst());
@@ -203,8 +223,6 @@ void Lopskortvindauge::vis() {
 }
 
 void Lopskortvindauge::lesEditorar() {
-    if (Edit1->isVisible())
-        motor_.settTidsfelt(SomMaskeTekst(Edit1->displayText()));
     if (Edit2->isVisible())
         motor_.settVindfelt(SomMaskeTekst(Edit2->displayText()));
 }
@@ -243,9 +261,13 @@ bool Lopskortvindauge::tidTast(int tast, const QString &tekst) {
         {Qt::Key_Delete, Tidstast::Slett}, {Qt::Key_D, Tidstast::D},
         {Qt::Key_S, Tidstast::S},          {Qt::Key_F, Tidstast::F},
         {Qt::Key_Q, Tidstast::Q}};
-    Q_UNUSED(tekst);
+    if (tekst.size() == 1 && (tekst[0].isDigit() || QStringLiteral(".,:").contains(tekst[0]))) {
+        motor_.skrivTeikn(tekst[0]);
+        vis();
+        return true;
+    }
     if (!tastar.contains(tast))
-        return false;
+        return tekst.size() == 1 && tekst[0].isPrint(); // no other key changes the time
     lesEditorar();
     motor_.tidTast(tastar.value(tast));
     vis();
@@ -286,11 +308,19 @@ bool Lopskortvindauge::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     if (watched == ark_) {
-        // Keyboard paths on the sheet: Enter or F2 opens the time field of the
-        // current card, P its place chooser, W the wind box, Page Up/Down turn pages.
+        // Keyboard paths on the sheet: Up and Down choose the current card,
+        // Enter or F2 opens its time field, P its place chooser, W the wind
+        // box, Page Up/Down turn pages.
         // A digit opens the time field too and is its first digit.
+        // A digit goes to the runner due, never over a stored time.
         if (k->text().size() == 1 && k->text().at(0).isDigit()) {
-            motor_.klikkTid(motor_.LoeperNummer());
+            if (motor_.ventar() == 0) {
+                motor_.dialogar().information(
+                    QStringLiteral("Alle løperne har tid. Klikk på en tid (eller Enter på den "
+                                   "valgte løperen) for å rette den."));
+                return true;
+            }
+            motor_.klikkTid(motor_.ventar());
             vis();
             if (Edit1->isVisible())
                 QCoreApplication::sendEvent(Edit1, k);
@@ -307,6 +337,12 @@ bool Lopskortvindauge::eventFilter(QObject *watched, QEvent *event) {
             break;
         case Qt::Key_W:
             motor_.klikkVind();
+            break;
+        case Qt::Key_Up:
+            motor_.velLoepar(-1);
+            break;
+        case Qt::Key_Down:
+            motor_.velLoepar(1);
             break;
         case Qt::Key_PageDown:
             motor_.sideOpp();
@@ -330,9 +366,11 @@ TForm_Registrere_resultat_Lop::TForm_Registrere_resultat_Lop(UserDialogs &dialog
     QMenu *mappe = byggMenyar(QStringLiteral("Forandre inntastingsmaske"));
     Manuelltidtaking1 = handling(mappe, QStringLiteral("Manuell tid"), "Manuelltidtaking1",
                                  QKeySequence(Qt::CTRL | Qt::Key_M));
+    // Manual timing belongs to the heat shown: the check mark follows the engine.
     Manuelltidtaking1->setCheckable(true);
-    connect(Manuelltidtaking1, &QAction::toggled, this, [this](bool paa) {
-        motor_.settManuellTid(paa);
+    connect(Manuelltidtaking1, &QAction::triggered, this, [this] {
+        motor_.settManuellTid(!motor_.manuellTid());
+        Manuelltidtaking1->setChecked(motor_.manuellTid());
         vis();
     });
     Rediger_inntasting =
@@ -341,8 +379,10 @@ TForm_Registrere_resultat_Lop::TForm_Registrere_resultat_Lop(UserDialogs &dialog
         motor_.Rediger_inntasting();
         vis();
     });
-    connect(mappe, &QMenu::aboutToShow, this,
-            [this] { Rediger_inntasting->setEnabled(motor_.redigerInntastingPaa()); });
+    connect(mappe, &QMenu::aboutToShow, this, [this] {
+        Rediger_inntasting->setEnabled(motor_.redigerInntastingPaa());
+        Manuelltidtaking1->setChecked(motor_.manuellTid());
+    });
     QMenu *hjelp = static_cast<QMenuBar *>(layout()->menuBar())->addMenu(QStringLiteral("&Hjelp"));
     connect(handling(hjelp, QStringLiteral("Hjelp"), "Hjelp1", QKeySequence(Qt::CTRL | Qt::Key_H)),
             &QAction::triggered, hjelp_, &QDialog::exec);
@@ -361,7 +401,9 @@ TForm_Feilmelding_Lop::TForm_Feilmelding_Lop(QWidget *parent) : QDialog(parent) 
     setWindowTitle(QStringLiteral("Brukarinformasjon"));
     auto *layout = new QVBoxLayout(this);
     auto *tekst = new QLabel(
-        QStringLiteral("Tider skrives inn i feltet \"Tid\" og lagres med Enter.\n\n"
+        QStringLiteral("Tider skrives inn i feltet \"Tid\" og lagres med Enter.\n"
+                       "Punktum eller komma før desimalene, kolon mellom minutter og sekunder;\n"
+                       "feltet går over til en større maske når sifrene krever det.\n\n"
                        "D eller S:\tDNS - startet ikke (Did not start) \n"
                        "F:\tDNF - fullførte ikke (Did not finish)\n"
                        "Q:\tDQ - diskvalifisert\n\n"
@@ -369,7 +411,8 @@ TForm_Feilmelding_Lop::TForm_Feilmelding_Lop(QWidget *parent) : QDialog(parent) 
                        "Ctrl+M:\tmanuell tid (ett desimal)\n"
                        "Esc:\thent fram lagret tid igjen\n"
                        "Delete:\ttøm feltet\n\n"
-                       "Pil opp / Pil ned:\tforrige / neste løper\n"
+                       "Pil opp / Pil ned:\tforrige / neste løper (på arket: velg løper,\n"
+                       "\tEnter åpner tida hans)\n"
                        "Enter:\tlagre og gå til neste løper; etter siste løper vind og plassering\n"
                        "Vind:\t+ eller - velger fortegn, Enter lagrer vinden for hele heatet\n"
                        "Page Up / Page Down:\tforrige / neste side"));

@@ -65,6 +65,7 @@ class Lopskortvindauge : public QDialog {
   protected:
     Lopskortvindauge(UserDialogs &dialogs, Lopskortslag slag, QWidget *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void done(int r) override;
     QMenu *byggMenyar(const QString &maskeTekst);
     QAction *handling(QMenu *meny, const QString &tekst, const char *namn,
                       const QKeySequence &snarveg = {});

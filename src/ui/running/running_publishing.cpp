@@ -4,6 +4,7 @@
 #include "events/running/running_settings.h"
 #include "net/running_pages.h"
 #include "net/web_publishing.h"
+#include "store/stopped_clock.h"
 #include "ui/card_windows/event_publishing.h"
 #include "ui/running/running_window.h"
 
@@ -41,11 +42,11 @@ EventPublishing *RunningPublishing::lagSide(bool finale, QLabel *statusLine, Use
             const EventPage side{vindauge_->windowTitle(), mappe.header.oevelse,
                                  mappe.header.oevelseinfo, site.meet.folderListHeader(site.day),
                                  false};
-            const Table &lop = vindauge_->motor().tabell();
-            return finale
-                       ? runningFinalPage(side, lop, klokke)
-                       : runningHeatsPage(side, lop,
-                                          vindauge_->motor().oppsett().Heatoppsett == DirekteFinale,
-                                          klokke);
+            const bool direkteFinale = vindauge_->motor().oppsett().Heatoppsett == DirekteFinale;
+            return [finale, side, lop = vindauge_->motor().tabell(), direkteFinale,
+                    klokke = StoppedClock(klokke.now())]() -> QStringList {
+                return finale ? runningFinalPage(side, lop, klokke)
+                              : runningHeatsPage(side, lop, direkteFinale, klokke);
+            };
         });
 }

@@ -1,11 +1,12 @@
-#include "ui/common/named.h"
 #include "ui/running/running_window.h"
 #include "ui/card_windows/save_notice.h"
+#include "ui/common/named.h"
 
 #include "events/running/running_saver.h"
 #include "events/running/running_table.h"
 #include "store/folder_grid.h"
 #include "ui/common/screen_fit.h"
+#include "ui/common/scroll_page.h"
 #include "ui/main_window/athlete_list_view.h"
 #include "ui/running/running_entry_window.h"
 
@@ -53,10 +54,10 @@ TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random 
                                                    const Clock &klokke, QWidget *parent)
     : CardWindow(parent), dialogs_(dialogs), klokke_(klokke), motor_(dialogs, random, {}),
       Label_ovelse(plain(new QLabel)), ComboBox_Heatoppsett(new QComboBox),
-      SpinEdit_antal_i_heatet(new QSpinBox),
+      Label_oppsett(plain(new QLabel)), SpinEdit_antal_i_heatet(new QSpinBox),
       Button_Seeding_av_heat(knapp(QStringLiteral("Seeding av heat"), "Button_Seeding_av_heat")),
       Button_Opprett_nytt_heat(knapp(QStringLiteral("Opprett heat"), "Button_Opprett_nytt_heat")),
-      Button1(knapp(QStringLiteral("Skriv inn årsbeste"), "Button1")),
+      Button1(knapp(QStringLiteral("Skriv inn &årsbeste"), "Button1")),
       ListBox_heat_runde1(new QListWidget),
       ListView(new TAthleteListView(QStringLiteral("ListView"))),
       ListView1(new TAthleteListView(QStringLiteral("ListView1"))),
@@ -67,7 +68,7 @@ TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random 
           knapp(QStringLiteral("Opprett finaleheat"), "Button_Opprett_Andre_runde")),
       ListView2(lesListe("ListView2")),
       Button_Registrere_Runde_2(
-          knapp(QStringLiteral("Registrer resultat finaleheat"), "Button_Registrere_Runde_2")),
+          knapp(QStringLiteral("Registrer resultat &finaleheat"), "Button_Registrere_Runde_2")),
       Button_Publiser_Runde_2(knapp(QStringLiteral("WEB - Publiser"), "Button_Publiser_Runde_2")),
       Button_Skriv_ut_avkryssningsliste(
           knapp(QStringLiteral("Skriv ut avkryssningsliste"), "Button_Skriv_ut_avkryssningsliste")),
@@ -92,7 +93,7 @@ TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random 
     stor.setPointSize(14);
     stor.setBold(true);
     Label_ovelse->setFont(stor);
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = scrollingPage(this);
     layout->addWidget(Label_ovelse);
     layout->addWidget(byggOppsett());
     layout->addWidget(byggHeat(), 3);
@@ -127,6 +128,16 @@ QWidget *TForm_StartkortMappe_Lop::byggOppsett() {
     l->addStretch();
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     l->addWidget(CheckBox1);
+    // The set-up choice shows its whole text; a choice not offered says why.
+    ComboBox_Heatoppsett->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox_Regler_Uttak2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Label_oppsett->setObjectName(QStringLiteral("Label_oppsett"));
+    Label_oppsett->setWordWrap(true);
+    auto *side = new QWidget;
+    auto *under = new QVBoxLayout(side);
+    under->setContentsMargins(0, 0, 0, 0);
+    under->addWidget(rad);
+    under->addWidget(Label_oppsett);
     connect(ComboBox_Heatoppsett, &QComboBox::activated, this, [this](int i) {
         motor_.settHeatoppsett(i);
         oppdater();
@@ -143,7 +154,7 @@ QWidget *TForm_StartkortMappe_Lop::byggOppsett() {
         motor_.Opprett_nytt_heat();
         oppdater();
     });
-    return rad;
+    return side;
 }
 
 QWidget *TForm_StartkortMappe_Lop::byggHeat() {
@@ -210,6 +221,8 @@ QWidget *TForm_StartkortMappe_Lop::byggStatus() {
     Ferdig->setObjectName(QStringLiteral("Ferdig"));
     auto *l = new QVBoxLayout(Ferdig);
     Label_status->setObjectName(QStringLiteral("Label_status"));
+    Label_status->setWordWrap(true);
+    StringGrid1->setMinimumHeight(120);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->addWidget(Label_status);
@@ -247,6 +260,12 @@ void TForm_StartkortMappe_Lop::showEvent(QShowEvent *event) {
         ListView->setFocus();
 }
 
+void TForm_StartkortMappe_Lop::done(int r) {
+    if (lagring_->isVisible() && !mayClose(motor_.LagreTilDisk(), dialogs_))
+        return;
+    QDialog::done(r);
+}
+
 // Activation: the choices, the lists, the final and the enabling follow the table.
 void TForm_StartkortMappe_Lop::oppdater() {
     motor_.aktiver();
@@ -271,9 +290,11 @@ void TForm_StartkortMappe_Lop::visVal() {
         SpinEdit_antal_i_heatet->setValue(o.AntalBanar);
     }
     const bool finale = o.Heatoppsett == ForsoksheatFinale;
+    Label_oppsett->setText(motor_.utanForsoksheatGrunn());
+    Label_oppsett->setVisible(!Label_oppsett->text().isEmpty() && motor_.oppsettPaa());
     Panel2->setVisible(finale);
     Label_Regler->setText(QStringLiteral("Regler for uttak til finaleheat"));
-    Button_Registrere_Runde_1->setText(motor_.registrerHeatTekst());
+    Button_Registrere_Runde_1->setText(u'&' + motor_.registrerHeatTekst());
     Button_Publiser_Runde_1->setVisible(stemne_.autoWebPublishing);
     Button_Publiser_Runde_2->setVisible(stemne_.autoWebPublishing && finale);
 }

@@ -53,6 +53,8 @@ class TForm_StartkortMappe_Lop : public CardWindow {
     // buttons are shown).
     void showFolder(const FolderOpening &opening) override;
     void showEvent(QShowEvent *event) override;
+    // A change not on disk (a full disk) is saved once more before the window closes.
+    void done(int r) override;
 
   private:
     // running_window.cpp: controls and showing the engine's state.
@@ -99,6 +101,7 @@ class TForm_StartkortMappe_Lop : public CardWindow {
 
     QLabel *Label_ovelse;
     QComboBox *ComboBox_Heatoppsett;
+    QLabel *Label_oppsett; // why "Forsøksheat - Finale" is not offered
     QSpinBox *SpinEdit_antal_i_heatet;
     QPushButton *Button_Seeding_av_heat;
     QPushButton *Button_Opprett_nytt_heat;

@@ -2,6 +2,7 @@
 
 #include "events/card/card_hit.h"
 #include "events/card/card_sheet_painter.h"
+#include "events/card/plausible_marks.h"
 #include "events/field/field_saver.h"
 #include "events/running/simple_card_painter.h"
 #include "events/running/time_texts.h"
@@ -13,6 +14,7 @@
 #include "ui/running/running_entry_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -57,6 +59,9 @@ TForm_StartkortMappe_TestLop::TForm_StartkortMappe_TestLop(UserDialogs &dialogs,
       hjelp_(new TForm_Feilmelding_Lop(this)) {
     setObjectName(QStringLiteral("Form_StartkortMappe_TestLop"));
     Edit1->installEventFilter(this);
+    // The time is typed key by key into the window, which shows it in the mask it needs.
+    Edit1->setReadOnly(true);
+    Edit1->setContextMenuPolicy(Qt::NoContextMenu);
     setFocusProxy(Edit1);
     auto *knappar = new QHBoxLayout;
     knappar->addStretch();
@@ -155,27 +160,62 @@ void TForm_StartkortMappe_TestLop::teikn(bool nySide) {
     oppdaterMenyar();
 }
 
-// The field holds the stored time with its own mask, or is empty with the
-// mask of the present mode.
+// The field holds the stored time, or is empty in the mask of the present mode.
 void TForm_StartkortMappe_TestLop::lastFelt() {
     redig_modus = false;
+    skriving_.start(maskar(), modus_);
     const QString tid = motor_.lagraTid();
-    if (tid.isEmpty() || tid == QLatin1String("-")) {
-        Edit1->setInputMask(RedigeringsMaske(QString::fromLatin1(Maskar[modus_])));
-        Edit1->clear();
-    } else {
-        Edit1->setInputMask(RedigeringsMaske(MaskeFraTid(tid)));
-        Edit1->setText(tid);
-    }
-    Edit1->setCursorPosition(0);
+    Edit1->setText(tid.isEmpty() || tid == QLatin1String("-") ? skriving_.shown() : tid);
+    Edit1->selectAll();
     plasserFelt();
 }
 
 void TForm_StartkortMappe_TestLop::tomFelt() {
-    Edit1->setInputMask(RedigeringsMaske(QString::fromLatin1(Maskar[modus_])));
-    Edit1->clear();
-    Edit1->setCursorPosition(0);
+    skriving_.start(maskar(), modus_);
     redig_modus = true;
+    Edit1->setText(skriving_.shown());
+}
+
+QStringList TForm_StartkortMappe_TestLop::maskar() {
+    QStringList m;
+    for (const char *maske : Maskar)
+        m << QString::fromLatin1(maske);
+    return m;
+}
+
+// A digit or separator typed: a new value begins, or goes on, in the mask it needs.
+void TForm_StartkortMappe_TestLop::skrivTeikn(QChar teikn) {
+    if (!redig_modus)
+        tomFelt();
+    if (!skriving_.type(teikn) && !skriving_.refusal().isEmpty())
+        dialogs_.warning(skriving_.refusal());
+    Edit1->setText(skriving_.shown());
+}
+
+// Enter: what is typed is stored (an empty field stores "-"); a time without
+// its seconds is refused with the reason.
+bool TForm_StartkortMappe_TestLop::lagreFelt() {
+    if (!redig_modus) {
+        motor_.Register_loep_og_gaa_til_neste(motor_.lagraTid());
+        return true;
+    }
+    if (const QString manglar = skriving_.missing(false); !manglar.isEmpty()) {
+        dialogs_.error(manglar);
+        return false;
+    }
+    const QString tid =
+        NormaliserTid(skriving_.isEmpty() ? QString() : skriving_.shown().replace(u' ', u'0'));
+    // A time outside what the event's runners of the class can run is stored
+    // only when the user says it is right.
+    if (const std::optional<int> h = Hundredeler(tid)) {
+        const QString spoersmaal = plausibilityQuestion(
+            header_.oevelse, motor_.tabell().cell(motor_.SkalLoepeNummer(), FieldColumn::Klasse),
+            *h, tid);
+        if (!spoersmaal.isEmpty() && !dialogs_.confirm(spoersmaal))
+            return false;
+    }
+    motor_.Register_loep_og_gaa_til_neste(tid);
+    return true;
 }
 
 void TForm_StartkortMappe_TestLop::plasserFelt() {
@@ -220,8 +260,8 @@ bool TForm_StartkortMappe_TestLop::tast(QKeyEvent *k) {
     switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        motor_.Register_loep_og_gaa_til_neste(Edit1->text());
-        teikn();
+        if (lagreFelt())
+            teikn();
         return true;
     case Qt::Key_Escape:
         lastFelt();
@@ -240,10 +280,13 @@ bool TForm_StartkortMappe_TestLop::tast(QKeyEvent *k) {
         }
         return true;
     default:
-        if (k->text().size() == 1 && k->text()[0].isDigit())
-            redig_modus = true;
-        return false;
+        break;
     }
+    const QString tekst = k->text();
+    if (tekst.size() == 1 && (tekst[0].isDigit() || QStringLiteral(".,:").contains(tekst[0])))
+        skrivTeikn(tekst[0]);
+    // No other key changes the time.
+    return tekst.size() == 1 && tekst[0].isPrint();
 }
 
 // A click on a run box makes that run due; a left click in the note field
@@ -291,8 +334,12 @@ void TForm_StartkortMappe_TestLop::bla(bool fram) {
 
 // Every runner's card on the printer chosen in the print dialog.
 void TForm_StartkortMappe_TestLop::SkrivuttilExcel1Click() {
-    printer_->setDocName(QStringLiteral("Resultatliste\\") + windowTitle() +
-                         QStringLiteral(" - print"));
+    // The job is named after the folder; printed to a file it goes to the
+    // season's result-list folder.
+    const QString namn = windowTitle() + QStringLiteral(" - print");
+    printer_->setDocName(namn);
+    if (!resultatliste_.isEmpty() && QDir().mkpath(resultatliste_))
+        printer_->setOutputFileName(QDir(resultatliste_).filePath(namn + QStringLiteral(".pdf")));
     QPrintDialog dialog(printer_.get(), this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted) {
@@ -317,8 +364,18 @@ void TForm_StartkortMappe_TestLop::SkrivuttilExcel1Click() {
         dialogs_.error(QStringLiteral("Printinga var misslykka!"));
 }
 
+// A time typed but not stored is not lost by closing: the user says whether
+// it is stored, and the window stays open when it cannot be.
 void TForm_StartkortMappe_TestLop::done(int r) {
-    if (!filnamn_.isEmpty())
-        motor_.LagreTilDisk();
+    if (redig_modus && !skriving_.isEmpty() && motor_.harLopTilgode() &&
+        dialogs_.confirm(QStringLiteral("Tida %1 er skrevet inn, men ikke lagret. Vil du lagre "
+                                        "den?")
+                             .arg(skriving_.shown().trimmed())) &&
+        !lagreFelt()) {
+        teikn();
+        return;
+    }
+    if (!filnamn_.isEmpty() && !mayClose(motor_.LagreTilDisk(), dialogs_))
+        return;
     QDialog::done(r);
 }

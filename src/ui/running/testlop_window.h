@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/running/simple_card.h"
+#include "events/running/time_typing.h"
 #include "store/folder_file.h"
 #include "ui/card_windows/card_sheet_window.h"
 
@@ -27,6 +28,8 @@ class TForm_StartkortMappe_TestLop : public CardSheetWindow {
     // The printer "Skriv ut startkort..." prints on after its dialog.
     QPrinter *printer() const { return printer_.get(); }
     int Input_maske_modus() const { return modus_; }
+    // The season's "Resultatliste" folder, where a print to a file goes.
+    void settResultatliste(const QString &mappe) { resultatliste_ = mappe; }
 
   protected:
     // Shows a folder; it counts as finished when every runner has a result.
@@ -40,6 +43,9 @@ class TForm_StartkortMappe_TestLop : public CardSheetWindow {
     void lastFelt();
     void plasserFelt();
     void tomFelt();
+    static QStringList maskar();
+    void skrivTeikn(QChar teikn);
+    bool lagreFelt();
     void oppdaterMenyar();
     bool tast(QKeyEvent *tast);
     void FormMouseDown(QPoint punkt, Qt::MouseButton knapp) override;
@@ -58,9 +64,11 @@ class TForm_StartkortMappe_TestLop : public CardSheetWindow {
     UserDialogs &dialogs_;
     TestLopEngine motor_;
     FolderHeader header_;
-    int modus_ = 0; // the time mask, kept from one opening to the next
-    bool redig_modus = false;
+    int modus_ = 0;           // the time mask, kept from one opening to the next
+    bool redig_modus = false; // a new value is being typed
+    TimeTyping skriving_;
     std::unique_ptr<QPrinter> printer_;
+    QString resultatliste_;
 
     QLineEdit *Edit1;
     QPushButton *SideOpp;

@@ -5,6 +5,7 @@
 #include "running_fixture.h"
 #include "tools/files.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,8 +151,9 @@ class TstRunningEngine : public QObject {
         QCOMPARE(l.motor.heatliste(), (QStringList{"1. heat", "2. heat", "3. heat"}));
     }
 
-    // Whatever is dragged where, no lane of any heat ever holds two athletes and
-    // nobody is lost: a long run of drops, moves and removals drawn at random.
+    // Whatever is dragged where, no lane of any heat ever holds two athletes, nobody
+    // stands beyond the eighth lane and nobody is lost: a long run of drops, moves and
+    // removals drawn at random.
     void dragsNeverShareALane() {
         for (quint32 seed = 1; seed <= 20; ++seed) {
             Lop l(klasseTabell("J-13", QStringList(12, QString())));
@@ -182,13 +184,19 @@ class TstRunningEngine : public QObject {
                 int iHeat = 0;
                 for (const QString &h : l.motor.heatliste()) {
                     const Result<QList<int>> b = BanerIHeat(l.motor.tabell(), h, 8);
-                    QVERIFY2(b.ok(),
+                    QVERIFY2(b.ok() && b.value.size() <= 8,
                              qPrintable(QStringLiteral("seed %1 step %2").arg(seed).arg(steg)));
                     iHeat += int(b.value.size() - b.value.count(0));
                 }
                 QCOMPARE(iHeat + l.motor.utanHeat().size(), 12);
             }
-            QVERIFY(l.dialogs.texts().isEmpty());
+            // The only refusals are of drops past the eighth lane.
+            for (const QString &t : l.dialogs.texts())
+                QVERIFY2(QRegularExpression("^Heatet har 8 baner: flyttinga ville sette en "
+                                            "utøver i bane (9|1\\d)\\. Flyttinga er ikke gjort\\.$")
+                             .match(t)
+                             .hasMatch(),
+                         qPrintable(t));
         }
     }
 

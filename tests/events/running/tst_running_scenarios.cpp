@@ -83,8 +83,8 @@ struct Stevne {
                 e.tidTast(Tidstast::S);
             else if (tid == "Q")
                 e.tidTast(Tidstast::Q);
-            else
-                e.settTidsfelt(tid);
+            else if (!e.skriv(tid))
+                return {};
             if (!e.tidTast(Tidstast::Enter))
                 return {};
         }

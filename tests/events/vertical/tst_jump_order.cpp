@@ -15,12 +15,16 @@ class TstJumpOrder : public QObject {
                                      {"G-13", "120(xxx)", "NM"},
                                      {"G-13", "135()"}});
         QCOMPARE(LavasteAktiveHoyde(t), 125);
-        QCOMPARE(FaerrastForsok(t, 125), 0);
-        QCOMPARE(FaerrastForsok(t, 140), 3);
-        QCOMPARE(ForsteVed(t, 125, 0), 2);
-        QCOMPARE(ForsteVed(t, 125, 1), 1);
-        QCOMPARE(ForsteVed(t, 125, 2), 5); // none: the last active row
-        QVERIFY(!ErNyHoyde(t, 125));
+        QCOMPARE(FaerrastForsok(rowStates(t), 125), 0);
+        QCOMPARE(FaerrastForsok(rowStates(t), 140), 3);
+        QCOMPARE(ForsteVed(rowStates(t), 125, 0), 2);
+        QCOMPARE(ForsteVed(rowStates(t), 125, 1), 1);
+        QCOMPARE(ForsteVed(rowStates(t), 125, 2), 5); // none: the last active row
+        // A failure for the second athlete: the first is the one with fewest marks now.
+        const QList<RowState> afterFailure = withFailure(rowStates(t), 2);
+        QCOMPARE(FaerrastForsok(afterFailure, 125), 1);
+        QCOMPARE(ForsteVed(afterFailure, 125, 1), 1);
+        QVERIFY(!ErNyHoyde(rowStates(t), 125));
         QCOMPARE(HoyderHoppaPaa(t), QString("120,125,130,"));
         QVERIFY(!AlleHarResultat(t));
         QVERIFY(AlleHarResultat(hoydeTabell({{"G-13", "", "DNS"}, {"G-13", "", "DNS"}})));
@@ -28,10 +32,10 @@ class TstJumpOrder : public QObject {
 
     void newHeightWhenNobodyHasActed() {
         const Table t = hoydeTabell({{"G-13", "120(o)125()"}, {"G-13", "120(xo)125()"}});
-        QVERIFY(ErNyHoyde(t, 125));
+        QVERIFY(ErNyHoyde(rowStates(t), 125));
         // Somebody who passed the height has acted at it.
-        QVERIFY(
-            !ErNyHoyde(hoydeTabell({{"G-13", "120(o)125()"}, {"G-13", "120(o)125(-)130()"}}), 125));
+        QVERIFY(!ErNyHoyde(
+            rowStates(hoydeTabell({{"G-13", "120(o)125()"}, {"G-13", "120(o)125(-)130()"}})), 125));
     }
 
     void firstAttemptsInTableOrderThenSecond() {

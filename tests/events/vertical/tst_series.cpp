@@ -31,6 +31,10 @@ class TstSeries : public QObject {
             << "150(xx)" << 150 << 2 << 1 << false << 0 << true << 0 << 0;
         QTest::newRow("only passes")
             << "150(-)155()" << 155 << 0 << 2 << false << 0 << true << 0 << 0;
+        QTest::newRow("a group left open at the end")
+            << "150(o)155(xx" << 155 << 2 << 2 << false << 150 << true << 0 << 0;
+        QTest::newRow("three failures, a pass between")
+            << "150(x)155(-)160(xx" << 160 << 2 << 3 << true << 0 << true << 0 << 0;
     }
 
     void derivedValues() {

@@ -52,6 +52,7 @@ class TestPageEngine : public QObject {
     void titleOnlyOnFirstPage();
     void paintsBoxesOnImage();
     void pdfReadBack();
+    void namesKeepTheirLetters();
     void pdfToUnwritableFolderFails();
 };
 
@@ -137,6 +138,28 @@ void TestPageEngine::paintsBoxesOnImage() {
         for (int y = qRound(15 * dpi / 25.4); y < qRound(25 * dpi / 25.4); ++y)
             inked += image.pixelColor(x, y).lightness() < 128;
     QVERIFY2(inked > 50, qPrintable(QString::number(inked)));
+}
+
+// Copied or searched, a printed name reads as it was typed: "fi", "ff" and "fl" are
+// letters of their own, not one ligature glyph, in every font of the lists.
+void TestPageEngine::namesKeepTheirLetters() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("namn.pdf"));
+    const QString names = QStringLiteral("Sofie Steffi Grefle Affleck");
+    Document d;
+    const Font fonts[] = {
+        {}, {Skrift::Sans, 10, true}, {Skrift::Serif, 19, true}, {Skrift::Serif, 11, false, true}};
+    for (const Font &font : fonts) {
+        Band band;
+        band.height = 12;
+        band.addText({0, 0, 170, 12}, names, font);
+        d.records << band;
+    }
+    QVERIFY(skrivPdf(d, path).ok());
+    const QString text = pdfText(path);
+    QCOMPARE(text.count(names), 4);
+    for (QChar ligature : {QChar(0xFB00), QChar(0xFB01), QChar(0xFB02)})
+        QVERIFY(!text.contains(ligature));
 }
 
 void TestPageEngine::pdfReadBack() {

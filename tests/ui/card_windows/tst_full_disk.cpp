@@ -7,16 +7,16 @@
 #include "reports/statistics_file.h"
 #include "store/athlete_register.h"
 #include "store/file_transaction.h"
+#include "store/folder_grid.h"
 #include "store/install_settings.h"
 #include "store/meet_info.h"
-#include "store/folder_grid.h"
 #include "store/meet_tree.h"
 #include "store/text_file.h"
 #include "tools/files.h"
 #include "tools/small_disk.h"
-#include "ui/common/modal_helper.h"
 #include "ui/card_windows/save_notice.h"
 #include "ui/card_windows/vertical/vertical_window_fixture.h"
+#include "ui/common/modal_helper.h"
 
 #include <QDirIterator>
 #include <QMap>
@@ -62,6 +62,23 @@ struct Station {
     UsbKopi kopi(const QString &stick) const {
         return {progkat.path(), {}, stick, 2026, "Vår", {}, folderFile};
     }
+};
+
+// A vertical-jump window on a folder of `athletes` written to `folder` (plan 120 cm up
+// by 5), with scripted message boxes.
+struct JumpWindowOn {
+    ScriptedDialogs dialogs;
+    FixedClock klokke{QDate(2026, 6, 1)};
+    TForm_StartkortMappe_Vertikale_hopp vindauge{dialogs, klokke};
+    Styring styring;
+
+    JumpWindowOn(const QString &folder, const QList<QStringList> &athletes)
+        : styring{&vindauge, folder} {
+        skrivMappe(hoppmappe(athletes, "120,125,130 +5"), folder);
+        vindauge.resize(1100, 760);
+    }
+    // Opens the folder and shows the window, active.
+    bool open() { return vindauge.opneMappe(styring.fil).ok() && visAktiv(vindauge); }
 };
 
 // One kind of writer: the files it replaces as they stood before, then the write.
@@ -257,17 +274,11 @@ class TstFullDisk : public QObject {
         if (fault != "refused" && !disk.mount(512, why))
             QSKIP(qPrintable(why));
         const QString folder = (fault == "refused" ? plain.path() : disk.path()) + "/Høyde G13.txt";
-        skrivMappe(hoppmappe({{"Ola", "A", "G-13", "120()"},
-                              {"Per", "B", "G-13", "120()"},
-                              {"Åse", "C", "G-13", "120()"}},
-                             "120,125,130 +5"),
-                   folder);
-        ScriptedDialogs dialogs;
-        FixedClock klokke{QDate(2026, 6, 1)};
-        TForm_StartkortMappe_Vertikale_hopp vindauge{dialogs, klokke};
-        Styring styring{&vindauge, folder};
-        vindauge.resize(1100, 760);
-        QVERIFY(vindauge.opneMappe(folder).ok() && visAktiv(vindauge));
+        JumpWindowOn on(folder, {{"Ola", "A", "G-13", "120()"},
+                                 {"Per", "B", "G-13", "120()"},
+                                 {"Åse", "C", "G-13", "120()"}});
+        auto &[dialogs, klokke, vindauge, styring] = on;
+        QVERIFY(on.open());
         auto *notice = kontroll<SaveNotice>(&vindauge, "Label_Ikkje_lagra");
         styring.tast("o");
         QCOMPARE(styring.serier(), QStringList({"120(o)125()", "120()", "120()"}));
@@ -301,6 +312,45 @@ class TstFullDisk : public QObject {
         QCOMPARE(styring.serier(), QStringList({"120(o)125()", "120(x)", "120(o)125()"}));
         QVERIFY(!notice->isVisible());
         QCOMPARE(dialogs.texts().size(), shownBefore + shown.size());
+    }
+
+    // Closing the window while a mark is not on disk asks first: "Nei" keeps the window
+    // and the mark, and a close once the disk has room stores it; "Ja" closes as asked.
+    void closingWithAMarkNotOnDiskAsks() {
+        SmallDisk disk;
+        QString why;
+        if (!disk.mount(512, why))
+            QSKIP(qPrintable(why));
+        const QString folder = disk.path() + "/Høyde G13.txt";
+        JumpWindowOn on(folder, {{"Ola", "A", "G-13", "120()"}, {"Per", "B", "G-13", "120()"}});
+        auto &[dialogs, klokke, vindauge, styring] = on;
+        QVERIFY(on.open());
+        styring.tast("o");
+        disk.fill();
+        styring.tast("x");
+        const QByteArray before = readBytes(folder);
+
+        dialogs.answers = {false};
+        vindauge.reject();
+        QVERIFY(vindauge.isVisible());
+        QCOMPARE(dialogs.shown.last().kind, ScriptedDialogs::Confirm);
+        QVERIFY2(dialogs.shown.last().text.contains("ikkje lagra på disken"),
+                 qPrintable(dialogs.shown.last().text));
+        QCOMPARE(readBytes(folder), before);
+
+        dialogs.answers = {true};
+        vindauge.reject();
+        QVERIFY(!vindauge.isVisible());
+        QCOMPARE(readBytes(folder), before);
+
+        QVERIFY(on.open());
+        styring.tast("x");
+        const qsizetype asked = dialogs.shown.size();
+        disk.empty();
+        vindauge.reject();
+        QVERIFY(!vindauge.isVisible());
+        QCOMPARE(dialogs.shown.size(), asked);
+        QCOMPARE(styring.serier(), QStringList({"120(o)125()", "120(x)"}));
     }
 
   private:

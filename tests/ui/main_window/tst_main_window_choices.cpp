@@ -372,6 +372,11 @@ class TstMainWindowChoices : public QObject {
                    cp1252("Høyde\r\n\r\nStartkorttype=1\r\nOppflytting=120 +5\r\n"
                           "1234;Kristoffer;Kristiansen;IL Gneist;2013;M35-39;12;DNS;;Notat\r\n"));
         f.openOnFolder("Vår", "Høyde");
+        // On a screen with room for them (a narrow one cuts the names and clubs short, so
+        // that club and class still show).
+        f.window->setWindowState(Qt::WindowNoState);
+        f.window->resize(1600, 900);
+        QApplication::processEvents();
         for (const char *name : {"ListView_Deltaktar_arkiv", "ListView_Utover_i_Startmapper"}) {
             auto *list = f.control<QTreeWidget>(name);
             const QFontMetrics heading(list->header()->font()), text(list->font());

@@ -179,7 +179,10 @@ class TstMainWindowFolders : public QObject {
         QCOMPARE(folders->count(), 2);
         QVERIFY(!sources->isVisible());
         QVERIFY(f.control<QTreeWidget>("ListView_Utover_i_Startmapper")->isVisible());
-        QCOMPARE(f.window->state().stage(), MainState::MeetChosen);
+        // The merged folder is the one chosen, so that it can be opened at once.
+        QCOMPARE(f.window->state().Aktiv_filnamn, QString("Høyde J"));
+        QCOMPARE(folders->selectedItems().value(0)->text(), QString("Høyde J"));
+        QVERIFY(f.control<QPushButton>("Button_Vis_startkortmappe")->isEnabled());
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 

@@ -55,7 +55,7 @@ class TstRunningEntryWindow : public QObject {
                                           << "7.8";
         QTest::newRow("800 m, 2:03.45") << "800 meter" << false << "2:03.45"
                                         << "2:03.45";
-        QTest::newRow("800 m, 59.43 keeps its minute") << "800 meter" << false << ":59.43"
+        QTest::newRow("300 m, 59.43 keeps its minute") << "300 meter" << false << ":59.43"
                                                        << "0:59.43";
         QTest::newRow("400 m, 75.43 becomes minutes") << "400 meter" << false << "75.43"
                                                       << "1:15.43";
@@ -78,7 +78,8 @@ class TstRunningEntryWindow : public QObject {
                                        kontroll<QAction>(k.w, "Manuelltidtaking1")->trigger();
                                });
         QCOMPARE(ut.cell(1, HeatKolonne::Tid), lagra);
-        QVERIFY(dialogs.texts().isEmpty());
+        for (const ScriptedDialogs::Shown &s : dialogs.shown) // at most a plausibility question
+            QVERIFY2(s.kind == ScriptedDialogs::Confirm, qPrintable(s.text));
     }
 
     // A time typed straight onto the sheet, without a click or Enter first, opens the
@@ -149,8 +150,14 @@ class TstRunningEntryWindow : public QObject {
                       QTest::keyClick(k.w, Qt::Key_Insert);
                       QTest::keyClicks(k.tid(), "1:75.00");
                       QTest::keyClick(k.tid(), Qt::Key_Return);
+                      // Esc puts the stored time back: nothing is left unsaved.
+                      QTest::keyClick(k.tid(), Qt::Key_Escape);
                   });
-        QCOMPARE(dialogs.texts(), QStringList{"Feilt format på tida"});
+        QStringList feil; // besides the plausibility questions
+        for (const ScriptedDialogs::Shown &s : dialogs.shown)
+            if (s.kind != ScriptedDialogs::Confirm)
+                feil << s.text;
+        QCOMPARE(feil, QStringList{"Feilt format på tida"});
         QCOMPARE(ut.cell(3, HeatKolonne::Tid), QString("12.40"));
     }
 

@@ -227,7 +227,7 @@ class TstRunningWindow : public QObject {
         opneLopsmappe(f, "60 meter J-13", [&](TForm_StartkortMappe_Lop *w) {
             velOppsett(w, 4, DirekteFinale);
             QVERIFY(!kontroll<QWidget>(w, "Panel2")->isVisible());
-            QCOMPARE(kontroll<QPushButton>(w, "Button_Registrere_Runde_1")->text(),
+            QCOMPARE(kontroll<QPushButton>(w, "Button_Registrere_Runde_1")->text().remove(u'&'),
                      QString("Registrer resultat direkte finale"));
             kontroll<QPushButton>(w, "Button_Seeding_av_heat")->click();
             QCOMPARE(w->motor().heatliste().size(), 3);

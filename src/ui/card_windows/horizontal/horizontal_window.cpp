@@ -6,6 +6,7 @@
 #include "net/web_publishing.h"
 #include "store/folder_grid.h"
 #include "store/implements.h"
+#include "store/stopped_clock.h"
 #include "ui/card_windows/card_window_parts.h"
 #include "ui/card_windows/event_publishing.h"
 #include "ui/card_windows/horizontal/finaleomganger_dialog.h"
@@ -81,10 +82,12 @@ void TForm_StartkortMappe_hopp_og_kast::settUtskrift(std::function<void(Utskrift
 }
 
 // The folder's web page as the table stands.
-QStringList TForm_StartkortMappe_hopp_og_kast::nettside() const {
+std::function<QStringList()> TForm_StartkortMappe_hopp_og_kast::nettside() const {
     const EventPage side{windowTitle(), header_.oevelse, header_.oevelseinfo,
                          web().meet.folderListHeader(web().day), motor_.OvelseErFerdig()};
-    return horizontalPage(side, motor_.tabell(), klokke_);
+    return [side, tabell = motor_.tabell(), klokke = StoppedClock(klokke_.now())] {
+        return horizontalPage(side, tabell, klokke);
+    };
 }
 
 // The sheet shows the page of the athlete due, with the entry fields on his
@@ -180,8 +183,8 @@ void TForm_StartkortMappe_hopp_og_kast::oppdaterMenyar() {
 
 // Closing saves the folder as it stands, and waits a moment for its page.
 void TForm_StartkortMappe_hopp_og_kast::done(int r) {
-    if (!filnamn_.isEmpty())
-        motor_.LagreTilDisk();
+    if (!filnamn_.isEmpty() && !mayClose(motor_.LagreTilDisk(), dialogs_))
+        return;
     publisering_->ventVedLukking();
     QDialog::done(r);
 }

@@ -97,7 +97,8 @@ class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     void Klargjerforfinaleomganger1Click();
     void Finnplassering1Click();
     void Redigerresultatliste1Click();
-    QStringList nettside() const;
+    // The window's page, built later from a copy of what it shows now.
+    std::function<QStringList()> nettside() const;
 
     UserDialogs &dialogs_;
     const Clock &klokke_;

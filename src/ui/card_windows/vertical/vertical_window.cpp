@@ -6,16 +6,17 @@
 #include "net/event_pages.h"
 #include "net/web_publishing.h"
 #include "store/folder_grid.h"
+#include "store/stopped_clock.h"
 #include "ui/card_windows/card_window_parts.h"
 #include "ui/card_windows/event_publishing.h"
 #include "ui/card_windows/field_print_menu.h"
 #include "ui/card_windows/info_tekst_dialog.h"
 #include "ui/card_windows/key_help_dialogs.h"
+#include "ui/card_windows/save_notice.h"
 #include "ui/card_windows/vertical/endre_hopphoyde_dialog.h"
 #include "ui/card_windows/vertical/sett_hopphoyder_dialog.h"
 #include "ui/card_windows/vertical/vis_hopphoyder_dialog.h"
 #include "ui/common/spin_button.h"
-#include "ui/card_windows/save_notice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,10 +193,12 @@ void TForm_StartkortMappe_Vertikale_hopp::skjulSpin() {
 }
 
 // The folder's web page as the table stands.
-QStringList TForm_StartkortMappe_Vertikale_hopp::nettside() const {
+std::function<QStringList()> TForm_StartkortMappe_Vertikale_hopp::nettside() const {
     EventPage page{windowTitle(), header_.oevelse, header_.oevelseinfo,
                    web().meet.folderListHeader(web().day), motor_.KonkuranseErFerdig()};
-    return verticalJumpPage(page, motor_.tabell(), klokke_);
+    return [page, tabell = motor_.tabell(), klokke = StoppedClock(klokke_.now())] {
+        return verticalJumpPage(page, tabell, klokke);
+    };
 }
 
 void TForm_StartkortMappe_Vertikale_hopp::showEvent(QShowEvent *event) {
@@ -234,8 +237,8 @@ void TForm_StartkortMappe_Vertikale_hopp::bedOmHoyder() {
 
 // Closing saves the folder as it stands, and waits a moment for its page.
 void TForm_StartkortMappe_Vertikale_hopp::done(int r) {
-    if (!filnamn_.isEmpty())
-        motor_.LagreTilDisk();
+    if (!filnamn_.isEmpty() && !mayClose(motor_.LagreTilDisk(), dialogs_))
+        return;
     publisering_->ventVedLukking();
     QDialog::done(r);
 }

@@ -5,6 +5,7 @@
 #include "store/folder_file.h"
 #include "ui/card_windows/card_sheet_window.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -105,7 +106,8 @@ class TForm_StartkortMappe_Vertikale_hopp : public CardSheetWindow {
     void byttFane(int nr);
     void MyShow(const QString &klasse);
 
-    QStringList nettside() const;
+    // The window's page, built later from a copy of what it shows now.
+    std::function<QStringList()> nettside() const;
 
     UserDialogs &dialogs_;
     const Clock &klokke_;

@@ -63,8 +63,9 @@ void TForm_StartkortMappe_Vertikale_hopp::FormKeyPress(QChar tast) {
     const Tastesvar svar = motor_.tastetrykk(tast);
     // A reopened competition that a key leaves as it was is finished again: say so.
     melding_ = opna && motor_.KonkuranseErFerdig() && motor_.tabell() == foer
-                   ? QStringLiteral("Ingen endring: konkurransen er ferdig igjen. Vel "
-                                    "\"Rediger startmappe\" og slett siste riv for å rette.")
+                   ? QStringLiteral("Ingen endring: konkurransen er ferdig igjen. For å rette "
+                                    "eit merke: vel \"Rediger startmappe\", trykk Delete på "
+                                    "siste riv, og skriv så det nye merket.")
                    : QString();
     if (modus == Modus::Redigeringsmodus)
         teikn(Side::Behald);

@@ -386,9 +386,10 @@ class TstVerticalWindow : public QObject {
         QVERIFY(h.vindauge.motor().KonkuranseErFerdig());
         QCOMPARE(readBytes(h.fil), foer);
         auto *linje = kontroll<ElidedLabel>(&h.vindauge, "Label_hoppar");
-        QCOMPARE(linje->fullText(), QString("Ingen endring: konkurransen er ferdig igjen. Vel "
-                                            "\"Rediger startmappe\" og slett siste riv for å "
-                                            "rette."));
+        // It says the whole way to a corrected mark.
+        QCOMPARE(linje->fullText(), QString("Ingen endring: konkurransen er ferdig igjen. For å "
+                                            "rette eit merke: vel \"Rediger startmappe\", trykk "
+                                            "Delete på siste riv, og skriv så det nye merket."));
         h.pil(Qt::Key_Right);
         QCOMPARE(linje->fullText(), h.vindauge.motor().hopparLinje());
     }
