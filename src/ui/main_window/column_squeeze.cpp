@@ -25,7 +25,9 @@ void ColumnSqueeze::rememberWidths() {
 }
 
 bool ColumnSqueeze::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == list_->viewport() && event->type() == QEvent::Resize)
+    // Only the list's viewport is watched, so the list is not asked for it: the
+    // viewport's last events come while the list is already half torn down.
+    if (event->type() == QEvent::Resize)
         fit();
     return QObject::eventFilter(watched, event);
 }

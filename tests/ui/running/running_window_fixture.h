@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
+
 // A running folder with lanes on disk in a meet of the main window fixture,
 // and the steps a secretary takes in the heat organiser and its card windows.
 struct Lopsmappe {
@@ -71,6 +73,13 @@ inline QString celleFor(const Table &t, const QString &stnr, int kolonne) {
 }
 
 // Typing in a card window: a click on a card's time field, keys in the editors.
+// The season-best window or the time-entry window, with scripted message boxes.
+inline std::unique_ptr<Lopskortvindauge> kortvindauge(bool aarsbeste, UserDialogs &dialogs) {
+    if (aarsbeste)
+        return std::make_unique<TForm_Registrere_arsbeste_Lop>(dialogs);
+    return std::make_unique<TForm_Registrere_resultat_Lop>(dialogs);
+}
+
 struct Kortskriving {
     Lopskortvindauge *w;
 

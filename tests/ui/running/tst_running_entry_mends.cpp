@@ -178,11 +178,7 @@ class TstRunningEntryMends : public QObject {
         QFETCH(QString, lagra);
         QFETCH(QString, melding);
         ScriptedDialogs dialogs;
-        std::unique_ptr<Lopskortvindauge> w;
-        if (aarsbeste)
-            w = std::make_unique<TForm_Registrere_arsbeste_Lop>(dialogs);
-        else
-            w = std::make_unique<TForm_Registrere_resultat_Lop>(dialogs);
+        const std::unique_ptr<Lopskortvindauge> w = kortvindauge(aarsbeste, dialogs);
         const Table ut =
             kjoer(w.get(), heat({{"1", lagraFoer}, {"2"}}), oevelse, [&](Kortskriving &k) {
                 k.klikkTid(1);

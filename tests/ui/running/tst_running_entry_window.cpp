@@ -96,11 +96,7 @@ class TstRunningEntryWindow : public QObject {
         QFETCH(Table, inn);
         QFETCH(int, rad);
         ScriptedDialogs dialogs;
-        std::unique_ptr<Lopskortvindauge> w;
-        if (aarsbeste)
-            w = std::make_unique<TForm_Registrere_arsbeste_Lop>(dialogs);
-        else
-            w = std::make_unique<TForm_Registrere_resultat_Lop>(dialogs);
+        const std::unique_ptr<Lopskortvindauge> w = kortvindauge(aarsbeste, dialogs);
         const Table ut =
             kjoer(w.get(), inn, {"t", "1. heat", "60 meter", false, {}}, [](Kortskriving &k) {
                 QVERIFY(k.w->ark()->hasFocus());

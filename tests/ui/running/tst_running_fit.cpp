@@ -7,6 +7,7 @@
 #include "ui/common/screen_fit.h"
 #include "ui/running/running_entry_window.h"
 #include "ui/running/running_window.h"
+#include "ui/running/running_window_fixture.h"
 #include "ui/running/testlop_window.h"
 
 #include <QCheckBox>
@@ -110,11 +111,7 @@ class TstRunningFit : public QObject {
     void theEntryWindowsFit() {
         QFETCH(bool, aarsbeste);
         ScriptedDialogs dialogs;
-        std::unique_ptr<Lopskortvindauge> w;
-        if (aarsbeste)
-            w = std::make_unique<TForm_Registrere_arsbeste_Lop>(dialogs);
-        else
-            w = std::make_unique<TForm_Registrere_resultat_Lop>(dialogs);
+        const std::unique_ptr<Lopskortvindauge> w = kortvindauge(aarsbeste, dialogs);
         QString feil = QStringLiteral("not shown");
         naarVist(w->objectName(), [&](QWidget *vindauge) {
             feil = passar(vindauge);
