@@ -21,8 +21,10 @@ class MarkEntry {
     bool hasDigits() const;
     // No further digit fits.
     bool isFull() const;
-    // The mark as the field shows it and as it is stored: "8,12", "12,40", "8,00".
+    // The mark as it is stored: "8,12", "12,40", "8,00"; empty without digits.
     QString mark() const;
+    // As the field shows it: the mark, or a comma typed before any digit (",").
+    QString shown() const { return hasDigits() ? mark() : typed_; }
 
   private:
     int wholeDigits() const;

@@ -28,9 +28,12 @@ bool erTekst(const QKeyEvent *tast) {
            !(tast->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-// Keys that would move the cursor inside a field: the fields hold what was
-// typed, so they are taken and do nothing.
+// Keys the line edit would take for itself: those that move the cursor, and a
+// printable key with Alt that no menu took (the letter would land in the
+// field). The fields hold only what was typed, so these are taken and do nothing.
 bool erFlytting(const QKeyEvent *tast) {
+    if (tast->text().size() == 1 && tast->text()[0].isPrint())
+        return true;
     switch (tast->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -81,7 +84,7 @@ bool TForm_StartkortMappe_hopp_og_kast::merkeTast(QKeyEvent *tast) {
         if (!redig_modus)
             tomMerkefelt();
         merke_.backspace();
-        Edit1->setText(merke_.mark());
+        Edit1->setText(merke_.shown());
     } else if (erTekst(tast)) {
         skrivMerke(tast->text()[0]);
     } else {
@@ -98,7 +101,7 @@ void TForm_StartkortMappe_hopp_og_kast::skrivMerke(QChar c) {
         tomMerkefelt();
     if (const QString nei = merke_.type(c); !nei.isEmpty())
         return melding(nei);
-    Edit1->setText(merke_.mark());
+    Edit1->setText(merke_.shown());
     if (merke_.isFull() && Edit2->isVisible())
         Edit2->setFocus();
 }
@@ -232,10 +235,11 @@ void TForm_StartkortMappe_hopp_og_kast::keyPressEvent(QKeyEvent *event) {
 // Enter: the typed mark (or the stored one, when nothing was typed) is stored
 // with its wind, after a question when it is implausible; then the next
 // attempt is due. An empty field stores nothing and says why, unless it was
-// emptied by Delete to clear a stored attempt.
+// emptied (by Delete) to clear a stored attempt; a lone comma is not empty.
 void TForm_StartkortMappe_hopp_og_kast::lagre() {
     const QString merke = redig_modus ? merke_.mark() : motor_.lagraMerke();
-    if (merke.isEmpty() && !(redig_modus && !motor_.lagraMerke().isEmpty()))
+    const bool tomtFelt = redig_modus && merke_.shown().isEmpty();
+    if (merke.isEmpty() && !(tomtFelt && !motor_.lagraMerke().isEmpty()))
         return melding(QStringLiteral("Ingen resultat er skrevet inn. Skriv resultatet, \"x\" "
                                       "for ugyldig forsøk eller \"-\" når utøveren står over."));
     const QString sporsmal =

@@ -139,9 +139,11 @@ class TstHorizontalRandomEntry : public QObject {
             const QStringList serierFoer = h.serier();
             const QList<int> dueFoer = h.due();
             const qsizetype meldingarFoer = h.dialogs.shown.size();
+            h.fokus(); // the window is active again after a menu, as for a user
             const bool iMerke = h.merke()->hasFocus();
             const bool iVind = h.vind()->hasFocus();
             const QString vistMerke = h.merke()->text();
+            const QString vistVind = h.vind()->text();
             const QString lagraVind = h.motor().lagraVind();
             const Tast t = trekk(rnd);
             QChar teikn;
@@ -216,7 +218,9 @@ class TstHorizontalRandomEntry : public QObject {
             logg << QString::number(int(t)) + (teikn.isNull() ? QString() : QString(teikn));
             const bool melding = h.dialogs.shown.size() > meldingarFoer;
             const QStringList serier = h.serier();
-            const QString kva = QStringLiteral("step %1, keys %2").arg(steg).arg(logg.join(u' '));
+            const QString kva = QStringLiteral("step %1, last keys %2")
+                                    .arg(steg)
+                                    .arg(logg.mid(qMax(0, logg.size() - 40)).join(u' '));
 
             // The folder's settings stay as they were.
             QVERIFY2(h.paaDisk().header == hovud, qPrintable(kva));
@@ -257,17 +261,22 @@ class TstHorizontalRandomEntry : public QObject {
             }
 
             // What the test knows of the fields, after the key.
-            if (serier != serierFoer || h.due() != dueFoer || t == Esc) {
+            // Esc leaves a mark under way in its field; a digit typed on the
+            // sheet goes on in the mark field.
+            const bool tilMerke = iMerke || (!iVind && h.merke()->hasFocus());
+            if (serier != serierFoer || h.due() != dueFoer) {
                 merke.nullstill();
                 vindSkriving.nullstill();
-            } else if (iMerke && (t == Siffer || t == Komma || t == Backspace)) {
+            } else if (tilMerke && (t == Siffer || t == Komma || t == Backspace)) {
                 if (!merke.i_gang)
                     merke = {true, {}};
                 if (t == Backspace)
                     merke.tastar.chop(1);
                 else if (!melding)
                     merke.tastar += teikn;
-            } else if ((iMerke || iVind) && (t == Delete || t == Ins)) {
+            } else if (((iMerke || iVind) && t == Delete) ||
+                       (t == Ins && h.merke()->text().isEmpty())) {
+                // Delete empties the field; Ins ("Over 10 meter") does where it switches.
                 merke = {true, {}};
             } else if (iVind && (t == Siffer || t == Komma || t == Backspace)) {
                 if (!vindSkriving.i_gang)
@@ -278,6 +287,13 @@ class TstHorizontalRandomEntry : public QObject {
                     vindSkriving.tastar += teikn;
             } else if ((iMerke || iVind) && (t == Minus || t == Pluss)) {
                 vindSkriving.i_gang = true; // the sign of the wind
+            } else if (t != Siffer && t != Komma && t != Backspace) {
+                // Another key (Esc, an arrow, a menu) that changed a field
+                // showed something else there: typing begins anew.
+                if (h.merke()->text() != vistMerke)
+                    merke.nullstill();
+                if (h.vind()->text() != vistVind)
+                    vindSkriving.nullstill();
             }
 
             // Someone is due until all six attempts are done.

@@ -45,9 +45,7 @@ class TstHorizontalTrustedEntry : public QObject {
         QVERIFY(h.opne());
         QTest::keyClick(h.fokus(), Qt::Key_I, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
-        QTest::keyClick(mottakar(h), Qt::Key_Escape);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        QTRY_VERIFY(h.merke()->hasFocus());
+        QVERIFY(escapeFromMenu(&h.vindauge, [&] { return h.merke()->hasFocus(); }));
         for (QChar c : QString("6121,5"))
             QTest::keyClick(mottakar(h), c.toLatin1());
         QTest::keyClick(mottakar(h), Qt::Key_Return);
@@ -150,7 +148,7 @@ class TstHorizontalTrustedEntry : public QObject {
     void aMinusAfterDigits() {
         LengdeVindauge utan(hopparar(2), "Kule");
         QVERIFY(utan.opne());
-        utan.tast("52-");
+        utan.tast("520-");
         QCOMPARE(utan.serier().value(0), QString());
         QCOMPARE(utan.dialogs.shown.size(), 1);
         utan.tast(Qt::Key_Return);

@@ -26,6 +26,17 @@ QString merker(const QString &serie) {
     return m;
 }
 
+// Each athlete's series by first name: the folder file is kept in the order
+// of the standing, so rows move as marks are stored.
+QMap<QString, QString> serierAv(const HoppVindauge &h) {
+    const QStringList namn = feltIFila(h.fil, &TDeltakar::Fornamn);
+    const QStringList serier = h.serier();
+    QMap<QString, QString> s;
+    for (qsizetype i = 0; i < namn.size(); ++i)
+        s.insert(namn[i], serier.value(i));
+    return s;
+}
+
 int stegTotalt() {
     const int n = qEnvironmentVariableIntValue("KRIMFELD_PROPERTY_STEPS");
     return n > 0 ? n : 1500;
@@ -64,7 +75,7 @@ class TstVerticalRandomEntry : public QObject {
         int utanEndring = 0;
         while (steg < stegTotalt() && !m.KonkuranseErFerdig() && utanEndring < 80) {
             ++steg;
-            const QStringList foer = h.serier();
+            const QMap<QString, QString> foer = serierAv(h);
             const int t =
                 int(rnd.bounded(100)) < 55 ? Merke : 1 + int(rnd.bounded(AntalTastar - 1));
             QChar merke;
@@ -121,14 +132,16 @@ class TstVerticalRandomEntry : public QObject {
                 break;
             }
             logg << QString::number(t) + (merke.isNull() ? QString() : QString(merke));
-            const QString kva = QStringLiteral("step %1, keys %2").arg(steg).arg(logg.join(u' '));
-            const QStringList etter = h.serier();
+            const QString kva = QStringLiteral("step %1, last keys %2")
+                                    .arg(steg)
+                                    .arg(logg.mid(qMax(0, logg.size() - 40)).join(u' '));
+            const QMap<QString, QString> etter = serierAv(h);
             utanEndring = etter == foer ? utanEndring + 1 : 0;
 
             // A mark appears only by its own key, and it is that key.
             int endra = 0;
-            for (int r = 0; r < etter.size(); ++r) {
-                const QString a = merker(foer.value(r)), b = merker(etter[r]);
+            for (auto r = etter.cbegin(); r != etter.cend(); ++r) {
+                const QString a = merker(foer.value(r.key())), b = merker(r.value());
                 if (a == b)
                     continue;
                 ++endra;

@@ -34,14 +34,12 @@ class TstVerticalTrustedEntry : public QObject {
         for (int tast : {int(Qt::Key_I), int(Qt::Key_S)}) {
             trykk(h, tast, Qt::AltModifier);
             QTRY_VERIFY(QApplication::activePopupWidget());
-            trykk(h, Qt::Key_Escape);
-            QTRY_VERIFY(!QApplication::activePopupWidget());
-            QTRY_VERIFY(h.ark()->hasFocus());
+            QVERIFY(escapeFromMenu(&h.vindauge, [&] { return h.ark()->hasFocus(); }));
         }
         trykk(h, Qt::Key_Return);
         QVERIFY(!QApplication::activePopupWidget());
         trykk(h, Qt::Key_O);
-        QCOMPARE(h.serier().value(0), QString("120(o)"));
+        QCOMPARE(h.serier().value(0), QString("120(o)125()"));
         QCOMPARE(h.vindauge.motor().VarsleNyHoyde, varsle);
         QCOMPARE(h.vindauge.motor().sekretariatModus(), sekretariat);
     }
