@@ -7,14 +7,17 @@
 
 #include <QTime>
 
+class LiveFeed;
+
 // Where the pages of the chosen meet and day go, for the windows that publish them.
 struct WebSite {
     Publisher *publisher = nullptr; // the program's publisher, null in windows without one
     InstallSettings installation;   // the FTP account, for the network test
     QString progkat;
     WebMeet meet;
-    QDate day;       // the chosen day of a meet of several days (the first date otherwise)
-    bool on = false; // the meet's web display is switched on
+    QDate day;                // the chosen day of a meet of several days (the first date otherwise)
+    bool on = false;          // the meet's web display is switched on
+    LiveFeed *live = nullptr; // the results server on the stadium's network, if any
 
     bool usable() const { return on && publisher; }
 };

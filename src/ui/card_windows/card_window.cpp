@@ -37,10 +37,13 @@ void CardWindow::publishAfterSaves(EventPublishing *publishing, const QString &p
                                    int round) {
     connect(this, &CardWindow::folderShown, publishing, [this, publishing, pageSuffix] {
         publishing->settSide(web(), windowTitle() + pageSuffix, mappe().header.oevelse);
+        publishing->tilStadionnett(filnamn());
     });
-    connect(this, &CardWindow::saved, publishing, [publishing, round](int savedRound) {
-        if (savedRound == round)
-            publishing->etterLagring();
+    connect(this, &CardWindow::saved, publishing, [this, publishing, round](int savedRound) {
+        if (savedRound != round)
+            return;
+        publishing->etterLagring();
+        publishing->tilStadionnett(filnamn());
     });
 }
 

@@ -47,7 +47,8 @@ class CardWindow : public QDialog {
     const WebSite &web() const { return *web_; }
 
     // `publishing` takes the folder's page, named by its caption and
-    // `pageSuffix`, and publishes it after each save of `round`.
+    // `pageSuffix`, and publishes it after each save of `round`; the page also goes to
+    // the results server on the stadium's network.
     void publishAfterSaves(EventPublishing *publishing, const QString &pageSuffix = {},
                            int round = 0);
 

@@ -1,5 +1,6 @@
 #include "ui/card_windows/event_publishing.h"
 
+#include "net/live_feed.h"
 #include "store/clock.h"
 #include "store/user_dialogs.h"
 #include "ui/net/net_test.h"
@@ -89,6 +90,11 @@ void EventPublishing::etterLagring() {
         queued_ = false;
         publiser_();
     });
+}
+
+void EventPublishing::tilStadionnett(const QString &folderFile) {
+    if (site_.live)
+        site_.live->pageChanged({pageName_, event_, folderFile, page_()});
 }
 
 void EventPublishing::Publiser1Click() {

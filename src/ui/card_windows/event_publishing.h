@@ -40,6 +40,9 @@ class EventPublishing : public QObject {
     void settSide(const WebSite &site, const QString &pageName, const QString &event);
     // After a mark is saved: the page is published when "Auto publiser" is on.
     void etterLagring();
+    // After a change is saved, and when the folder is shown: the page as it stands goes to
+    // the results server on the stadium's network, when there is one (it is built there).
+    void tilStadionnett(const QString &folderFile);
     // "Publiser": tests the network (off the window's thread), then publishes the page.
     void Publiser1Click();
     // Waits a few seconds for this window's page; says so when it is still waiting.

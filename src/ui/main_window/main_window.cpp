@@ -21,6 +21,7 @@
 #include "ui/main_window/renumber_dialog.h"
 #include "ui/net/club_row.h"
 #include "ui/net/sharing_panel.h"
+#include "ui/net/stadium_server_window.h"
 #include "ui/net/usb_transfer.h"
 #include "ui/net/web_display_link.h"
 #include "ui/prints/meet_prints.h"
@@ -100,6 +101,12 @@ TForm_Krimfeld::TForm_Krimfeld(const QString &progkat, const Clock &clock, UserD
     });
     Usb_overforing->kople(PopupMenu_Startmapper, Button_USB_auto_oppdatering);
     connectSharing();
+    stadiumServer_ = new StadiumServerWindow(state_, dialogs_, this);
+    connect(stadiumServerButton_, &QPushButton::clicked, stadiumServer_, [this] {
+        stadiumServer_->show();
+        stadiumServer_->raise();
+        stadiumServer_->activateWindow();
+    });
     new TGraaForklaring(this, state_);
     new TForm_Hjelp_Krimfeld(this);
     new HelpKey(this); // F1 opens the help of the window it is pressed in
@@ -178,6 +185,7 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
         button("Skriv ut &deltakerliste", "Button_Skriv_ut_deltakerliste");
     Button_Legg_til_utover =
         button("&Legg til utevere/ Importer utøver/ Eksportere utøvere", "Button_Legg_til_utover");
+    stadiumServerButton_ = button("Resultat på stadionnettet ...", "StadiumServerButton");
     Button_Felles_klasse = button("Sett felles klasse til ", "Button_Felles_klasse");
     Button_Eigen_klasse = button("Tilbakestill alle til sin klasse", "Button_Eigen_klasse");
     Panel_Deling = new TSharingPanel(state_, dialogs_, clock_, random_, this);
@@ -222,12 +230,12 @@ QWidget *TForm_Krimfeld::buildMeetColumn() {
     v->addWidget(buildNewFolderPanel(), 1);
 
     auto *lower = indented(new QVBoxLayout);
-    for (QWidget *w :
-         QList<QWidget *>{onePlace({Button_Ny_Startmappe, Button_Hent_startmappe}), Edit_ovelse,
-                          Edit_komentar, Label_Filnamn_StKMa, Button_Vis_startkortmappe,
-                          Button_Trekk_startrekkefolge, Button_Felles_klasse, Button_Eigen_klasse,
-                          Button_Lag_resultatliste, Button_Skriv_ut_startliste,
-                          Button_Skriv_ut_deltakerliste, Button_Legg_til_utover, Panel_Deling})
+    for (QWidget *w : QList<QWidget *>{
+             onePlace({Button_Ny_Startmappe, Button_Hent_startmappe}), Edit_ovelse, Edit_komentar,
+             Label_Filnamn_StKMa, Button_Vis_startkortmappe, Button_Trekk_startrekkefolge,
+             Button_Felles_klasse, Button_Eigen_klasse, Button_Lag_resultatliste,
+             Button_Skriv_ut_startliste, Button_Skriv_ut_deltakerliste, Button_Legg_til_utover,
+             stadiumServerButton_, Panel_Deling})
         lower->addWidget(w);
     // Shown and hidden buttons keep their room, and the labels one line each, empty or
     // not: a click lands where the user aimed.

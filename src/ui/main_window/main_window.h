@@ -33,6 +33,7 @@ class ProgramPublisher;
 class TImportPanel;
 class TSharingPanel;
 class TUsbOverforing;
+class StadiumServerWindow;
 class WebDisplayLink;
 struct FolderChoiceView;
 struct NewFolderChoice;
@@ -263,4 +264,6 @@ class TForm_Krimfeld : public QMainWindow {
     TSharingPanel *Panel_Deling = nullptr;
     TUsbOverforing *Usb_overforing = nullptr;
     WebDisplayLink *Panel_WEB_visning = nullptr;
+    QPushButton *stadiumServerButton_ = nullptr;
+    StadiumServerWindow *stadiumServer_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/net/program_publisher.h"
 #include "ui/net/sharing_panel.h"
+#include "ui/net/stadium_server_window.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -16,7 +17,13 @@
 // "Vis startkortmappe ..." after its first separator, in a group of its own.
 void TForm_Krimfeld::connectEventWindows() {
     eventWindows_ = std::make_unique<EventWindows>(
-        dialogs_, clock_, random_, [this] { return publisering_->nettstad(); }, this);
+        dialogs_, clock_, random_,
+        [this] {
+            WebSite site = publisering_->nettstad();
+            site.live = stadiumServer_->feed();
+            return site;
+        },
+        this);
     connect(Button_Vis_startkortmappe, &QPushButton::clicked, this,
             &TForm_Krimfeld::Vis_startkortmappeClick);
     auto *vis = new QAction(QStringLiteral("Vis startkortmappe ..."), PopupMenu_Startmapper);

@@ -8,6 +8,7 @@
 #include "ui/main_window/athlete_list_view.h"
 #include "ui/main_window/main_window.h"
 #include "ui/net/sharing_panel.h"
+#include "ui/net/stadium_server_window.h"
 #include "ui/net/usb_transfer.h"
 #include "ui/net/web_display_link.h"
 
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 
 void TForm_Krimfeld::CheckBox_Tidlegare_aarClick() {
@@ -202,6 +204,8 @@ void TForm_Krimfeld::showFolders(const QStringList &folders) {
     const QSignalBlocker blocker(ListBox_startmapper);
     ListBox_startmapper->clear();
     ListBox_startmapper->addItems(folders);
+    if (stadiumServer_) // the state is settled once the list has been refilled
+        QTimer::singleShot(0, stadiumServer_, &StadiumServerWindow::oppdaterDag);
 }
 
 void TForm_Krimfeld::clearFolderView() {
