@@ -315,6 +315,7 @@ class TstRunningEntryProperty : public QObject {
                 const Slag s = trekkSlag(g);
                 QChar teikn;
                 const bool iFeltet = mottakar() == felt; // the keys reach the entry field
+                const QString feltFoer = felt->text();
                 if (s == Slag::CtrlM)
                     continue; // the simple card has no manual timing
                 if (s == Slag::Klikk) {
@@ -364,7 +365,10 @@ class TstRunningEntryProperty : public QObject {
                 if (m.SkalLoepeNummer() != rad || m.Omgangnummer() != omgang ||
                     (!melding && iFeltet && (s == Slag::Esc || s == Slag::Enter)))
                     boks.opna();
-                ta(boks, s, teikn, melding || !iFeltet);
+                // Ins is the window's: where it switched the mask, it opened the
+                // box anew wherever the keys were.
+                const bool insTok = s == Slag::Ins && felt->text() != feltFoer;
+                ta(boks, s, teikn, melding || (!iFeltet && !insTok));
                 if (!w.isVisible())
                     break;
             }
