@@ -21,7 +21,7 @@ bench::KeyTimes play(int athletes) {
                                     : (t < 95 ? QStringLiteral("x") : QStringLiteral("-"));
         if (mark.size() > 1) {
             h.tast(mark);
-            h.tast(QString::number(draw.bounded(10, 30)));
+            h.tast(QStringLiteral("%1,%2").arg(draw.bounded(1, 3)).arg(draw.bounded(10)));
         }
         QWidget *field = h.fokus();
         times.key(

@@ -12,4 +12,7 @@ class UserDialogs {
     virtual void error(const QString &text) = 0;
     // Yes/No question; true for "Ja".
     virtual bool confirm(const QString &text) = 0;
+    // A Yes/No question whose answer changes what is stored: "Nei" is the
+    // default, so a stray Enter does not say yes.
+    virtual bool confirmNo(const QString &text) { return confirm(text); }
 };

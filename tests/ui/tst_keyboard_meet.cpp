@@ -229,9 +229,9 @@ class TstKeyboardMeet : public QObject {
                 continue;
             tast(static_cast<Qt::Key>(bokstav.unicode()), Qt::AltModifier);
             QTRY_COMPARE(QApplication::activePopupWidget(), a->menu());
-            tast(Qt::Key_Escape);
-            tast(Qt::Key_Escape);
+            tast(Qt::Key_Escape); // closes the menu; the keys are the window's again
             QTRY_VERIFY(!QApplication::activePopupWidget());
+            QVERIFY(w->isVisible());
         }
         hovudvindauge = nullptr;
     }

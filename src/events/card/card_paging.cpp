@@ -20,8 +20,9 @@ CardPage nextPage(const CardPage &page, int athletes, int perPage) {
     return {from, std::min(athletes, from + std::max(0, perPage) - 1)};
 }
 
-CardPage previousPage(const CardPage &page, int perPage) {
-    return {std::max(1, page.StartKortFra - perPage), page.StartKortFra - 1};
+CardPage previousPage(const CardPage &page, int athletes, int perPage) {
+    const int from = std::max(1, page.StartKortFra - perPage);
+    return {from, std::min(athletes, from + std::max(1, perPage) - 1)};
 }
 
 CardPage lastPage(int athletes, int perPage) {

@@ -24,7 +24,9 @@ struct CardPage {
 CardPage pageOfDueAthlete(int athletes, int perPage, int dueRow);
 CardPage firstPage(int athletes, int perPage);
 CardPage nextPage(const CardPage &page, int athletes, int perPage);
-CardPage previousPage(const CardPage &page, int perPage);
+// The page before `page`, always a whole page: from a page the wheel has
+// scrolled, row 1 shows on the first page and never on a part of it.
+CardPage previousPage(const CardPage &page, int athletes, int perPage);
 // The last whole-page block, shown when stepping back from row 1.
 CardPage lastPage(int athletes, int perPage);
 // The mouse wheel moves the sheet by one card; the last page shrinks from the

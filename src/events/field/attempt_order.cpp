@@ -84,3 +84,15 @@ Forsoksplass ForrigeForsok(const Table &tabell, Forsoksplass fra, bool sekretari
             return *p;
     return fra;
 }
+
+Forsoksplass ForsteTommeFraa(const Table &tabell, Forsoksplass fra, bool sekretariat) {
+    Forsoksplass p = fra;
+    const auto tatt = [&tabell](Forsoksplass q) {
+        return !ErMed(tabell, q.SkalHoppeNummer) ||
+               !merkeAv(tabell.cell(q.SkalHoppeNummer, FieldColumn::Lister), q.Omgangnummer)
+                    .isEmpty();
+    };
+    while (!ferdigMedAlt(p) && siste(tabell) >= 1 && tatt(p))
+        p = NesteForsok(tabell, p, sekretariat);
+    return p;
+}

@@ -24,5 +24,9 @@ Forsoksplass NesteForsok(const Table &tabell, Forsoksplass fra, bool sekretariat
 // result; `fra` itself when there is none before it.
 Forsoksplass ForrigeForsok(const Table &tabell, Forsoksplass fra, bool sekretariat);
 
+// The first attempt from `fra` on (itself included) that holds no mark yet,
+// in the order of NesteForsok: no stored mark is ever due by plain typing.
+Forsoksplass ForsteTommeFraa(const Table &tabell, Forsoksplass fra, bool sekretariat);
+
 // The row takes part in the jumping order (no result yet).
 bool ErMed(const Table &tabell, int rad);

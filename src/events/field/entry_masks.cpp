@@ -2,17 +2,9 @@
 
 #include <QStringList>
 
-QString merkeMaske(const QString &lagraMerke, bool over10) {
-    if (lagraMerke == QLatin1String("-") || lagraMerke == QLatin1String("x"))
-        return {};
-    if (over10 || lagraMerke.indexOf(u',') == 2)
-        return QStringLiteral("99,99;4");
-    return QStringLiteral("9,99;4");
-}
-
-QString vindMaske(const QString &lagraVind, bool medvind) {
+QChar vindforteikn(const QString &lagraVind, bool medvind) {
     const bool minus = lagraVind.isEmpty() ? !medvind : lagraVind.startsWith(u'-');
-    return minus ? QStringLiteral("\\-9,9;4") : QStringLiteral("\\+9,9;4");
+    return minus ? u'-' : u'+';
 }
 
 bool vindKanNoterast(const QString &oevelse, bool utandors) {

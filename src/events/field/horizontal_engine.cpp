@@ -32,6 +32,7 @@ void HorizontalEngine::lastInn(const Table &tabell, bool noterevind, const QStri
 void HorizontalEngine::aktiver() {
     over10_ = over10Synleg();
     cursor_ = ForsteForsok(tabell_);
+    tilgode_.reset();
 }
 
 bool HorizontalEngine::harForsokTilgode() const {
@@ -55,12 +56,8 @@ QString HorizontalEngine::lagraVind() const {
     return vindAv(serie(cursor_.SkalHoppeNummer), cursor_.Omgangnummer);
 }
 
-QString HorizontalEngine::merkeMaske() const {
-    return ::merkeMaske(lagraMerke(), over10_);
-}
-
-QString HorizontalEngine::vindMaske() const {
-    return ::vindMaske(lagraVind(), MedvindDefault);
+QChar HorizontalEngine::vindforteikn() const {
+    return ::vindforteikn(lagraVind(), MedvindDefault);
 }
 
 bool HorizontalEngine::Blanda_klasse() const {

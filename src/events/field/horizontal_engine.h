@@ -42,11 +42,10 @@ class HorizontalEngine {
     bool harForsokTilgode() const;
     // The row of the attempt after the due one (who gets ready), 0 when none.
     int Gjerklarnr() const;
-    // The stored mark and wind of the due attempt, and the entry masks for them.
+    // The stored mark and wind of the due attempt, and the sign its wind starts with.
     QString lagraMerke() const;
     QString lagraVind() const;
-    QString merkeMaske() const;
-    QString vindMaske() const;
+    QChar vindforteikn() const;
 
     // The result list has been made; nothing can be entered.
     bool OvelseErFerdig() const { return ferdig_; }
@@ -75,8 +74,15 @@ class HorizontalEngine {
     void settSekretariatModus(bool paa) { sekretariat_ = paa; }
     bool MedvindDefault = true;
 
+    // The question to ask before a typed mark and wind are stored in the due
+    // attempt: a mark outside what the athlete's class plausibly does in the
+    // event ("12,40 i kule for J-14 — er du sikker?"), or a wind (in tenths)
+    // beyond 9,9. Empty when there is nothing to ask.
+    QString plausibilitetsSporsmal(const QString &merke, const QString &vind,
+                                   int vindTidelar) const;
     // Enter: stores the typed mark and wind into the due attempt (an empty mark
-    // clears it), goes on and saves.
+    // clears it), goes on and saves. Then the first attempt without a mark is
+    // due: after a correction the one that was due before it.
     void Register_hopp_Gaa_Til_Neste(const QString &merke, const QString &vind);
     // "D"/"X": a foul; the minus key: a pass. Both go on and save.
     void UgyldigHopp();
@@ -86,6 +92,8 @@ class HorizontalEngine {
     void GaaTilForjeHopper();
     // A click on attempt `nr` (1..6) of a card makes it due, to correct it.
     bool klikkForsok(int rad, int nr);
+    // Esc: back from a correction to the attempt that was due before it.
+    void tilbakeTilTilgode();
     // "S": the athlete with the start number becomes due (messages otherwise).
     bool sokStartnummer(const QString &startnummer);
 
@@ -109,6 +117,8 @@ class HorizontalEngine {
 
   private:
     void registrer(const QString &merke, const QString &vind);
+    void varsleOmFinalistar(const QStringList &foer);
+    void startRetting();
     void etterRegistrering();
     void plasserUtanforFinalenPaaNytt();
     bool klargjerFinalenPaaNytt();
@@ -130,4 +140,6 @@ class HorizontalEngine {
     bool ferdig_ = false;
     // The choice the final rounds were prepared with, while they are.
     std::optional<Finaleval> finale_;
+    // The attempt that was due when a correction began (a click, Up or "S").
+    std::optional<Forsoksplass> tilgode_;
 };

@@ -9,6 +9,7 @@ bool HorizontalEngine::Klargjerforfinaleomganger1Click(const Finaleval &val) {
     KlargjerFinale(tabell_, val);
     finale_ = val;
     cursor_ = forsteMedFraa({1, 4});
+    tilgode_.reset();
     // The new order and the results of those left out are kept at once.
     LagreTilDisk();
     return true;
@@ -34,6 +35,7 @@ bool HorizontalEngine::Redigerresultatliste1Click() {
     ferdig_ = false;
     finale_.reset();
     cursor_ = ForsteForsok(tabell_);
+    tilgode_.reset();
     LagreTilDisk();
     return true;
 }

@@ -1,8 +1,35 @@
+#include "events/card/plausible_marks.h"
 #include "events/field/field_ranking.h"
 #include "events/field/field_series.h"
 #include "events/field/horizontal_engine.h"
 #include "store/folder_grid.h"
 #include "store/journal_hook.h"
+
+namespace {
+
+QStringList finalistar(const Table &t) {
+    QStringList startnr;
+    for (int r = 1; r < t.rowCount(); ++r)
+        if (ErMed(t, r))
+            startnr << t.cell(r, FieldColumn::Stnr);
+    startnr.sort();
+    return startnr;
+}
+
+// The table as it stood after three attempts: results cleared, final attempts gone.
+Table etterTreForsok(const Table &t) {
+    Table tre = t;
+    NullstillResultat(tre);
+    for (int r = 1; r < tre.rowCount(); ++r) {
+        QString serie = tre.cell(r, FieldColumn::Lister);
+        for (int nr = 4; nr <= AntalForsok && !serie.isEmpty(); ++nr)
+            serie = medForsok(serie, nr, QString(), QString());
+        tre.setCell(r, FieldColumn::Lister, serie);
+    }
+    return tre;
+}
+
+} // namespace
 
 void HorizontalEngine::Register_hopp_Gaa_Til_Neste(const QString &merke, const QString &vind) {
     const JournalCause cause(lagraMerke().isEmpty() ? JournalHow::key : JournalHow::correction);
@@ -10,6 +37,18 @@ void HorizontalEngine::Register_hopp_Gaa_Til_Neste(const QString &merke, const Q
     // A wind belongs only to a measured mark, and only while wind is noted.
     const bool medVind = vindNotert() && ErGyldigMerke(lagra);
     registrer(lagra, medVind ? NormaliserVind(vind) : QString());
+}
+
+QString HorizontalEngine::plausibilitetsSporsmal(const QString &merke, const QString &vind,
+                                                 int vindTidelar) const {
+    const QString lagra = NormaliserMerke(merke, over10_);
+    if (!harForsokTilgode() || !ErGyldigMerke(lagra))
+        return {};
+    const QString klasse = tabell_.cell(cursor_.SkalHoppeNummer, FieldColumn::Klasse);
+    const QString sporsmal = plausibilityQuestion(oevelse_, klasse, Centimeter(lagra), lagra);
+    if (!sporsmal.isEmpty() || !vindNotert() || vind.isEmpty())
+        return sporsmal;
+    return windQuestion(vindTidelar, vind);
 }
 
 void HorizontalEngine::UgyldigHopp() {
@@ -26,6 +65,7 @@ void HorizontalEngine::registrer(const QString &merke, const QString &vind) {
     if (!harForsokTilgode())
         return;
     const int rad = cursor_.SkalHoppeNummer;
+    const QStringList finalistarFoer = finalistar(tabell_);
     tabell_.setCell(rad, FieldColumn::Lister,
                     medForsok(serie(rad), cursor_.Omgangnummer, merke, vind));
     if (klargjerFinalenPaaNytt()) {
@@ -34,23 +74,14 @@ void HorizontalEngine::registrer(const QString &merke, const QString &vind) {
         // A corrected mark of an athlete left out of the final changes his result.
         if (!tabell_.cell(rad, FieldColumn::Resultat).isEmpty())
             plasserUtanforFinalenPaaNytt();
-        cursor_ = NesteForsok(tabell_, cursor_, sekretariat_);
+        const Forsoksplass neste =
+            tilgode_ ? *tilgode_ : NesteForsok(tabell_, cursor_, sekretariat_);
+        cursor_ = ForsteTommeFraa(tabell_, neste, sekretariat_);
+        varsleOmFinalistar(finalistarFoer);
     }
+    tilgode_.reset();
     etterRegistrering();
 }
-
-namespace {
-
-QStringList finalistar(const Table &t) {
-    QStringList startnr;
-    for (int r = 1; r < t.rowCount(); ++r)
-        if (ErMed(t, r))
-            startnr << t.cell(r, FieldColumn::Stnr);
-    startnr.sort();
-    return startnr;
-}
-
-} // namespace
 
 // A correction made after the final rounds were prepared and before any
 // final attempt, that changes who is among the best, makes the cut again.
@@ -66,6 +97,27 @@ bool HorizontalEngine::klargjerFinalenPaaNytt() {
         return false;
     tabell_ = ny;
     return true;
+}
+
+// A correction once the final attempts have begun does not redo the cut; when
+// it would take someone into the final who is not in it, the user is told who.
+void HorizontalEngine::varsleOmFinalistar(const QStringList &foer) {
+    if (!finale_ || foer.isEmpty())
+        return;
+    Table tre = etterTreForsok(tabell_);
+    KlargjerFinale(tre, *finale_);
+    QStringList nye;
+    for (int r = 1; r < tre.rowCount(); ++r)
+        if (ErMed(tre, r) && !foer.contains(tre.cell(r, FieldColumn::Stnr)))
+            nye << QStringLiteral("startnummer ") + tre.cell(r, FieldColumn::Stnr) + u' ' + u'"' +
+                       tre.cell(r, FieldColumn::Fornamn) + u' ' +
+                       tre.cell(r, FieldColumn::Etternamn) + u'"';
+    if (nye.isEmpty())
+        return;
+    dialogs_.warning(QStringLiteral("Etter rettingen hører ") + nye.join(QStringLiteral(" og ")) +
+                     QStringLiteral(" hjemme blant de beste til finalen, men finaleomgangene er "
+                                    "alt i gang. Finaleuttaket er ikke endret: sjekk det og "
+                                    "rett opp for hånd."));
 }
 
 void HorizontalEngine::etterRegistrering() {
@@ -92,16 +144,30 @@ void HorizontalEngine::GaaTilNesteHopper() {
 }
 
 void HorizontalEngine::GaaTilForjeHopper() {
-    if (!OvelseErFerdig())
-        cursor_ = ForrigeForsok(tabell_, cursor_, sekretariat_);
+    if (OvelseErFerdig())
+        return;
+    startRetting();
+    cursor_ = ForrigeForsok(tabell_, cursor_, sekretariat_);
 }
 
 bool HorizontalEngine::klikkForsok(int rad, int nr) {
     if (OvelseErFerdig() || !erRad(rad) || nr < 1 || nr > AntalForsok ||
         tabell_.cell(rad, FieldColumn::Resultat) == QLatin1String("DNS"))
         return false;
+    startRetting();
     cursor_ = {rad, nr};
     return true;
+}
+
+void HorizontalEngine::startRetting() {
+    if (!tilgode_ && harForsokTilgode())
+        tilgode_ = cursor_;
+}
+
+void HorizontalEngine::tilbakeTilTilgode() {
+    if (tilgode_)
+        cursor_ = ForsteTommeFraa(tabell_, *tilgode_, sekretariat_);
+    tilgode_.reset();
 }
 
 bool HorizontalEngine::sokStartnummer(const QString &startnummer) {
@@ -118,6 +184,7 @@ bool HorizontalEngine::sokStartnummer(const QString &startnummer) {
             dialogs_.information(kven + QStringLiteral(" er ferdig med konkurransen."));
             return false;
         }
+        startRetting();
         cursor_ = {r, qMin(ForsokTeke(serie(r)) + 1, AntalForsok)};
         return true;
     }

@@ -33,7 +33,7 @@ void LocalServer::start(const QString &address, quint16 port, const QString &mir
     thread_->setObjectName(QStringLiteral("Resultatserver"));
     context_ = new QObject;
     context_->moveToThread(thread_);
-    thread_->start();
+    thread_->start(QThread::LowPriority); // below the windows, where the system has priorities
     onServer([this, address, port, mirrorRoot, limits, meetName = meetName_, files = folderFiles_] {
         auto *server = new ResultsServer(limits, mirrorRoot);
         QString message;

@@ -4,8 +4,11 @@
 #include "ui/card_windows/card_sheet_widget.h"
 #include "ui/card_windows/card_window.h"
 
+class QMenu;
 class Table;
 class TForm_Info_tekst;
+class TForm_Sok_startnummer;
+class UserDialogs;
 
 // An event window that shows its folder as a sheet of start cards: the sheet
 // takes clicks, the wheel and resizing; a right click opens the card's pop-up
@@ -33,6 +36,9 @@ class CardSheetWindow : public CardWindow {
     virtual void chooseCardMenu(int rad, CardMenu choice) = 0;
     // The menu opens with its item active (Enter chooses it).
     virtual bool cardMenuItemActive() const { return false; }
+    // "Utøvermeny ..." (Ctrl+U) in `meny`: the pop-up menu of any athlete by
+    // start number, so that "Opphev ikke møtt" is in reach of the keyboard too.
+    void leggTilUtovermeny(QMenu *meny, UserDialogs &dialogs);
 
     // "Info tekst" of the card in `rad`, opened left of `punkt` on the sheet.
     void visNotat(int rad, QPoint punkt);
@@ -42,5 +48,6 @@ class CardSheetWindow : public CardWindow {
 
     CardSheetWidget *ark_;
     TForm_Info_tekst *infoTekst_;
+    TForm_Sok_startnummer *utovarNummer_;
     int HogreklikkaPaa = 0; // row of the card last clicked
 };

@@ -5,7 +5,11 @@
 #include "ui/card_windows/event_publishing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
 CardWindow::CardWindow(QWidget *parent) : QDialog(parent), web_(std::make_unique<WebSite>()) {}
 
@@ -47,9 +51,25 @@ void CardWindow::publishAfterSaves(EventPublishing *publishing, const QString &p
     });
 }
 
+void CardWindow::keysBackAfterMenus(QMenuBar *bar) {
+    for (QAction *item : bar->actions())
+        if (QMenu *menu = item->menu())
+            connect(menu, &QMenu::aboutToHide, this, [this, bar] {
+                // After the menu is gone: a chosen item's dialog keeps its focus.
+                QTimer::singleShot(0, this, [this, bar] {
+                    if (!bar->hasFocus() && QApplication::focusWidget())
+                        return;
+                    if (QWidget *target = keyTarget(); target && target->isVisible())
+                        target->setFocus(Qt::OtherFocusReason);
+                    else
+                        setFocus(Qt::OtherFocusReason);
+                });
+            });
+}
+
 bool CardWindow::mayClose(const Status &lastSave, UserDialogs &dialogs) {
     return lastSave.ok() ||
-           dialogs.confirm(QStringLiteral(
+           dialogs.confirmNo(QStringLiteral(
                "Resultata på arket er ikkje lagra på disken. Vil du lukke vindauget likevel? "
                "Då går det som ikkje er lagra, tapt.\n\nVel «Nei» for å halde vindauget ope; "
                "resultata blir lagra ved neste lagring som går gjennom."));

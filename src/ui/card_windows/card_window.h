@@ -10,6 +10,7 @@
 #include <memory>
 
 class EventPublishing;
+class QMenuBar;
 class UserDialogs;
 struct WebSite;
 
@@ -64,6 +65,11 @@ class CardWindow : public QDialog {
     // The start number of the athlete due (or clicked) for "Vis endringar"; empty for
     // the whole folder.
     virtual QString valtStartnr() const { return {}; }
+    // Where typing goes: the entry field of the box due, or the sheet.
+    virtual QWidget *keyTarget() { return focusProxy() ? focusProxy() : this; }
+    // A menu of `bar` closed without a choice (Esc) gives the keys back to
+    // keyTarget(), so that the next Enter cannot open a menu and switch an item.
+    void keysBackAfterMenus(QMenuBar *bar);
 
     // Whether the window may close after its last save before closing: always when
     // that save went through; when it failed (a full disk), only if the user says so,

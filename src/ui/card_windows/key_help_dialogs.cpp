@@ -122,13 +122,22 @@ TForm_Brukarinformasjon_hopp_og_kast::TForm_Brukarinformasjon_hopp_og_kast(QWidg
     h.tast(QStringLiteral("Trykk "), sitat("s") + QStringLiteral(" dersom du vil søke etter "
                                                                  "startnummer på utøver "));
     h.overskrift(QStringLiteral("Inntastingsmaske"));
-    h.tast(QStringLiteral("Ins"), QStringLiteral("skifter mellom resultat over og under 10 meter"));
+    h.linjer({QStringLiteral("Komma kommer av seg selv: 812 blir 8,12 og 1240 blir 12,40.")});
+    h.tast(QStringLiteral("Ins"),
+           QStringLiteral("skifter om to siffer er hele meter (12 blir 12,00) eller ikke (1,20)"));
     h.tast(QStringLiteral("Delete"), QStringLiteral("tømmer feltet"));
-    h.tast(QStringLiteral("Esc"), QStringLiteral("henter tilbake det feltet inneholdt"));
+    h.tast(QStringLiteral("Esc"), QStringLiteral("henter tilbake det som er lagret, og går "
+                                                 "tilbake til den som står for tur"));
     h.overskrift(QStringLiteral("Vind"));
     h.linjer({QStringLiteral("Ctrl-V viser eller fjerner vindfeltet. Vind kan bare noteres i "
                              "øvelser der vinden blir målt."),
-              QStringLiteral("Tab flytter mellom vindfeltet og resultatfeltet.")});
+              QStringLiteral("Tab flytter mellom vindfeltet og resultatfeltet."),
+              QStringLiteral("Skriv vinden med komma, for eksempel 1,2."),
+              sitat("+") + QStringLiteral(" eller ") + sitat("-") +
+                  QStringLiteral(" etter resultatet setter fortegnet på vinden og går til "
+                                 "vindfeltet;"),
+              QStringLiteral("i vindfeltet skifter ") + sitat("+") + QStringLiteral(" og ") +
+                  sitat("-") + QStringLiteral(" fortegnet.")});
     h.overskrift(QStringLiteral("Flytte rundt"));
     h.linjer({QStringLiteral("Bruk musa, eller piltastene for å flytte mellom utøverne og "
                              "innenfor inntastingsfeltet.")});

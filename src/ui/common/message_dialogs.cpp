@@ -6,8 +6,11 @@
 namespace {
 
 int show(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-         QMessageBox::StandardButtons buttons) {
+         QMessageBox::StandardButtons buttons,
+         QMessageBox::StandardButton standard = QMessageBox::NoButton) {
     QMessageBox box(icon, QStringLiteral("Krimfeld"), text, buttons, parent);
+    if (standard != QMessageBox::NoButton)
+        box.setDefaultButton(standard);
     box.setTextFormat(Qt::PlainText); // names in a message are shown as written
     const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
         {QMessageBox::Yes, "Ja"},
@@ -37,4 +40,9 @@ void MessageDialogs::error(const QString &text) {
 bool MessageDialogs::confirm(const QString &text) {
     return show(parent_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+bool MessageDialogs::confirmNo(const QString &text) {
+    return show(parent_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::No) == QMessageBox::Yes;
 }

@@ -13,6 +13,7 @@ class MessageDialogs : public UserDialogs {
     void warning(const QString &text) override;
     void error(const QString &text) override;
     bool confirm(const QString &text) override;
+    bool confirmNo(const QString &text) override;
 
   private:
     QWidget *parent_;

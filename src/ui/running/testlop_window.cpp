@@ -326,7 +326,7 @@ void TForm_StartkortMappe_TestLop::bla(bool fram) {
     if (fram && view.page.StartKortTil < antal)
         view.page = nextPage(view.page, antal, perSide);
     else if (!fram && view.page.StartKortFra > 1)
-        view.page = previousPage(view.page, perSide);
+        view.page = previousPage(view.page, antal, perSide);
     ark_->showView(view);
     plasserFelt();
     oppdaterMenyar();

@@ -180,8 +180,11 @@ class TstCardSheet : public QObject {
         QTest::newRow("first page, few") << firstPage(3, 7) << CardPage{1, 3};
         QTest::newRow("next") << nextPage({1, 7}, 23, 7) << CardPage{8, 14};
         QTest::newRow("next to the last") << nextPage({15, 21}, 23, 7) << CardPage{22, 23};
-        QTest::newRow("previous") << previousPage({22, 23}, 7) << CardPage{15, 21};
-        QTest::newRow("previous, not below 1") << previousPage({3, 9}, 7) << CardPage{1, 2};
+        QTest::newRow("previous") << previousPage({22, 23}, 23, 7) << CardPage{15, 21};
+        QTest::newRow("previous of a scrolled page is the whole first page")
+            << previousPage({3, 9}, 23, 7) << CardPage{1, 7};
+        QTest::newRow("previous of a scrolled page, few athletes")
+            << previousPage({2, 5}, 5, 7) << CardPage{1, 5};
         QTest::newRow("last page") << lastPage(23, 7) << CardPage{22, 23};
         QTest::newRow("last page, full") << lastPage(21, 7) << CardPage{15, 21};
         QTest::newRow("last page, no card fits") << lastPage(23, 0) << CardPage{1, 0};

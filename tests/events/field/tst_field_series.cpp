@@ -93,16 +93,11 @@ class TstFieldSeries : public QObject {
         QCOMPARE(BesteMerke(""), QString("NM"));
     }
 
-    void entryMasks() {
-        QCOMPARE(merkeMaske("", false), QString("9,99;4"));
-        QCOMPARE(merkeMaske("", true), QString("99,99;4"));
-        QCOMPARE(merkeMaske("12,07", false), QString("99,99;4"));
-        QCOMPARE(merkeMaske("x", true), QString());
-        QCOMPARE(merkeMaske("-", false), QString());
-        QCOMPARE(vindMaske("", true), QString("\\+9,9;4"));
-        QCOMPARE(vindMaske("", false), QString("\\-9,9;4"));
-        QCOMPARE(vindMaske("-0,4", true), QString("\\-9,9;4"));
-        QCOMPARE(vindMaske("+0,4", false), QString("\\+9,9;4"));
+    void signOfTheWindField() {
+        QCOMPARE(vindforteikn("", true), QChar('+'));
+        QCOMPARE(vindforteikn("", false), QChar('-'));
+        QCOMPARE(vindforteikn("-0,4", true), QChar('-'));
+        QCOMPARE(vindforteikn("+0,4", false), QChar('+'));
     }
 
     void optionsByEvent_data() {

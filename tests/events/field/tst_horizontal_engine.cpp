@@ -84,8 +84,10 @@ class TstHorizontalEngine : public QObject {
         QCOMPARE(f.motor.lagraMerke(), QString("4,00"));
         f.motor.Register_hopp_Gaa_Til_Neste("4,10", "");
         QCOMPARE(f.serie(2), QString("4,10()()()()()()"));
-        QCOMPARE(f.due(), QList<int>({3, 1}));
-        // Enter on an empty field clears the attempt.
+        // Back to the attempt that was due, not on to the stored "x" of row 3.
+        QCOMPARE(f.due(), QList<int>({1, 2}));
+        // An empty mark clears the attempt.
+        QVERIFY(f.motor.klikkForsok(3, 1));
         f.motor.Register_hopp_Gaa_Til_Neste(" ,  ", "");
         QCOMPARE(f.serie(3), QString("()()()()()()"));
         QCOMPARE(f.due(), QList<int>({1, 2}));
@@ -340,29 +342,24 @@ class TstHorizontalEngine : public QObject {
         QVERIFY(!lengde.motor.Over10meter());
         lengde.motor.settOver10meter(true);
         QVERIFY(!lengde.motor.Over10meter());
-        QCOMPARE(lengde.motor.merkeMaske(), QString("9,99;4"));
 
         Felt spyd({"x()"}, "Spyd");
         QVERIFY(spyd.motor.Over10meter());
-        QCOMPARE(spyd.motor.merkeMaske(), QString("99,99;4"));
         spyd.motor.settOver10meter(false);
-        QCOMPARE(spyd.motor.merkeMaske(), QString("9,99;4"));
-        spyd.motor.GaaTilForjeHopper();
-        QCOMPARE(spyd.motor.lagraMerke(), QString("x"));
-        QCOMPARE(spyd.motor.merkeMaske(), QString());
+        QVERIFY(!spyd.motor.Over10meter());
         spyd.motor.aktiver();
         QVERIFY(spyd.motor.Over10meter());
     }
 
-    void windMaskOfTheDueAttempt() {
+    void windSignOfTheDueAttempt() {
         Felt f({"5,00(-0,4)()()()()()", ""}, "Lengde", true);
-        QCOMPARE(f.motor.vindMaske(), QString("\\+9,9;4"));
+        QCOMPARE(f.motor.vindforteikn(), QChar('+'));
         f.motor.MedvindDefault = false;
-        QCOMPARE(f.motor.vindMaske(), QString("\\-9,9;4"));
+        QCOMPARE(f.motor.vindforteikn(), QChar('-'));
         f.motor.MedvindDefault = true;
         f.motor.GaaTilForjeHopper();
         QCOMPARE(f.motor.lagraVind(), QString("-0,4"));
-        QCOMPARE(f.motor.vindMaske(), QString("\\-9,9;4"));
+        QCOMPARE(f.motor.vindforteikn(), QChar('-'));
     }
 
     void aFailedSaveIsShown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,4 +44,21 @@ template <class W> W *kontroll(QObject *vindauge, const char *namn) {
     if (!w)
         qFatal("no control %s", namn);
     return w;
+}
+
+// Closes the open pop-up menu with Esc and waits until `settled` holds. A
+// window system makes `window` active again once the menu is gone; the
+// offscreen platform leaves the menu active (and does so late), so the window
+// is made active here while waiting.
+inline bool escapeFromMenu(QWidget *window, const std::function<bool()> &settled) {
+    QWidget *menu = QApplication::activePopupWidget();
+    if (!menu)
+        return false;
+    QTest::keyClick(menu, Qt::Key_Escape);
+    return QTest::qWaitFor([&] {
+        if (QApplication::activePopupWidget())
+            return false;
+        QApplication::setActiveWindow(window);
+        return settled();
+    });
 }

@@ -5,7 +5,7 @@
 #include <QTest>
 
 // The clients of a load on the results server, in a process of their own so that they
-// take nothing from the window's thread (live_client_swarm).
+// take nothing from the window's thread (live_client_swarm), at the lowest priority.
 class ClientSwarm {
   public:
     struct Outcome {
@@ -18,9 +18,13 @@ class ClientSwarm {
     ClientSwarm(quint16 port, const QString &pagePath, int sockets, int pollers,
                 int pollIntervalMs) {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral(LIVE_CLIENT_SWARM),
-                       {QString::number(port), pagePath, QString::number(sockets),
-                        QString::number(pollers), QString::number(pollIntervalMs)});
+        // The clients stand in for phones, whose work is not the PC's: they run at the
+        // lowest priority, so that what is measured is the program beside its server.
+        process_.start(QStringLiteral("nice"),
+                       {QStringLiteral("-n"), QStringLiteral("19"),
+                        QStringLiteral(LIVE_CLIENT_SWARM), QString::number(port), pagePath,
+                        QString::number(sockets), QString::number(pollers),
+                        QString::number(pollIntervalMs)});
         process_.waitForStarted(10000);
     }
     ~ClientSwarm() {

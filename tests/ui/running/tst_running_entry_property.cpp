@@ -4,6 +4,7 @@
 #include "ui/running/testlop_window.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -59,12 +60,19 @@ QString siffer(const QString &t) {
 bool somSkrive(const QString &skrive, const QString &lagra, bool fyllDesimalar) {
     const Tidsdelar s(skrive), l(lagra);
     if (!s.harPunkt) {
-        // Digits alone fill the mask from the left; the simple card fills
-        // the decimals not typed with zeros.
-        QString typed = siffer(skrive);
-        while (fyllDesimalar && typed.size() < siffer(lagra).size())
-            typed += u'0';
-        return typed == siffer(lagra);
+        // Digits alone go into the mask's groups in the order typed; what the
+        // mask adds around them (a group's zero in front, decimals not typed)
+        // is zeros. So the typed digits are the stored ones, in order, with
+        // only zeros between or after them.
+        const QString typed = siffer(skrive);
+        qsizetype neste = 0;
+        for (QChar c : siffer(lagra)) {
+            if (neste < typed.size() && c == typed[neste])
+                ++neste;
+            else if (c != u'0')
+                return false;
+        }
+        return neste == typed.size();
     }
     if (s.heile != l.heile)
         return false;
@@ -130,10 +138,17 @@ void trykk(Slag s, QRandomGenerator &g, QWidget *vindauge) {
     case Slag::Sidepil:
         QTest::keyClick(w, g.bounded(2) ? Qt::Key_Left : Qt::Key_Right);
         break;
-    case Slag::Meny:
+    case Slag::Meny: {
         // A menu opened by its letter and closed with Esc (the menu bar's
-        // highlight too, by a second Esc).
-        QTest::keyClick(w, "FSH"[g.bounded(3)], Qt::AltModifier);
+        // highlight too, by a second Esc). Items of the bar that open a
+        // window of their own ("Hjelp") are not played.
+        QList<QChar> bokstavar;
+        for (const QAction *a : vindauge->findChild<QMenuBar *>()->actions())
+            if (a->menu() && a->isVisible())
+                bokstavar << a->text().at(a->text().indexOf(u'&') + 1).toUpper();
+        if (bokstavar.isEmpty())
+            break;
+        QTest::keyClick(w, bokstavar[g.bounded(int(bokstavar.size()))].toLatin1(), Qt::AltModifier);
         for (int i = 0; i < 20 && !QApplication::activePopupWidget(); ++i)
             QTest::qWait(5);
         for (int i = 0; i < 20 && QApplication::activePopupWidget(); ++i) {
@@ -143,6 +158,7 @@ void trykk(Slag s, QRandomGenerator &g, QWidget *vindauge) {
         if (QWidget *f = QApplication::focusWidget(); f && f->inherits("QMenuBar"))
             QTest::keyClick(f, Qt::Key_Escape);
         break;
+    }
     case Slag::Delete:
         QTest::keyClick(w, Qt::Key_Delete);
         break;
@@ -273,9 +289,6 @@ class TstRunningEntryProperty : public QObject {
     }
 
     void theSimpleCardStoresWhatWasTyped() {
-        if (!qEnvironmentVariableIsSet("KRIMFELD_PROPERTY_SIMPLE_CARD"))
-            QSKIP("a stored run the key model does not foresee is still open; set "
-                  "KRIMFELD_PROPERTY_SIMPLE_CARD to play it");
         QRandomGenerator g(14122026);
         int spela = 0;
         while (spela < steg()) {
@@ -302,6 +315,7 @@ class TstRunningEntryProperty : public QObject {
                 const Slag s = trekkSlag(g);
                 QChar teikn;
                 const bool iFeltet = mottakar() == felt; // the keys reach the entry field
+                const QString feltFoer = felt->text();
                 if (s == Slag::CtrlM)
                     continue; // the simple card has no manual timing
                 if (s == Slag::Klikk) {
@@ -346,10 +360,17 @@ class TstRunningEntryProperty : public QObject {
                     }
                 QVERIFY2(w.Input_maske_modus() == modus || s == Slag::Ins, qPrintable(kva));
                 QVERIFY2(m.OvelseErFerdig() || m.harLopTilgode(), qPrintable(kva));
+                // Enter and Esc open the box anew only in the field; elsewhere Esc
+                // closes the window, which keeps a time typed and not stored.
                 if (m.SkalLoepeNummer() != rad || m.Omgangnummer() != omgang ||
-                    (!melding && (s == Slag::Esc || s == Slag::Enter)))
+                    (!melding && iFeltet && (s == Slag::Esc || s == Slag::Enter)))
                     boks.opna();
-                ta(boks, s, teikn, melding || !iFeltet);
+                // Ins is the window's: where it switched the mask, it opened the
+                // box anew wherever the keys were.
+                const bool insTok = s == Slag::Ins && felt->text() != feltFoer;
+                ta(boks, s, teikn, melding || (!iFeltet && !insTok));
+                if (!w.isVisible())
+                    break;
             }
             dialogs.answers = {false};
             w.close();

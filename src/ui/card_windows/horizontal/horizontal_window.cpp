@@ -9,12 +9,11 @@
 #include "store/stopped_clock.h"
 #include "ui/card_windows/card_window_parts.h"
 #include "ui/card_windows/event_publishing.h"
-#include "ui/card_windows/horizontal/entry_mask.h"
 #include "ui/card_windows/horizontal/finaleomganger_dialog.h"
-#include "ui/card_windows/horizontal/startnummer_sok_dialog.h"
 #include "ui/card_windows/info_tekst_dialog.h"
 #include "ui/card_windows/key_help_dialogs.h"
 #include "ui/card_windows/save_notice.h"
+#include "ui/card_windows/startnummer_sok_dialog.h"
 
 #include <QAction>
 #include <QLabel>
@@ -49,11 +48,6 @@ TForm_StartkortMappe_hopp_og_kast::TForm_StartkortMappe_hopp_og_kast(UserDialogs
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
     setFocusProxy(Edit1);
-    connect(Edit1, &QLineEdit::textEdited, this, [this] {
-        // The mark is complete: on to the wind.
-        if (Edit2->isVisible() && Edit1->text().section(u',', 1).trimmed().size() >= 2)
-            Edit2->setFocus();
-    });
 }
 
 TForm_StartkortMappe_hopp_og_kast::~TForm_StartkortMappe_hopp_og_kast() = default;
@@ -68,7 +62,8 @@ void TForm_StartkortMappe_hopp_og_kast::showFolder(const FolderOpening &o) {
     Overfor_Deltakarliste_til_Startmappeliste(tabell, o.folder.athletes);
     motor_.settLagrar(lagringslinje(this)->vakta(HorizontalEngine::Lagrar(
         [lagre = lagreHorisontalMappe(header_, filnamn_), this](const Table &t, bool noterevind) {
-            const Status lagra = lagre(t, noterevind); // the mark is on disk before its page is made
+            const Status lagra =
+                lagre(t, noterevind); // the mark is on disk before its page is made
             if (lagra.ok())
                 Q_EMIT saved(0);
             return lagra;
@@ -138,20 +133,18 @@ CardPage TForm_StartkortMappe_hopp_og_kast::sideForDenSomSkalHoppe(const CardPag
     while (rad > ny.StartKortTil && ny.StartKortTil < antal)
         ny = nextPage(ny, antal, perSide);
     while (rad < ny.StartKortFra && ny.StartKortFra > 1)
-        ny = previousPage(ny, perSide);
+        ny = previousPage(ny, antal, perSide);
     return ny;
 }
 
-// The entry fields hold the stored mark and wind of the due attempt, with
-// the masks that fit them, and stand on its box.
+// The entry fields hold the stored mark and wind of the due attempt (the
+// wind's sign when none is stored) and stand on its box.
 void TForm_StartkortMappe_hopp_og_kast::lastFelt() {
     redig_modus = false;
-    Edit1->setInputMask(qtInputMask(motor_.merkeMaske()));
     Edit1->setText(motor_.lagraMerke());
-    Edit2->setInputMask(qtInputMask(motor_.vindMaske()));
-    Edit2->setText(motor_.lagraVind());
-    Edit1->setCursorPosition(0);
-    Edit2->setCursorPosition(0);
+    vind_.reset(motor_.lagraVind(), motor_.vindforteikn());
+    vindStarta_ = false;
+    Edit2->setText(vind_.shown());
     plasserFelt();
 }
 
@@ -198,4 +191,8 @@ void TForm_StartkortMappe_hopp_og_kast::done(int r) {
         return;
     publisering_->ventVedLukking();
     QDialog::done(r);
+}
+
+QWidget *TForm_StartkortMappe_hopp_og_kast::keyTarget() {
+    return Edit1->isVisible() ? static_cast<QWidget *>(Edit1) : ark_;
 }

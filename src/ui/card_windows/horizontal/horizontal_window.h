@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/field/horizontal_engine.h"
+#include "events/field/mark_entry.h"
 #include "store/folder_file.h"
 #include "ui/card_windows/card_sheet_window.h"
 
@@ -52,6 +53,7 @@ class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     bool eventFilter(QObject *objekt, QEvent *hending) override;
     void keyPressEvent(QKeyEvent *event) override;
     void done(int r) override;
+    QWidget *keyTarget() override;
 
   private:
     // horizontal_window.cpp: loading, activation and drawing.
@@ -71,10 +73,15 @@ class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     bool merkeTast(QKeyEvent *tast);
     bool vindTast(QKeyEvent *tast);
     bool fellesTast(QKeyEvent *tast);
+    void skrivMerke(QChar c);
+    void skrivVind(QChar c);
+    void startVind();
+    void forteiknIMerkefelt(QChar forteikn);
+    void settVindforteikn(QChar forteikn);
+    void melding(const QString &tekst);
     void lagre();
     void etterSteg();
     void tomMerkefelt();
-    void byttVindforteikn(QChar forteikn);
     void sokStartnummer();
     void FormMouseDown(QPoint punkt, Qt::MouseButton knapp) override;
     void FormMouseWheel(bool ned) override;
@@ -98,7 +105,10 @@ class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     const Clock &klokke_;
     HorizontalEngine motor_;
     FolderHeader header_;
-    bool redig_modus = false;
+    bool redig_modus = false; // a new mark is being typed
+    MarkEntry merke_;
+    WindEntry vind_;
+    bool vindStarta_ = false; // a new wind is being typed
     std::function<void(Utskrift)> skrivUt_;
 
     QLineEdit *Edit1;

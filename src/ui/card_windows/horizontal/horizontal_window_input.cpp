@@ -2,9 +2,8 @@
 #include "events/card/card_hit.h"
 #include "events/field/entry_masks.h"
 #include "store/folder_grid.h"
-#include "ui/card_windows/horizontal/entry_mask.h"
 #include "ui/card_windows/horizontal/horizontal_window.h"
-#include "ui/card_windows/horizontal/startnummer_sok_dialog.h"
+#include "ui/card_windows/startnummer_sok_dialog.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -23,9 +22,27 @@ bool erTast(const QKeyEvent *tast, std::initializer_list<char> teikn) {
     return false;
 }
 
-bool erSiffer(const QKeyEvent *tast) {
-    return tast->text().size() == 1 && tast->text()[0].isDigit() &&
+// A printable key without Ctrl or Alt.
+bool erTekst(const QKeyEvent *tast) {
+    return tast->text().size() == 1 && tast->text()[0].isPrint() &&
            !(tast->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// Keys the line edit would take for itself: those that move the cursor, and a
+// printable key with Alt that no menu took (the letter would land in the
+// field). The fields hold only what was typed, so these are taken and do nothing.
+bool erFlytting(const QKeyEvent *tast) {
+    if (tast->text().size() == 1 && tast->text()[0].isPrint())
+        return true;
+    switch (tast->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Window shortcuts that a line edit would otherwise take for itself (paste on
@@ -47,28 +64,65 @@ bool TForm_StartkortMappe_hopp_og_kast::eventFilter(QObject *objekt, QEvent *hen
     return objekt == Edit1 ? merkeTast(tast) : vindTast(tast);
 }
 
-// Keys of the mark field: Enter stores, "x"/"D" a foul, "-" a pass, "S" the
-// search; the first digit after loading starts a new value.
+// Keys of the mark field: Enter stores, "x"/"D" a foul, "-" a pass (after
+// digits the wind's sign), "S" the search; digits and the comma go through
+// the mark entry, which never drops or moves one.
 bool TForm_StartkortMappe_hopp_og_kast::merkeTast(QKeyEvent *tast) {
     if (fellesTast(tast))
         return true;
     if (erTast(tast, {'x', 'X', 'd', 'D'})) {
         motor_.UgyldigHopp();
         etterSteg();
-    } else if (erTast(tast, {'-'})) {
-        motor_.Sto_over();
-        etterSteg();
+    } else if (erTast(tast, {'-', '+'})) {
+        forteiknIMerkefelt(tast->text()[0]);
     } else if (erTast(tast, {'s', 'S'})) {
         sokStartnummer();
-    } else if (tast->key() == Qt::Key_Tab && Edit2->isVisible()) {
-        Edit2->setFocus();
-    } else if (erSiffer(tast) && !redig_modus) {
-        tomMerkefelt();
-        return false;
+    } else if (tast->key() == Qt::Key_Tab) {
+        if (Edit2->isVisible())
+            Edit2->setFocus();
+    } else if (tast->key() == Qt::Key_Backspace) {
+        if (!redig_modus)
+            tomMerkefelt();
+        merke_.backspace();
+        Edit1->setText(merke_.shown());
+    } else if (erTekst(tast)) {
+        skrivMerke(tast->text()[0]);
     } else {
-        return false;
+        return erFlytting(tast);
     }
     return true;
+}
+
+// A digit or a comma in the mark field: the first after loading begins a new
+// mark; a mark that takes no more digits goes on to the wind.
+void TForm_StartkortMappe_hopp_og_kast::skrivMerke(QChar c) {
+    const bool tal = c.isDigit() || c == u',' || c == u'.';
+    if (tal && !redig_modus)
+        tomMerkefelt();
+    if (const QString nei = merke_.type(c); !nei.isEmpty())
+        return melding(nei);
+    Edit1->setText(merke_.shown());
+    if (merke_.isFull() && Edit2->isVisible())
+        Edit2->setFocus();
+}
+
+// "-" or "+" in the mark field: after typed digits the sign of the wind (or
+// refused without a wind field); on its own "-" is a pass.
+void TForm_StartkortMappe_hopp_og_kast::forteiknIMerkefelt(QChar forteikn) {
+    if (redig_modus && merke_.hasDigits()) {
+        if (!Edit2->isVisible())
+            return melding(QStringLiteral("\"") + forteikn +
+                           QStringLiteral("\" etter et resultat blir ikke lagret. Trykk Enter for "
+                                          "å lagre resultatet, eller Delete og så \"-\" når "
+                                          "utøveren står over."));
+        settVindforteikn(forteikn);
+        Edit2->setFocus();
+    } else if (forteikn == u'-') {
+        motor_.Sto_over();
+        etterSteg();
+    } else if (Edit2->isVisible()) {
+        settVindforteikn(forteikn);
+    }
 }
 
 // Keys of the wind field: Enter stores and goes back to the mark field, "x"
@@ -80,15 +134,46 @@ bool TForm_StartkortMappe_hopp_og_kast::vindTast(QKeyEvent *tast) {
         motor_.UgyldigHopp();
         etterSteg();
     } else if (erTast(tast, {'+', '-'})) {
-        byttVindforteikn(tast->text()[0]);
+        settVindforteikn(tast->text()[0]);
     } else if (tast->key() == Qt::Key_Tab || tast->key() == Qt::Key_Backtab) {
         Edit1->setFocus();
+    } else if (tast->key() == Qt::Key_Backspace) {
+        startVind();
+        vind_.backspace();
+        Edit2->setText(vind_.shown());
+    } else if (erTekst(tast)) {
+        skrivVind(tast->text()[0]);
     } else {
-        if (erSiffer(tast))
-            redig_modus = true;
-        return false;
+        return erFlytting(tast);
     }
     return true;
+}
+
+// The first key of a new wind empties the wind field; its sign stays.
+void TForm_StartkortMappe_hopp_og_kast::startVind() {
+    if (!vindStarta_)
+        vind_.reset(QString(), vind_.sign());
+    vindStarta_ = true;
+}
+
+// A digit or a comma in the wind field.
+void TForm_StartkortMappe_hopp_og_kast::skrivVind(QChar c) {
+    startVind();
+    if (const QString nei = vind_.type(c); !nei.isEmpty())
+        return melding(nei);
+    Edit2->setText(vind_.shown());
+}
+
+void TForm_StartkortMappe_hopp_og_kast::settVindforteikn(QChar forteikn) {
+    vind_.setSign(forteikn);
+    Edit2->setText(vind_.shown());
+}
+
+// A refused key: the reason, and typing goes on where it was.
+void TForm_StartkortMappe_hopp_og_kast::melding(const QString &tekst) {
+    QWidget *felt = Edit2->hasFocus() ? Edit2 : Edit1;
+    dialogs_.warning(tekst);
+    felt->setFocus();
 }
 
 // Keys that both fields share.
@@ -99,7 +184,9 @@ bool TForm_StartkortMappe_hopp_og_kast::fellesTast(QKeyEvent *tast) {
         lagre();
         return true;
     case Qt::Key_Escape:
-        lastFelt();
+        // Back from a correction to the athlete due, with what is stored.
+        motor_.tilbakeTilTilgode();
+        teikn();
         return true;
     case Qt::Key_Delete:
         tomMerkefelt();
@@ -145,10 +232,25 @@ void TForm_StartkortMappe_hopp_og_kast::keyPressEvent(QKeyEvent *event) {
     QDialog::keyPressEvent(event);
 }
 
-// Enter: a meaningful mark is stored with its wind, anything else clears the
-// attempt; then the next attempt is due.
+// Enter: the typed mark (or the stored one, when nothing was typed) is stored
+// with its wind, after a question when it is implausible; then the next
+// attempt is due. An empty field stores nothing and says why, unless it was
+// emptied (by Delete) to clear a stored attempt; a lone comma is not empty.
 void TForm_StartkortMappe_hopp_og_kast::lagre() {
-    motor_.Register_hopp_Gaa_Til_Neste(Edit1->text(), Edit2->text());
+    const QString merke = redig_modus ? merke_.mark() : motor_.lagraMerke();
+    const bool tomtFelt = redig_modus && merke_.shown().isEmpty();
+    if (merke.isEmpty() && !(tomtFelt && !motor_.lagraMerke().isEmpty()))
+        return melding(QStringLiteral("Ingen resultat er skrevet inn. Skriv resultatet, \"x\" "
+                                      "for ugyldig forsøk eller \"-\" når utøveren står over."));
+    const QString sporsmal =
+        redig_modus || vindStarta_
+            ? motor_.plausibilitetsSporsmal(merke, vind_.wind(), vind_.tenths())
+            : QString();
+    if (!sporsmal.isEmpty() && !dialogs_.confirmNo(sporsmal)) {
+        Edit1->setFocus();
+        return;
+    }
+    motor_.Register_hopp_Gaa_Til_Neste(merke, vind_.wind());
     etterSteg();
 }
 
@@ -158,20 +260,10 @@ void TForm_StartkortMappe_hopp_og_kast::etterSteg() {
     teikn();
 }
 
-// An empty mark field with the mask of a new mark: a new value begins.
+// An empty mark field: a new value begins.
 void TForm_StartkortMappe_hopp_og_kast::tomMerkefelt() {
-    Edit1->setInputMask(qtInputMask(merkeMaske(QString(), motor_.Over10meter())));
+    merke_.reset(motor_.over10Synleg(), motor_.Over10meter());
     Edit1->clear();
-    Edit1->setCursorPosition(0);
-    redig_modus = true;
-}
-
-void TForm_StartkortMappe_hopp_og_kast::byttVindforteikn(QChar forteikn) {
-    const QString siffer = Edit2->text().mid(1);
-    Edit2->setInputMask(
-        qtInputMask(forteikn == u'-' ? QStringLiteral("\\-9,9;4") : QStringLiteral("\\+9,9;4")));
-    Edit2->setText(forteikn + siffer);
-    Edit2->setCursorPosition(1);
     redig_modus = true;
 }
 

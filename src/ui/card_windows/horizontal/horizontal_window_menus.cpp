@@ -65,13 +65,20 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
         if (const auto punkt = ark_->fieldCentreOnCard(rad, ark_->sheet().Startkort.Notat))
             visNotat(rad, *punkt);
     });
+    leggTilUtovermeny(startmappe, dialogs_);
 
     QMenu *innstillingar = linje->addMenu(QStringLiteral("&Innstillinger"));
     innstillingar->setObjectName(QStringLiteral("Innstillinger1"));
     Noterevind1 = avkryssing(innstillingar, QStringLiteral("Notere vind"), "Noterevind1",
                              QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(Noterevind1, &QAction::triggered, this, [this](bool paa) {
-        motor_.settNoterevind(paa);
+        // What is stored changes: asked, with "Nei" for a stray Enter.
+        const QString sporsmal =
+            paa ? QStringLiteral("Vil du notere vind for forsøkene som kommer?")
+                : QStringLiteral("Vil du slutte å notere vind? Vinden blir da ikke lagret for "
+                                 "forsøkene som kommer.");
+        if (dialogs_.confirmNo(sporsmal))
+            motor_.settNoterevind(paa);
         teikn(Side::DenSomSkalHoppe);
     });
     Medvind1 = avkryssing(innstillingar, QStringLiteral("Medvind default (+) "), "Medvind1");
@@ -94,6 +101,7 @@ void TForm_StartkortMappe_hopp_og_kast::byggMenyar() {
     AutoPubliser1 = avkryssing(innstillingar, QStringLiteral("Auto publiser"), "AutoPubliser1");
 
     hjelpPaaLinja(linje, this, hjelp_, Edit1);
+    keysBackAfterMenus(linje);
 }
 
 // "Klargjer for finaleomganger": the dialog chooses who goes on and whether

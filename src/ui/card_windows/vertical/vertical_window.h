@@ -56,6 +56,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public CardSheetWindow {
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void done(int r) override;
+    QWidget *keyTarget() override { return ark_; }
 
   private:
     // Which page the sheet shows after a change.

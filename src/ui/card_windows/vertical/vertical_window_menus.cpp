@@ -53,6 +53,7 @@ void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
     Infotekst1 = menuItem(Startmappe1, QStringLiteral("Info tekst ..."), "Infotekst1");
     connect(Infotekst1, &QAction::triggered, this,
             &TForm_StartkortMappe_Vertikale_hopp::notatMedTast);
+    leggTilUtovermeny(Startmappe1, dialogs_);
     klasseSkilje_ = Startmappe1->addSeparator();
     Angre1 = menuItem(Startmappe1, QStringLiteral("Angre"), "Angre1",
                       QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -88,6 +89,7 @@ void TForm_StartkortMappe_Vertikale_hopp::byggMenyar() {
     hjelp->setObjectName(QStringLiteral("Hjelp1"));
     connect(hjelp, &QAction::triggered, this,
             [this] { visHjelp(motor_.OmhoppMode() ? Tastesvar::OmhoppHjelp : Tastesvar::Hjelp); });
+    keysBackAfterMenus(linje);
 }
 
 // "Sett hopphøyder": the plan dialog, prepared from the plan or the defaults.

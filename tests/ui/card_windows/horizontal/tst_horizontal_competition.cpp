@@ -167,17 +167,17 @@ class TstHorizontalCompetition : public QObject {
             QVERIFY(k.merke()->isVisible() && k.vind()->isVisible());
             QCOMPARE(k.fokus(), k.merke());
             // Round 1: a complete mark moves on to the wind by itself.
-            k.spel({med("51010", "5,10(+1,0)"), med("50010", "5,00(+1,0)"),
-                    med("60010", "6,00(+1,0)"), med("58010", "5,80(+1,0)"),
-                    med("580-02", "5,80(-0,2)"), med("55010", "5,50(+1,0)"),
-                    med("54010", "5,40(+1,0)"), med("53010", "5,30(+1,0)"),
-                    med("40010", "4,00(+1,0)"), med("30010", "3,00(+1,0)")});
+            k.spel({med("5101,0", "5,10(+1,0)"), med("5001,0", "5,00(+1,0)"),
+                    med("6001,0", "6,00(+1,0)"), med("5801,0", "5,80(+1,0)"),
+                    med("580-0,2", "5,80(-0,2)"), med("5501,0", "5,50(+1,0)"),
+                    med("5401,0", "5,40(+1,0)"), med("5301,0", "5,30(+1,0)"),
+                    med("4001,0", "4,00(+1,0)"), med("3001,0", "3,00(+1,0)")});
             // Round 2: fouls, a foul typed in the wind field, two second bests.
             k.spel({{"x", "x()"},
                     {"x", "x()"},
                     {"x", "x()"},
-                    med("57010", "5,70(+1,0)"),
-                    med("56010", "5,60(+1,0)"),
+                    med("5701,0", "5,70(+1,0)"),
+                    med("5601,0", "5,60(+1,0)"),
                     {"x", "x()"},
                     {"D", "x()"},
                     {"x", "x()"},
@@ -217,7 +217,7 @@ class TstHorizontalCompetition : public QObject {
             k.visKort(rad10);
             k.klikkForsok(rad10, 2);
             QCOMPARE(k.due(), QList<int>({rad10, 2}));
-            k.spel({med("50510", "5,05(+1,0)")});
+            k.spel({med("5051,0", "5,05(+1,0)")});
             QCOMPARE(k.startnr(), QStringList({"10", "1", "8", "7", "6", "5", "4", "3", "2", "9"}));
             QCOMPARE(k.resultat().mid(7), QStringList({"", "5,00", "4,00"}));
             QCOMPARE(k.plasser().mid(8), QStringList({"9", "10"}));
@@ -228,7 +228,7 @@ class TstHorizontalCompetition : public QObject {
             for (int omgang = 4; omgang <= 6; ++omgang) {
                 for (int i = 0; i < 7; ++i)
                     k.spel({{"x", "x()"}});
-                k.spel({omgang == 6 ? med("62005", "6,20(+0,5)") : Hopp{"x", "x()"}});
+                k.spel({omgang == 6 ? med("6200,5", "6,20(+0,5)") : Hopp{"x", "x()"}});
             }
             QCOMPARE(k.due()[1], 7);
             QVERIFY(!k.merke()->isVisible());

@@ -55,15 +55,18 @@ class TstHorizontalPublishing : public QObject, ServedFolder {
         QApplication::setActiveWindow(&h.vindauge);
         p->autoPubliser()->trigger();
         QVERIFY(p->autoPubliser()->isChecked());
-        for (const char *mark : {"712", "x", "735"}) { // shot: two digits before the comma
-            h.merk(mark);
+        for (const QString mark : {"1212", "x", "1235"}) {
+            if (mark == "x")
+                h.tast(mark); // a foul is stored by its key
+            else
+                h.merk(mark);
             QVERIFY(h.fila_er_tabellen());
         }
         QTest::qWait(0); // the queued publication runs
         QCOMPARE(web.publisher.waitForPending(20000), QStringList());
         const QByteArray page = readBytes(onServer("Kule 14.html"));
         QCOMPARE(QString::fromUtf8(page), expectedPage(h, web.site));
-        QVERIFY(page.contains("<font size=\"4\">73,50</font>")); // the last mark
+        QVERIFY(page.contains("<font size=\"4\">12,35</font>")); // the last mark
         const QString shown = plainText(page);
         QVERIFY(shown.contains("<b>x</b> Kastar (11)") && shown.contains("Ås & Bø Kastar (11)"));
         QVERIFY(!page.contains("<b>x</b>"));
@@ -73,7 +76,7 @@ class TstHorizontalPublishing : public QObject, ServedFolder {
         QTRY_VERIFY(h.vindauge.findChild<QLabel *>("StatusBar_Publisering")
                         ->text()
                         .startsWith("Publisert "));
-        QVERIFY(h.dialogs.shown.isEmpty());
+        QVERIFY2(h.dialogs.shown.isEmpty(), qPrintable(h.dialogs.texts().join("|")));
     }
 
     // With "Auto publiser" off a mark publishes nothing; Ctrl+P tests the network and
@@ -90,7 +93,7 @@ class TstHorizontalPublishing : public QObject, ServedFolder {
         QTest::keyClick(h.fokus(), Qt::Key_P, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(web.publisher.state().lastPublished.isValid(), 20000);
         QCOMPARE(QString::fromUtf8(readBytes(onServer("Kule 14.html"))), expectedPage(h, web.site));
-        QVERIFY(h.dialogs.shown.isEmpty());
+        QVERIFY2(h.dialogs.shown.isEmpty(), qPrintable(h.dialogs.texts().join("|")));
     }
 };
 

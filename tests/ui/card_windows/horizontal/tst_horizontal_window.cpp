@@ -99,7 +99,7 @@ class TstHorizontalWindow : public QObject {
         QVERIFY(kontroll<QAction>(&h.vindauge, "Medvind1")->isVisible());
         h.tast("523");
         QVERIFY(h.vind()->hasFocus()); // the complete mark moves on to the wind
-        h.tast("12");
+        h.tast("1,2");
         h.tast(Qt::Key_Return);
         QVERIFY(h.merke()->hasFocus());
         QCOMPARE(h.serier().value(0), QString("5,23(+1,2)()()()()()"));
@@ -107,7 +107,7 @@ class TstHorizontalWindow : public QObject {
         h.tast("48");
         h.tast(Qt::Key_Tab);
         QVERIFY(h.vind()->hasFocus());
-        h.tast("-04");
+        h.tast("-0,4");
         h.tast(Qt::Key_Tab);
         QVERIFY(h.merke()->hasFocus());
         h.tast(Qt::Key_Return);
@@ -161,8 +161,8 @@ class TstHorizontalWindow : public QObject {
         QVERIFY(!h.fokus()->inherits("QMenu"));
     }
 
-    // Delete empties the field, Esc brings the stored mark back; Up and Down
-    // move between athletes except while a new value is typed.
+    // Delete empties the field, Esc goes back to the athlete due with what is
+    // stored; Up and Down move between athletes except while a new value is typed.
     void deleteEscapeAndArrows() {
         LengdeVindauge h(hopparar(3, {"5,00()" + Tom.mid(2)}), "Kule");
         QVERIFY(h.opne());
@@ -171,18 +171,20 @@ class TstHorizontalWindow : public QObject {
         QCOMPARE(h.due(), QList<int>({1, 1}));
         QCOMPARE(h.merke()->text(), QString("5,00"));
         h.tast(Qt::Key_Delete);
-        QCOMPARE(h.merke()->text().remove(u' '), QString(","));
+        QCOMPARE(h.merke()->text(), QString());
         h.tast(Qt::Key_Down); // typing: nothing moves
         QCOMPARE(h.due(), QList<int>({1, 1}));
         h.tast(Qt::Key_Escape);
-        QCOMPARE(h.merke()->text(), QString("5,00"));
+        QCOMPARE(h.due(), QList<int>({2, 1}));
+        QCOMPARE(h.merke()->text(), QString());
         h.tast("6");
         h.tast(Qt::Key_Escape);
-        QCOMPARE(h.merke()->text(), QString("5,00"));
+        QCOMPARE(h.merke()->text(), QString());
+        h.tast(Qt::Key_Up);
         h.tast(Qt::Key_Down);
         h.tast(Qt::Key_Down);
         QCOMPARE(h.due(), QList<int>({3, 1}));
-        // Enter on an empty field clears the attempt.
+        // Delete and Enter clear a stored attempt.
         h.tast(Qt::Key_Up);
         h.tast(Qt::Key_Up);
         h.tast(Qt::Key_Delete);
@@ -252,7 +254,7 @@ class TstHorizontalWindow : public QObject {
         QCOMPARE(h.merke()->text(), QString("8,00"));
         h.merk("0812"); // two digits before the comma in shot put
         QCOMPARE(h.serier().value(0), QString("8,12()()()()()()"));
-        QCOMPARE(h.due(), QList<int>({2, 1}));
+        QCOMPARE(h.due(), QList<int>({3, 1})); // the next without a mark, not over 7,00
     }
 
     // The note dialog on a click in the note field: ";" is taken out, so the

@@ -1,4 +1,4 @@
-#include "ui/card_windows/horizontal/startnummer_sok_dialog.h"
+#include "ui/card_windows/startnummer_sok_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-TForm_Sok_startnummer::TForm_Sok_startnummer(QWidget *parent)
+TForm_Sok_startnummer::TForm_Sok_startnummer(QWidget *parent, const QString &sporsmal)
     : QDialog(parent), Edit_Startnummer(new QLineEdit) {
     setObjectName(QStringLiteral("Form_Sok_startnummer"));
     setWindowTitle(QStringLiteral("Startnummer"));
@@ -20,7 +20,7 @@ TForm_Sok_startnummer::TForm_Sok_startnummer(QWidget *parent)
     connect(knappar, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(Edit_Startnummer, &QLineEdit::returnPressed, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Oppgri startnummeret på den som skal oppe:")));
+    layout->addWidget(new QLabel(sporsmal));
     layout->addWidget(Edit_Startnummer);
     layout->addWidget(knappar);
 }
