@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/field/horizontal_engine.h"
+#include "events/card/wind_entry.h"
 #include "events/field/mark_entry.h"
 #include "store/folder_file.h"
 #include "ui/card_windows/card_sheet_window.h"
