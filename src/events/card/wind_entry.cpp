@@ -8,9 +8,17 @@ void WindEntry::reset(const QString &stored, QChar sign) {
     const bool hasSign = stored.startsWith(u'+') || stored.startsWith(u'-');
     sign_ = hasSign ? stored[0] : sign;
     typed_ = hasSign ? stored.mid(1) : QString();
+    begun_ = false;
+}
+
+void WindEntry::begin() {
+    if (!begun_)
+        typed_.clear();
+    begun_ = true;
 }
 
 QString WindEntry::type(QChar c) {
+    begin();
     const qsizetype comma = typed_.indexOf(u',');
     if (isSeparator(c)) {
         if (comma >= 0)
@@ -35,6 +43,7 @@ QString WindEntry::type(QChar c) {
 }
 
 void WindEntry::backspace() {
+    begin();
     typed_.chop(1);
 }
 

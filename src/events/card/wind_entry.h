@@ -9,7 +9,12 @@
 class WindEntry {
   public:
     // The entry of a stored wind ("+1,2", "-0,4") or of an empty one with `sign`.
+    // The first digit, comma or Backspace after it begins a new wind.
     void reset(const QString &stored, QChar sign);
+    // A new wind begins now, if none has: the stored digits go, the sign stays.
+    void begin();
+    // Whether a new wind has begun since the last reset.
+    bool begun() const { return begun_; }
     // A digit, "," or "."; empty when taken, else why it was refused.
     QString type(QChar c);
     void backspace();
@@ -26,4 +31,5 @@ class WindEntry {
   private:
     QChar sign_ = u'+';
     QString typed_;
+    bool begun_ = false;
 };

@@ -153,22 +153,15 @@ QStringList HeatEntryEngine::maskar() const {
     return m;
 }
 
-void HeatEntryEngine::startVind() {
-    if (!vindStarta_)
-        vind_.reset(QString(), vind_.sign());
-    vindStarta_ = true;
-}
-
 QString HeatEntryEngine::vindTast(QChar tast) {
-    startVind();
     if (tast != u'+' && tast != u'-')
         return vind_.type(tast);
+    vind_.begin(); // a sign typed begins a new wind here too
     vind_.setSign(tast);
     return {};
 }
 
 void HeatEntryEngine::vindBackspace() {
-    startVind();
     vind_.backspace();
 }
 
@@ -444,7 +437,6 @@ bool HeatEntryEngine::alleHarVind() const {
 
 void HeatEntryEngine::visVindfelt() {
     vind_.reset(heatetsVind(), u'+');
-    vindStarta_ = false;
     vindfeltSynleg_ = true;
 }
 

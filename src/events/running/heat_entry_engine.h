@@ -146,13 +146,11 @@ class HeatEntryEngine {
     QString kode_;       // "DNS", "DNF" or "DQ" chosen by its key
     bool endra_ = false; // the editor no longer shows the stored time
     bool vindfeltSynleg_ = false;
-    void startVind();
     // The wind typed, for every runner of the heat; false when an implausible
     // wind was not confirmed (nothing stored).
     bool lagreVind();
 
     WindEntry vind_;
-    bool vindStarta_ = false; // a key was typed since the editor opened
     int plassvalRad_ = 0;
     int perSide_ = 1;
     int fra_ = 1;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/field/horizontal_engine.h"
 #include "events/card/wind_entry.h"
+#include "events/field/horizontal_engine.h"
 #include "events/field/mark_entry.h"
 #include "store/folder_file.h"
 #include "ui/card_windows/card_sheet_window.h"
@@ -75,7 +75,6 @@ class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     bool fellesTast(QKeyEvent *tast);
     void skrivMerke(QChar c);
     void skrivVind(QChar c);
-    void startVind();
     void forteiknIMerkefelt(QChar forteikn);
     void settVindforteikn(QChar forteikn);
     void melding(const QString &tekst);
@@ -108,7 +107,6 @@ class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     bool redig_modus = false; // a new mark is being typed
     MarkEntry merke_;
     WindEntry vind_;
-    bool vindStarta_ = false; // a new wind is being typed
     std::function<void(Utskrift)> skrivUt_;
 
     QLineEdit *Edit1;
