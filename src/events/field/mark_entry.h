@@ -33,28 +33,3 @@ class MarkEntry {
     bool overTen_ = true;
     bool over10_ = false;
 };
-
-// A wind typed key by key: a sign, digits, a typed comma ("," or ".") and one
-// tenth ("+1,2"). Digits are never shifted behind a comma nobody typed: "+12"
-// is twelve metres per second (and asked about before it is stored).
-class WindEntry {
-  public:
-    // The entry of a stored wind ("+1,2", "-0,4") or of an empty one with `sign`.
-    void reset(const QString &stored, QChar sign);
-    // A digit, "," or "."; empty when taken, else why it was refused.
-    QString type(QChar c);
-    void backspace();
-    void setSign(QChar sign) { sign_ = sign; }
-    QChar sign() const { return sign_; }
-    bool hasDigits() const;
-    // As the field shows it: the sign and what was typed ("+1,2", "-0", "+").
-    QString shown() const { return sign_ + typed_; }
-    // As it is stored: "+1,2", "+12,0"; empty without digits.
-    QString wind() const;
-    // In tenths of a metre per second.
-    int tenths() const;
-
-  private:
-    QChar sign_ = u'+';
-    QString typed_;
-};

@@ -39,8 +39,7 @@ void HeatEntryEngine::lastInn(const Table &heattabell, const QString &oevelse, b
     const int utanTid = nesteUtanTid(0);
     const int forste = utanTid > 0 ? utanTid : nesteOppteken(0, 1);
     loepar_ = forste > 0 ? forste : 1;
-    vindfelt_ = tabell_.cell(loepar_, HeatKolonne::Vind);
-    vindmaske_ = VindMaske(vindfelt_);
+    vind_.reset(tabell_.cell(loepar_, HeatKolonne::Vind), u'+');
     manuell_ = ManuelleTider(tabell_);
     tomtTidsfelt();
     redigerPaa_ = NokonHarPlass(tabell_);
@@ -154,20 +153,29 @@ QStringList HeatEntryEngine::maskar() const {
     return m;
 }
 
-void HeatEntryEngine::vindTast(QChar tast) {
-    if (tast == u'.')
-        vindfelt_.clear();
-    vindmaske_ = VindMaske(tast == u'-' ? QStringLiteral("-") : QString());
+QString HeatEntryEngine::vindTast(QChar tast) {
+    if (tast != u'+' && tast != u'-')
+        return vind_.type(tast);
+    vind_.begin(); // a sign typed begins a new wind here too
+    vind_.setSign(tast);
+    return {};
 }
 
-void HeatEntryEngine::vindEnter() {
-    lagreEditorar();
+void HeatEntryEngine::vindBackspace() {
+    vind_.backspace();
+}
+
+bool HeatEntryEngine::vindEnter() {
+    lagreTid();
+    if (!lagreVind())
+        return false;
     vindfeltSynleg_ = false;
     if (AlleHarTid(tabell_)) {
         Finn_Plassering();
     } else if (nesteOppteken(0, 1) > 0) {
         visLoepar(nesteOppteken(0, 1));
     }
+    return true;
 }
 
 void HeatEntryEngine::velLoepar(int steg) {
@@ -343,12 +351,20 @@ void HeatEntryEngine::lagreTid() {
 
 void HeatEntryEngine::lagreEditorar() {
     lagreTid();
+    lagreVind();
+}
+
+bool HeatEntryEngine::lagreVind() {
     if (!vindfeltSynleg_)
-        return;
-    const QString vind = LagraVind(vindfelt_);
+        return true;
+    if (const QString spoersmaal = windQuestion(vind_.tenths(), vind_.wind());
+        vind_.hasDigits() && !spoersmaal.isEmpty() && !dialogs_.confirmNo(spoersmaal))
+        return false;
+    const QString vind = vind_.wind();
     for (int r = 1; r < tabell_.rowCount(); ++r)
         if (!tabell_.cell(r, HeatKolonne::Klasse).isEmpty())
             tabell_.setCell(r, HeatKolonne::Vind, vind);
+    return true;
 }
 
 void HeatEntryEngine::visLoepar(int rad) {
@@ -420,8 +436,7 @@ bool HeatEntryEngine::alleHarVind() const {
 }
 
 void HeatEntryEngine::visVindfelt() {
-    vindfelt_ = heatetsVind();
-    vindmaske_ = VindMaske(vindfelt_);
+    vind_.reset(heatetsVind(), u'+');
     vindfeltSynleg_ = true;
 }
 

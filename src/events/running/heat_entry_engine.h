@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/card/wind_entry.h"
 #include "events/running/time_typing.h"
 #include "store/table.h"
 #include "store/user_dialogs.h"
@@ -51,8 +52,8 @@ class HeatEntryEngine {
         return tidsfeltSynleg_ && endra_ && (!skriving_.isEmpty() || !kode_.isEmpty());
     }
     bool vindfeltSynleg() const { return vindfeltSynleg_; }
-    QString vindfelt() const { return vindfelt_; }
-    QString vindmaske() const { return vindmaske_; }
+    // The wind editor as shown: its sign and what was typed ("+1,2", "-").
+    QString vindfelt() const { return vind_.shown(); }
     // The row whose place chooser is open (0: closed) and its choices.
     int plassvalRad() const { return plassvalRad_; }
     QStringList plassval() const;
@@ -65,11 +66,14 @@ class HeatEntryEngine {
     // A key in the time editor; false when the time was rejected ("Feilt
     // format på tida" shown, the editor keeps its text).
     bool tidTast(Tidstast tast);
-    // The wind editor: "+", "-" and "." choose the mask; Enter stores the wind
-    // for the whole heat.
-    void settVindfelt(const QString &tekst) { vindfelt_ = tekst; }
-    void vindTast(QChar tast);
-    void vindEnter();
+    // The wind editor: "+" and "-" set the sign, digits and a typed comma the
+    // wind (the first key of a new wind empties it); empty when taken, else why
+    // it was refused. Digits are never shifted behind a comma nobody typed.
+    QString vindTast(QChar tast);
+    void vindBackspace();
+    // Enter in the wind editor: the wind for the whole heat, after a question
+    // when it is beyond what a wind can be; false when "Nei" keeps the editor.
+    bool vindEnter();
 
     // Up or Down on the sheet while no editor is open: the previous or next
     // runner becomes current (Enter then opens his time).
@@ -142,7 +146,11 @@ class HeatEntryEngine {
     QString kode_;       // "DNS", "DNF" or "DQ" chosen by its key
     bool endra_ = false; // the editor no longer shows the stored time
     bool vindfeltSynleg_ = false;
-    QString vindfelt_, vindmaske_;
+    // The wind typed, for every runner of the heat; false when an implausible
+    // wind was not confirmed (nothing stored).
+    bool lagreVind();
+
+    WindEntry vind_;
     int plassvalRad_ = 0;
     int perSide_ = 1;
     int fra_ = 1;

@@ -40,18 +40,3 @@ std::optional<int> Hundredeler(const QString &tid);
 // The heat's stored times are manual ones: there is one, and every time with
 // digits has one decimal.
 bool ManuelleTider(const Table &heattabell);
-
-// The wind masks: "\+9,9;4" unless the stored wind begins with "-".
-QString VindMaske(const QString &lagraVind);
-// The wind stored for a typed text: blanks as "0", empty without digits.
-QString LagraVind(const QString &tekst);
-
-// The same masks for an editor whose optional digit is "0" (the masks above
-// use "9"): the part before the first ";", without the leading "!", every "9"
-// made "0", the blank as the character of empty positions ("!99.99;1; " gives
-// "00.00; "). Empty for an empty mask.
-QString RedigeringsMaske(const QString &maske);
-// What such an editor shows, in the form the masks above give: the blanks of
-// every group before the last separator moved to its front (" 9.87" for
-// "9 .87"), those of the last group to its end ("12.3 ").
-QString SomMaskeTekst(const QString &vist);

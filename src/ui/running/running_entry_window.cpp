@@ -85,12 +85,10 @@ Lopskortvindauge::Lopskortvindauge(UserDialogs &dialogs, Lopskortslag slag, QWid
         vis();
     });
     connect(SideOpp, &QPushButton::clicked, this, [this] {
-        lesEditorar();
         motor_.sideOpp();
         vis();
     });
     connect(SideNed, &QPushButton::clicked, this, [this] {
-        lesEditorar();
         motor_.sideNed();
         vis();
     });
@@ -137,7 +135,6 @@ Table Lopskortvindauge::registrer(const Table &tabell, const Lopskortoppgave &op
     vis();
     ark_->setFocus();
     exec();
-    lesEditorar();
     return motor_.tabell();
 }
 
@@ -194,12 +191,10 @@ void Lopskortvindauge::vis() {
         Edit1->hide();
     }
     if (motor_.vindfeltSynleg()) {
-        Edit2->setInputMask(RedigeringsMaske(motor_.vindmaske()));
         Edit2->setText(motor_.vindfelt());
         Edit2->setGeometry(feltRect(0, &TStartkortLop::Vind).adjusted(2, 12, -2, -1));
         Edit2->show();
         Edit2->setFocus();
-        Edit2->setCursorPosition(1);
     } else {
         Edit2->hide();
     }
@@ -222,13 +217,7 @@ void Lopskortvindauge::vis() {
     ark_->update();
 }
 
-void Lopskortvindauge::lesEditorar() {
-    if (Edit2->isVisible())
-        motor_.settVindfelt(SomMaskeTekst(Edit2->displayText()));
-}
-
 void Lopskortvindauge::FormMouseDown(QPoint punkt) {
-    lesEditorar();
     const auto treff = [&](int rad, TFelt TStartkortLop::*felt) {
         return feltRect(rad, felt).contains(punkt);
     };
@@ -268,18 +257,32 @@ bool Lopskortvindauge::tidTast(int tast, const QString &tekst) {
     }
     if (!tastar.contains(tast))
         return tekst.size() == 1 && tekst[0].isPrint(); // no other key changes the time
-    lesEditorar();
     motor_.tidTast(tastar.value(tast));
     vis();
     return true;
 }
 
-void Lopskortvindauge::vindTast(int tast, const QString &tekst) {
-    motor_.vindTast(tekst.at(0));
-    Edit2->setInputMask(RedigeringsMaske(motor_.vindmaske()));
-    if (tast == Qt::Key_Period)
-        Edit2->clear();
-    Edit2->setCursorPosition(1);
+// A key in the wind box: Enter stores the heat's wind (after a question when
+// it is beyond what a wind can be), Backspace takes the last key back, "+"
+// and "-" set the sign; digits and a comma go through the wind entry, which
+// never shifts a digit. Keys that would move the cursor do nothing.
+bool Lopskortvindauge::vindTast(const QKeyEvent *k) {
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (motor_.vindEnter())
+            vis();
+        return true;
+    }
+    if (k->key() == Qt::Key_Backspace) {
+        motor_.vindBackspace();
+    } else if (k->text().size() == 1 && k->text()[0].isPrint()) {
+        if (const QString nei = motor_.vindTast(k->text()[0]); !nei.isEmpty())
+            motor_.dialogar().warning(nei);
+    } else {
+        return k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home ||
+               k->key() == Qt::Key_End;
+    }
+    Edit2->setText(motor_.vindfelt());
+    return true;
 }
 
 bool Lopskortvindauge::eventFilter(QObject *watched, QEvent *event) {
@@ -288,20 +291,8 @@ bool Lopskortvindauge::eventFilter(QObject *watched, QEvent *event) {
     auto *k = static_cast<QKeyEvent *>(event);
     if (watched == Edit1)
         return tidTast(k->key(), k->text());
-    if (watched == Edit2) {
-        if (k->text() == QLatin1String("+") || k->text() == QLatin1String("-") ||
-            k->text() == QLatin1String(".")) {
-            vindTast(k->key(), k->text());
-            return true;
-        }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            lesEditorar();
-            motor_.vindEnter();
-            vis();
-            return true;
-        }
-        return false;
-    }
+    if (watched == Edit2)
+        return vindTast(k);
     if (watched == ComboBox_plass && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
         motor_.velPlass(ComboBox_plass->currentText());
         vis();

@@ -79,8 +79,7 @@ class Lopskortvindauge : public QDialog {
     void teikn(QPainter &p) const;
     void FormMouseDown(QPoint punkt);
     bool tidTast(int tast, const QString &tekst);
-    void vindTast(int tast, const QString &tekst);
-    void lesEditorar();
+    bool vindTast(const QKeyEvent *k);
 
     Lopskortoppgave oppgave_;
     TStartkortLop oppsett_;

@@ -1,3 +1,4 @@
+#include "events/card/wind_entry.h"
 #include "events/field/mark_entry.h"
 
 #include <QTest>
@@ -95,6 +96,10 @@ class TstMarkEntry : public QObject {
                                    << "3"
                                    << "+3"
                                    << "+3,0" << 30;
+        QTest::newRow("a leading zero") << ""
+                                        << "04"
+                                        << "+0,4"
+                                        << "+0,4" << 4;
         QTest::newRow("a bare comma") << ""
                                       << ",5"
                                       << "+,5"

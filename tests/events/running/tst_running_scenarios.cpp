@@ -90,8 +90,8 @@ struct Stevne {
         }
         if (!e.vindfeltSynleg())
             return {};
-        e.vindTast(vind[0]);
-        e.settVindfelt(vind);
+        for (QChar c : vind)
+            e.vindTast(c);
         e.vindEnter();
         return e.tabell();
     }

@@ -73,8 +73,6 @@ class TstTimeEntry : public QObject {
         QCOMPARE(InnMaske(3, true), QString("!99:99.9;1; "));
         QCOMPARE(InnMaske(4, false), QString("!9:99:99.99;1; "));
         QCOMPARE(MaskeFraTid("1.02.34"), QString("!9.99.99;1; "));
-        QCOMPARE(VindMaske("-0,4"), QString("\\-9,9;4"));
-        QCOMPARE(VindMaske(""), QString("\\+9,9;4"));
     }
 
     void checkingATime_data() {
@@ -129,22 +127,6 @@ class TstTimeEntry : public QObject {
         QFETCH(QString, lagra);
         QFETCH(QChar, skilje);
         QCOMPARE(LagraTid(tekst, distanse, skilje), lagra);
-    }
-
-    void storingAWind_data() {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QString>("lagra");
-        QTest::newRow("plus") << "+1,2"
-                              << "+1,2";
-        QTest::newRow("blank digit") << "- ,4"
-                                     << "-0,4";
-        QTest::newRow("nothing typed") << "+ , "
-                                       << "";
-    }
-    void storingAWind() {
-        QFETCH(QString, tekst);
-        QFETCH(QString, lagra);
-        QCOMPARE(LagraVind(tekst), lagra);
     }
 
     // Places by time, ties share (lower lane first); invalid runs and
@@ -238,11 +220,11 @@ class TstTimeEntry : public QObject {
         QVERIFY(e.tidTast(Tidstast::Enter));
         QVERIFY(!e.tidsfeltSynleg());
         QVERIFY(e.vindfeltSynleg());
-        QCOMPARE(e.vindmaske(), QString("\\+9,9;4"));
-        e.vindTast(u'-');
-        QCOMPARE(e.vindmaske(), QString("\\-9,9;4"));
-        e.settVindfelt("- ,4");
-        e.vindEnter();
+        QCOMPARE(e.vindfelt(), QString("+"));
+        for (QChar c : QString("-,4"))
+            QVERIFY(e.vindTast(c).isEmpty());
+        QCOMPARE(e.vindfelt(), QString("-,4"));
+        QVERIFY(e.vindEnter());
         QCOMPARE(heatKolonne(e.tabell(), HeatKolonne::Tid),
                  (QStringList{"", "12.34", "DNF", "", "", "12.20"}));
         QCOMPARE(heatKolonne(e.tabell(), HeatKolonne::Vind),

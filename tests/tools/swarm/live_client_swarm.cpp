@@ -5,9 +5,10 @@
 //
 // Prints "klar <sockets open>" once every socket has had its first message (or after
 // 30 s), then keeps going until a line "slutt <text>" comes on standard input, and
-// prints "resultat <sockets> <sockets whose last message holds text> <polls> <failed
-// polls>" and ends.
+// prints (once every socket has it, or after 10 s) "resultat <sockets> <sockets
+// whose last message holds text> <polls> <failed polls>" and ends.
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTimer>
@@ -109,16 +110,25 @@ int main(int argc, char **argv) {
         line += QByteArray(buffer, int(n));
         if (!line.endsWith('\n'))
             return;
+        // The last mark may still be on its way (a busy or slow build): the sockets get
+        // up to ten seconds to have it before the count is given.
         const QString text = QString::fromUtf8(line.trimmed().mid(6)); // after "slutt "
-        int open = 0;
-        int sawIt = 0;
-        for (int i = 0; i < socketCount; ++i) {
-            open += sockets[i]->state() == QAbstractSocket::ConnectedState;
-            sawIt += last[i].contains(text);
-        }
-        std::printf("resultat %d %d %d %d\n", open, sawIt, polls, failed);
-        std::fflush(stdout);
-        app.exit(0);
+        const QDeadlineTimer deadline(10000);
+        auto *settle = new QTimer(&app);
+        QObject::connect(settle, &QTimer::timeout, [&, text, deadline] {
+            int open = 0;
+            int sawIt = 0;
+            for (int i = 0; i < socketCount; ++i) {
+                open += sockets[i]->state() == QAbstractSocket::ConnectedState;
+                sawIt += last[i].contains(text);
+            }
+            if (sawIt < open && !deadline.hasExpired())
+                return;
+            std::printf("resultat %d %d %d %d\n", open, sawIt, polls, failed);
+            std::fflush(stdout);
+            app.exit(0);
+        });
+        settle->start(50);
     });
     return app.exec();
 }

@@ -107,6 +107,49 @@ class TstRunningEntryWindow : public QObject {
         QVERIFY(dialogs.texts().isEmpty());
     }
 
+    // The heat's wind is stored as typed: "+99" is ninety-nine, asked about and
+    // kept out on "Nei"; a leading zero is followed by the comma; Backspace
+    // takes a key back.
+    void windsAreStoredAsTyped_data() {
+        QTest::addColumn<QString>("tastar");
+        QTest::addColumn<QString>("lagra");
+        QTest::addColumn<QStringList>("spoersmaal");
+        QTest::newRow("+99 asked, Nei")
+            << "+99\r" << QString() << QStringList{"Vind +99,0 — er du sikker?"};
+        QTest::newRow("a comma typed") << "-1,2\r"
+                                       << "-1,2" << QStringList();
+        QTest::newRow("a leading zero") << "04\r"
+                                        << "+0,4" << QStringList();
+        QTest::newRow("a key taken back") << "13\b,5\r"
+                                          << "+1,5" << QStringList();
+    }
+    void windsAreStoredAsTyped() {
+        QFETCH(QString, tastar);
+        QFETCH(QString, lagra);
+        QFETCH(QStringList, spoersmaal);
+        ScriptedDialogs dialogs;
+        dialogs.answers = {false};
+        TForm_Registrere_resultat_Lop w(dialogs);
+        const Table ut = kjoer(&w, heat({{"2", "G-15"}}), {"t", "1. heat", "100 meter", false, {}},
+                               [&](Kortskriving &k) {
+                                   k.klikkTid(2);
+                                   k.skriv("12.50");
+                                   QVERIFY(k.vind()->isVisible());
+                                   for (QChar c : tastar) {
+                                       const Qt::Key tast = c == u'\r'   ? Qt::Key_Return
+                                                            : c == u'\b' ? Qt::Key_Backspace
+                                                                         : Qt::Key_unknown;
+                                       if (tast == Qt::Key_unknown)
+                                           QTest::keyClicks(k.vind(), QString(c));
+                                       else
+                                           QTest::keyClick(k.vind(), tast);
+                                   }
+                                   QCOMPARE(k.vind()->isVisible(), !spoersmaal.isEmpty());
+                               });
+        QCOMPARE(dialogs.texts(), spoersmaal);
+        QCOMPARE(ut.cell(2, HeatKolonne::Vind), lagra);
+    }
+
     // Places after the last time and the wind; a place changed with the
     // chooser; re-editing clears them; a bad time is refused with its message.
     void placesChooserAndReediting() {

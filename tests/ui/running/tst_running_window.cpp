@@ -118,7 +118,7 @@ class TstRunningWindow : public QObject {
                                     return QStringLiteral("F");
                                 return forsokstid(stnr.toInt(), manuell);
                             },
-                            heat == 2 ? "-03" : "+12");
+                            heat == 2 ? "-03" : "+1,2");
                         if (manuell)
                             kontroll<QAction>(k.w, "Manuelltidtaking1")->trigger();
                     },

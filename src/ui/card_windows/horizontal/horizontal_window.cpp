@@ -143,7 +143,6 @@ void TForm_StartkortMappe_hopp_og_kast::lastFelt() {
     redig_modus = false;
     Edit1->setText(motor_.lagraMerke());
     vind_.reset(motor_.lagraVind(), motor_.vindforteikn());
-    vindStarta_ = false;
     Edit2->setText(vind_.shown());
     plasserFelt();
 }

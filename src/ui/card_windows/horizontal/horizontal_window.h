@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/card/wind_entry.h"
 #include "events/field/horizontal_engine.h"
 #include "events/field/mark_entry.h"
 #include "store/folder_file.h"
@@ -75,7 +76,6 @@ class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     bool fellesTast(QKeyEvent *tast);
     void skrivMerke(QChar c);
     void skrivVind(QChar c);
-    void startVind();
     void forteiknIMerkefelt(QChar forteikn);
     void settVindforteikn(QChar forteikn);
     void melding(const QString &tekst);
@@ -108,7 +108,6 @@ class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     bool redig_modus = false; // a new mark is being typed
     MarkEntry merke_;
     WindEntry vind_;
-    bool vindStarta_ = false; // a new wind is being typed
     std::function<void(Utskrift)> skrivUt_;
 
     QLineEdit *Edit1;

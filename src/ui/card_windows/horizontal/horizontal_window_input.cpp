@@ -138,7 +138,6 @@ bool TForm_StartkortMappe_hopp_og_kast::vindTast(QKeyEvent *tast) {
     } else if (tast->key() == Qt::Key_Tab || tast->key() == Qt::Key_Backtab) {
         Edit1->setFocus();
     } else if (tast->key() == Qt::Key_Backspace) {
-        startVind();
         vind_.backspace();
         Edit2->setText(vind_.shown());
     } else if (erTekst(tast)) {
@@ -149,16 +148,8 @@ bool TForm_StartkortMappe_hopp_og_kast::vindTast(QKeyEvent *tast) {
     return true;
 }
 
-// The first key of a new wind empties the wind field; its sign stays.
-void TForm_StartkortMappe_hopp_og_kast::startVind() {
-    if (!vindStarta_)
-        vind_.reset(QString(), vind_.sign());
-    vindStarta_ = true;
-}
-
 // A digit or a comma in the wind field.
 void TForm_StartkortMappe_hopp_og_kast::skrivVind(QChar c) {
-    startVind();
     if (const QString nei = vind_.type(c); !nei.isEmpty())
         return melding(nei);
     Edit2->setText(vind_.shown());
@@ -243,7 +234,7 @@ void TForm_StartkortMappe_hopp_og_kast::lagre() {
         return melding(QStringLiteral("Ingen resultat er skrevet inn. Skriv resultatet, \"x\" "
                                       "for ugyldig forsøk eller \"-\" når utøveren står over."));
     const QString sporsmal =
-        redig_modus || vindStarta_
+        redig_modus || vind_.begun()
             ? motor_.plausibilitetsSporsmal(merke, vind_.wind(), vind_.tenths())
             : QString();
     if (!sporsmal.isEmpty() && !dialogs_.confirmNo(sporsmal)) {
