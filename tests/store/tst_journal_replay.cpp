@@ -220,8 +220,8 @@ class TstJournalReplay : public QObject {
                 entry.skriv(QStringLiteral("12.%1").arg(hundredths + r));
                 entry.tidTast(Tidstast::Enter);
             }
-            entry.vindTast(u'+');
-            entry.settVindfelt(QStringLiteral("+0,4"));
+            for (QChar c : QStringLiteral("+0,4"))
+                entry.vindTast(c);
             entry.vindEnter();
             return entry.tabell();
         };
