@@ -40,6 +40,13 @@ std::optional<QString> renameFolder(const QString &path, const QString &typed,
         dialogs.error(QStringLiteral("Mappenavnet blei ikke endret"));
         return std::nullopt;
     }
+    // The folder's history follows it only when the journal says so: else the old name.
+    const Status noted = noteFolderRename(path, newPath);
+    if (!noted.ok()) {
+        QFile::rename(newPath, path);
+        dialogs.error(QStringLiteral("Mappenavnet blei ikke endret. ") + noted.message);
+        return std::nullopt;
+    }
     return newPath;
 }
 
@@ -48,6 +55,11 @@ bool deleteFolder(const QString &path, const QString &name, UserDialogs &dialogs
         !dialogs.confirm(
             QStringLiteral("Er du helt sikker på at du vil slette startmappa \"%1\"!?").arg(name)))
         return false;
+    const Status noted = noteFolderDeletion(path);
+    if (!noted.ok()) {
+        dialogs.error(noted.message);
+        return false;
+    }
     if (!QFile::remove(path)) {
         dialogs.error(QStringLiteral("File I/O error."));
         return false;

@@ -2,6 +2,7 @@
 
 #include "events/card/card_texts.h"
 #include "store/attempt_groups.h"
+#include "store/folder_changes.h"
 #include "store/folder_journal.h"
 
 #include <QDir>
@@ -12,9 +13,9 @@
 
 namespace {
 
-const QString jumps = QStringLiteral("Hopp");
-const QString attempts = QStringLiteral("Forsøk");
-const QString runs = QStringLiteral("Løp");
+using AttemptField::attempts;
+using AttemptField::jumps;
+using AttemptField::runs;
 
 bool isDayFolder(const QString &name) {
     static const QRegularExpression day(QStringLiteral("^\\d\\d-\\d\\d$"));
@@ -29,6 +30,11 @@ void addJournalsOf(const QString &directory, const QString &prefix, MeetJournal 
         journal.damagedLines += read.value.damagedLines;
         for (JournalEntry &e : read.value.entries) {
             e.folder.prepend(prefix);
+            if (e.field == folderField && !prefix.isEmpty()) {
+                e.oldValue.prepend(prefix);
+                if (!e.newValue.isEmpty())
+                    e.newValue.prepend(prefix);
+            }
             journal.entries << std::move(e);
         }
     }
@@ -83,16 +89,22 @@ MeetJournal readMeetJournal(const QString &meetFolder) {
 MeetJournal readFolderJournal(const QString &folderFile) {
     MeetJournal journal;
     addJournalsOf(QFileInfo(folderFile).absolutePath(), QString(), journal);
-    journal.entries = entriesOfFolder(journal.entries, folderNameOf(folderFile));
     sortByTime(journal.entries);
+    journal.entries = entriesOfFolder(journal.entries, folderNameOf(folderFile));
     return journal;
 }
 
 QList<JournalEntry> entriesOfFolder(const QList<JournalEntry> &entries, const QString &folder) {
-    QList<JournalEntry> found;
+    if (folder.contains(u'/'))
+        return historyOf(entries, folder);
+    QStringList names{folder}; // and the folder of that name in every day
     for (const JournalEntry &e : entries)
-        if (e.folder == folder || (!folder.contains(u'/') && e.folder.endsWith(u'/' + folder)))
-            found << e;
+        if (e.folder.endsWith(u'/' + folder) && !names.contains(e.folder))
+            names << e.folder;
+    QList<JournalEntry> found;
+    for (const QString &name : names)
+        found += historyOf(entries, name);
+    sortByTime(found);
     return found;
 }
 

@@ -25,7 +25,7 @@ MeetJournal readMeetJournal(const QString &meetFolder);
 MeetJournal readFolderJournal(const QString &folderFile);
 
 // The entries of one folder ("name", or "dd-MM/name" in a meet of several days; a bare
-// name also finds it in every day).
+// name also finds it in every day), among `entries` by time; renames are followed back.
 QList<JournalEntry> entriesOfFolder(const QList<JournalEntry> &entries, const QString &folder);
 // The entries of one athlete of a folder.
 QList<JournalEntry> entriesOfAthlete(const QList<JournalEntry> &entries, const QString &folder,

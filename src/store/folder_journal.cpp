@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -77,6 +78,43 @@ QStringList journalFiles(const QString &directory) {
     return paths;
 }
 
+QString journalFileName(const QString &station) {
+    static const QRegularExpression unsafe(
+        QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f\\x7f]|\\.\\.+"));
+    QString name = station;
+    name.replace(unsafe, QStringLiteral("_"));
+    return journalPrefix + name + journalSuffix;
+}
+
+bool isJournalFileName(const QString &name) {
+    if (!name.startsWith(journalPrefix) || !name.endsWith(journalSuffix))
+        return false;
+    const QString station =
+        name.mid(journalPrefix.size(), name.size() - journalPrefix.size() - journalSuffix.size());
+    return !station.isEmpty() && journalFileName(station) == name;
+}
+
+Status takeInJournal(const QByteArray &copy, const QString &journal) {
+    QFile file(journal);
+    if (file.exists() && !file.open(QIODevice::ReadOnly))
+        return Status::failure(QStringLiteral("Kunne ikkje lese endringsloggen \"%1\".")
+                                   .arg(QDir::toNativeSeparators(journal)));
+    const QByteArray held = file.isOpen() ? file.readAll() : QByteArray();
+    file.close();
+    if (copy.startsWith(held) && (held.isEmpty() || held.endsWith('\n')))
+        return writeFileBytes(journal, copy);
+    QSet<QByteArray> known;
+    for (const QByteArray &line : held.split('\n'))
+        known.insert(line);
+    QByteArray missing;
+    for (const QByteArray &line : copy.split('\n')) {
+        const QByteArray whole = line + '\n';
+        if (!known.contains(line) && !parseJournal(whole).entries.isEmpty())
+            missing += whole;
+    }
+    return missing.isEmpty() ? Status::success() : appendToJournal(journal, missing);
+}
+
 Result<JournalContents> readJournal(const QString &path) {
     QFile file(path);
     if (!file.exists())
@@ -88,10 +126,26 @@ Result<JournalContents> readJournal(const QString &path) {
     return {parseJournal(file.readAll()), Status::success()};
 }
 
+QList<JournalEntry> historyOf(const QList<JournalEntry> &entries, const QString &folder) {
+    QList<JournalEntry> found;
+    QString name = folder;
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        const JournalEntry &e = entries[i];
+        if (e.field == folderField && e.oldValue == name && e.newValue != name)
+            break; // renamed away or deleted: before it, the name was another folder's
+        if (e.folder != name)
+            continue;
+        found.prepend(e);
+        if (e.field == folderField)
+            name = e.oldValue; // renamed to `name` here
+    }
+    return found;
+}
+
 FolderState replayFolder(const QList<JournalEntry> &entries, const QString &folder) {
     FolderState state;
-    for (const JournalEntry &e : entries)
-        if (e.folder == folder)
+    for (const JournalEntry &e : historyOf(entries, folder))
+        if (e.field != folderField)
             applyChange(state, e.startNumber, e.name, e.field, e.newValue);
     return state;
 }
@@ -124,10 +178,7 @@ FolderJournal::FolderJournal(QString station, const Clock &clock)
     : station_(std::move(station)), clock_(clock) {}
 
 QString FolderJournal::journalPath(const QString &directory) const {
-    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
-    QString name = station_;
-    name.replace(unsafe, QStringLiteral("_"));
-    return QDir(directory).filePath(journalPrefix + name + journalSuffix);
+    return QDir(directory).filePath(journalFileName(station_));
 }
 
 FolderState FolderJournal::known(const QString &path, const QString &journal,
@@ -166,6 +217,31 @@ FolderJournal::Lines FolderJournal::linesFor(const QString &path, const Folder &
 void FolderJournal::forget(const QString &path) {
     const QMutexLocker lock(&mutex_);
     known_.remove(QFileInfo(path).absoluteFilePath()); // read from the journal next time
+}
+
+Status FolderJournal::noteRename(const QString &oldPath, const QString &newPath) {
+    const QString oldName = folderNameOf(oldPath), newName = folderNameOf(newPath);
+    const JournalEntry e{clock_.now(), station_, newName, {},      {},
+                         folderField,  {},       oldName, newName, JournalHow::folderWork};
+    const QMutexLocker lock(&mutex_);
+    const Status written =
+        appendToJournal(journalPath(QFileInfo(newPath).absolutePath()), journalLine(e));
+    known_.remove(QFileInfo(oldPath).absoluteFilePath());
+    known_.remove(QFileInfo(newPath).absoluteFilePath());
+    return written;
+}
+
+Status FolderJournal::noteDeletion(const QString &path) {
+    Folder none;
+    const Result<QStringList> lines = readTextLines(path);
+    none.header = folderFromLines(lines.value).header;
+    Lines gone = linesFor(path, none, JournalHow::deletion);
+    const QString name = folderNameOf(path);
+    gone.bytes += journalLine(
+        {clock_.now(), station_, name, {}, {}, folderField, {}, name, {}, JournalHow::deletion});
+    const Status written = appendToJournal(gone.journal, gone.bytes);
+    forget(path);
+    return written;
 }
 
 Status FolderJournal::noteSave(const QString &path, const Folder &after, const QString &how) {

@@ -26,6 +26,16 @@ Status noteFolderSave(const QString &path, const Folder &after) {
     return journal->noteSave(path, after, JournalCause::current());
 }
 
+Status noteFolderRename(const QString &oldPath, const QString &newPath) {
+    FolderJournal *journal = installed;
+    return journal ? journal->noteRename(oldPath, newPath) : Status::success();
+}
+
+Status noteFolderDeletion(const QString &path) {
+    FolderJournal *journal = installed;
+    return journal ? journal->noteDeletion(path) : Status::success();
+}
+
 FolderNote::FolderNote(const QString &path, const Folder &after)
     : journal_(installed), path_(path) {
     if (!journal_ || path.isEmpty())

@@ -18,6 +18,11 @@ FolderJournal *folderJournal();
 // that stands; success when there is no journal.
 Status noteFolderSave(const QString &path, const Folder &after);
 
+// Notes in the journal that the folder file at `oldPath` is now at `newPath`, or that
+// the one at `path` is about to be deleted (see FolderJournal); success without a journal.
+Status noteFolderRename(const QString &oldPath, const QString &newPath);
+Status noteFolderDeletion(const QString &path);
+
 // The note of one folder save, synced to the disk beside the folder file's own write:
 // started before the file is written, waited for before the file is renamed into place,
 // so the two syncs take the time of one. Nothing to wait for without a journal or when

@@ -3,6 +3,10 @@
 #include "net/share/share_logon.h"
 #include "net/share/synchronise.h"
 #include "net/share_fixture.h"
+#include "reports/journal_view.h"
+#include "store/folder_file.h"
+#include "store/folder_journal.h"
+#include "store/journal_hook.h"
 #include "store/meet_tree.h"
 #include "store/text_file.h"
 #include "tools/files.h"
@@ -530,6 +534,62 @@ class TstSharing : public QObject, ServedFolder {
         QVERIFY(QFile::exists(onServer(code + "/07-06/Kule.txt")));
         QCOMPARE(serverLines(code + ".txt"), QStringList({"05-06/Lengde;0;0", "06-06/Lengde;0;0",
                                                           "07-06/Kule;0;0", "07-06/Lengde;0;0"}));
+    }
+
+    // Each client's journal comes to the administrator beside the administrator's own,
+    // and the journal view of a folder merges them by time. A journal on the server under
+    // the administrator's own name never touches the administrator's journal.
+    void everyStationsJournalComesHome() {
+        const QString meet = QStringLiteral("Vårstemne");
+        TestStation admin(server->port), anne(server->port);
+        FolderJournal adminJournal(QStringLiteral("Sekretariat"), admin.clock);
+        FolderJournal anneJournal(QStringLiteral("Bane 2"), anne.clock);
+        anne.clock.time = anne.clock.time.addSecs(60);
+        const QString folder = copyFixtureMeet(admin.progkat.path(), meet);
+        setFolderJournal(&adminJournal);
+        const QString code = share(admin, meet);
+        const QString own = folder + "/Endringslogg-Sekretariat.logg";
+        QVERIFY(Lagre_mappe(Les_inn_mappe(folder + "/Lengde G-15.txt").value,
+                            folder + "/Lengde G-15.txt")
+                    .ok()); // the administrator's journal knows the folder
+        QVERIFY(syncStatus(admin, code, meet).ok());
+
+        setFolderJournal(&anneJournal);
+        QVERIFY(hentStartmappe(anne.station, code, meet, QStringLiteral("Høyde G-14")).ok());
+        const QString high = anne.copy(meet) + "/Høyde G-14.txt";
+        Folder typed = Les_inn_mappe(high).value;
+        typed.athletes[0].Resultat = QStringLiteral("171");
+        QVERIFY(Lagre_mappe(typed, high).ok());
+        QVERIFY(avsluttStartmapper(anne.station, code, meet, {QStringLiteral("Høyde G-14")}).ok());
+        const QByteArray anneBytes = readBytes(anne.copy(meet) + "/Endringslogg-Bane 2.logg");
+        QCOMPARE(readBytes(onServer(code + "/Endringslogg-Bane 2.logg")), anneBytes);
+
+        setFolderJournal(&adminJournal);
+        admin.clock.time = anne.clock.time.addSecs(60);
+        const QByteArray ownBefore = readBytes(own);
+        QVERIFY(!ownBefore.isEmpty());
+        putOnServer(code + "/Endringslogg-Sekretariat.logg", {"#", "fremmed"});
+        const QStringList log = syncLog(admin, code, meet);
+        setFolderJournal(nullptr);
+        QVERIFY2(log.contains("Endringslogg-Bane 2.logg <-------- Endringslogg-Bane 2.logg "
+                              "Endringslogg"),
+                 qPrintable(log.join('\n')));
+        QCOMPARE(readBytes(folder + "/Endringslogg-Bane 2.logg"), anneBytes);
+        const QByteArray ownAfter = readBytes(own);
+        QVERIFY(ownAfter.startsWith(ownBefore)); // only its own "synk" lines added
+        for (const JournalEntry &e : parseJournal(ownAfter).entries)
+            QCOMPARE(e.station, QStringLiteral("Sekretariat"));
+
+        const MeetJournal merged = readFolderJournal(folder + "/Høyde G-14.txt");
+        QCOMPARE(merged.damagedLines, 0);
+        QStringList seen;
+        for (const JournalEntry &e : merged.entries)
+            if (e.field == u"Resultat" && e.newValue == u"171")
+                seen << e.station + u' ' + e.how;
+        QCOMPARE(seen, QStringList({"Bane 2 tast", "Sekretariat synk"}));
+        QVERIFY(std::is_sorted(
+            merged.entries.begin(), merged.entries.end(),
+            [](const JournalEntry &a, const JournalEntry &b) { return a.time < b.time; }));
     }
 
     // Folder names on the server are outside input: none may lead out of the meet.

@@ -1,3 +1,5 @@
+#include "admin/folder_maintenance.h"
+#include "reports/journal_view.h"
 #include "store/folder_file.h"
 #include "store/folder_journal.h"
 #include "store/journal_hook.h"
@@ -199,12 +201,99 @@ class TstFolderJournal : public QObject {
         QCOMPARE(readBytes(m.file), before);
     }
 
+    // A renamed folder keeps its history under its new name; a deleted one leaves its
+    // values noted as gone, and a new folder under the old name starts afresh.
+    void aFolderKeepsItsHistoryThroughRenameAndDeletion() {
+        Meet m;
+        ScriptedDialogs dialogs;
+        QVERIFY(m.save({athlete("1", "120(o)")}).ok());
+        const std::optional<QString> renamed =
+            renameFolder(m.file, QStringLiteral("Høyde J13 finale"), dialogs);
+        QVERIFY(renamed);
+        const QString old = m.file;
+        m.file = *renamed;
+        m.sameAsFile();
+        QVERIFY(m.save({athlete("1", "120(o)125(x)")}).ok());
+        for (const JournalEntry &e : m.entries())
+            QVERIFY(e.how != JournalHow::file); // nothing unknown in the renamed file
+        const MeetJournal history = readFolderJournal(m.file);
+        QCOMPARE(history.entries.first().folder, QString("Høyde J13"));
+        QCOMPARE(history.entries.last().newValue, QString("120(o)125(x)"));
+        QVERIFY(std::any_of(history.entries.begin(), history.entries.end(), [](auto &e) {
+            return e.field == folderField && e.oldValue == "Høyde J13" &&
+                   e.newValue == "Høyde J13 finale";
+        }));
+        m.sameAsFile();
+
+        QVERIFY(deleteFolder(m.file, QStringLiteral("Høyde J13 finale"), dialogs));
+        const QList<JournalEntry> e = m.entries();
+        QCOMPARE(e.last().field, folderField);
+        QCOMPARE(e.last().how, JournalHow::deletion);
+        QCOMPARE(e[e.size() - 2].oldValue, QString("120(o)125(x)"));
+        QCOMPARE(e[e.size() - 2].newValue, QString());
+        QVERIFY(replayFolder(e, QStringLiteral("Høyde J13 finale")).isEmpty());
+        QVERIFY(readFolderJournal(m.file).entries.isEmpty());
+
+        m.file = old; // a new folder under the first name
+        QVERIFY(m.save({athlete("7", "")}).ok());
+        const MeetJournal fresh = readFolderJournal(m.file);
+        for (const JournalEntry &x : fresh.entries)
+            QCOMPARE(x.startNumber, QString("7"));
+        m.sameAsFile();
+    }
+
     void aStationNameCannotLeaveTheFolder() {
         FixedClock clock{QDate(2026, 6, 13)};
         const FolderJournal journal(QStringLiteral("../PC:2"), clock);
         QCOMPARE(QFileInfo(journal.journalPath("/m")).fileName(),
-                 QString("Endringslogg-.._PC_2.logg"));
+                 QString("Endringslogg-__PC_2.logg"));
         QCOMPARE(QFileInfo(journal.journalPath("/m")).path(), QString("/m"));
+    }
+
+    // A journal's name sent by another station is taken only as this program makes it.
+    void aJournalNameFromAnotherStation_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("plain") << "Endringslogg-Bane 2.logg" << true;
+        QTest::newRow("letters") << "Endringslogg-Høgdehopp.logg" << true;
+        QTest::newRow("up") << "Endringslogg-../../x.logg" << false;
+        QTest::newRow("dots") << "Endringslogg-...logg" << false;
+        QTest::newRow("backslash") << "Endringslogg-..\\x.logg" << false;
+        QTest::newRow("drive") << "Endringslogg-C:x.logg" << false;
+        QTest::newRow("no station") << "Endringslogg-.logg" << false;
+        QTest::newRow("a folder file") << "Endringslogg-x.txt" << false;
+        QTest::newRow("line break") << "Endringslogg-a\nb.logg" << false;
+    }
+    void aJournalNameFromAnotherStation() {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        QCOMPARE(isJournalFileName(name), taken);
+    }
+
+    // Another copy of a station's journal adds the lines it has that the journal here
+    // lacks, and takes nothing away.
+    void aStationsCopyOnlyAddsToItsJournal() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Endringslogg-Bane.logg"));
+        JournalEntry first = tricky(), second = tricky(), third = tricky();
+        second.newValue = QStringLiteral("145(o)150(xxo)");
+        third.newValue = QStringLiteral("145(o)150(xxx)");
+        const QByteArray one = journalHeading() + journalLine(first);
+        QVERIFY(takeInJournal(one, path).ok());
+        QCOMPARE(readBytes(path), one);
+        const QByteArray two = one + journalLine(second);
+        QVERIFY(takeInJournal(two, path).ok());
+        QCOMPARE(readBytes(path), two); // the longer copy stands as it is
+        QVERIFY(takeInJournal(one, path).ok());
+        QCOMPARE(readBytes(path), two); // a shorter one takes nothing away
+        // A copy begun anew (its station lost its journal) adds only its new lines.
+        QVERIFY(takeInJournal(journalHeading() + journalLine(third) + journalLine(first) +
+                                  journalLine(second).first(20),
+                              path)
+                    .ok());
+        const JournalContents read = parseJournal(readBytes(path));
+        QCOMPARE(read.damagedLines, 0);
+        QCOMPARE(read.entries, (QList<JournalEntry>{first, second, third}));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "net/share/remote_rewrite.h"
 #include "net/share/share_files.h"
 #include "net/share/share_station.h"
+#include "net/share/shared_journals.h"
 #include "net/share/shared_meet.h"
 #include "store/meet_tree.h"
 
@@ -88,6 +89,10 @@ Status hentStartmappe(ShareStation &station, const QString &kode, const QString 
 
 Status lastOppStartmappe(ShareStation &station, const QString &kode, const QString &meet,
                          const QString &mappe) {
+    // The journal first, so that whatever the server's folder holds has its entries there.
+    const Status journal = lastOppEndringslogg(station, kode, meet, mappe);
+    if (!journal.ok())
+        return journal;
     return station.gjer(QStringLiteral("Sender startmappa %1").arg(mappe), [&] {
         return station.remote.LastOppFil(sharedFolderFile(station.klientkopi(meet), mappe),
                                          station.paths.fil(kode, mappe));

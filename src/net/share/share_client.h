@@ -24,7 +24,8 @@ Status hentStartmappe(ShareStation &station, const QString &kode, const QString 
                       const QString &mappe);
 
 // Sends the folder's file from the client's copy to the server copy (after each closing
-// of its event window), so the administrator can follow the results.
+// of its event window), so the administrator can follow the results; this station's
+// journal of the folder's day goes up before it.
 Status lastOppStartmappe(ShareStation &station, const QString &kode, const QString &meet,
                          const QString &mappe);
 

@@ -5,6 +5,7 @@
 #include "net/share/share_admin.h"
 #include "net/share/share_files.h"
 #include "net/share/share_station.h"
+#include "net/share/shared_journals.h"
 #include "net/share/shared_meet.h"
 #include "net/share/sync_record.h"
 #include "store/clock.h"
@@ -229,6 +230,8 @@ Synkronisering synkroniser(ShareStation &station, const QString &kode, const QSt
             break;
         logg(synkLoggLinje(QString(), Retning::TilPC, mappe, QStringLiteral("Slett startmappe")));
     }
+    if (out.status.ok())
+        out.status = hentEndringslogger(station, kode, run.folder, logg);
     if (out.status.ok())
         out.status = delUtoverliste(station, kode, run.folder);
     if (!out.status.ok())

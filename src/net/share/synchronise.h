@@ -32,7 +32,8 @@ struct Synkronisering {
 // files are replaced only once every transfer has succeeded, and put back when the
 // folder list cannot be uploaded after that, so a failure at any step leaves the list
 // and the local files as they were and the next synchronisation does the same work
-// again. Last the athlete register is shared. `logg` gets each line of the log as its
+// again. Then every other station's journal comes home (shared_journals.h), and last the
+// athlete register is shared. `logg` gets each line of the log as its
 // work is done.
 Synkronisering synkroniser(ShareStation &station, const QString &kode, const QString &meet,
                            const std::function<void(const QString &)> &logg);
