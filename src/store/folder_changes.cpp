@@ -8,9 +8,9 @@
 
 namespace {
 
-const QString jumps = QStringLiteral("Hopp");      // vertical jumps: heights and marks
-const QString attempts = QStringLiteral("Forsøk"); // horizontal jumps and throws
-const QString runs = QStringLiteral("Løp");        // the simple running card
+using AttemptField::attempts;
+using AttemptField::jumps;
+using AttemptField::runs;
 const QStringList heatValues{
     QStringLiteral("R1_Heat"),  QStringLiteral("R1_Bane"), QStringLiteral("R1_Tid"),
     QStringLiteral("R1_Plass"), QStringLiteral("R1_Vind"), QStringLiteral("R1_Kvalik"),

@@ -19,6 +19,13 @@ struct AthleteValues {
 };
 using FolderState = QMap<QString, AthleteValues>;
 
+// The name of the attempt field by card family.
+namespace AttemptField {
+inline const QString jumps = QStringLiteral("Hopp");      // vertical jumps: heights and marks
+inline const QString attempts = QStringLiteral("Forsøk"); // horizontal jumps and throws
+inline const QString runs = QStringLiteral("Løp");        // the simple running card
+} // namespace AttemptField
+
 // Each athlete's key, in the order of `athletes`.
 QStringList athleteKeys(const QList<TDeltakar> &athletes);
 // The state of the athletes of a folder of the card type.

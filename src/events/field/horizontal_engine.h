@@ -112,6 +112,13 @@ class HorizontalEngine {
     // "Rediger resultatliste": the competition runs again.
     bool Redigerresultatliste1Click();
 
+    // "Set tilbake denne verdien": the athlete's attempts as they stood before, put back
+    // as a correction is: the cut to the final rounds is made again while no final
+    // attempt is taken, the athletes left out of the final are ranked again, and a result
+    // list already made is made again. Then the first attempt not taken is due and the
+    // folder is saved.
+    void settTilbakeSerie(int rad, const QString &serie);
+
     // Writes the folder; a failure is shown and returned.
     Status LagreTilDisk();
 

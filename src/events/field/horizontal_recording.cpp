@@ -83,6 +83,19 @@ void HorizontalEngine::registrer(const QString &merke, const QString &vind) {
     etterRegistrering();
 }
 
+void HorizontalEngine::settTilbakeSerie(int rad, const QString &serie) {
+    const JournalCause cause(JournalHow::restore);
+    if (!erRad(rad))
+        return;
+    tabell_.setCell(rad, FieldColumn::Lister, serie);
+    if (ferdig_)
+        LagResultatliste(tabell_);
+    else if (!klargjerFinalenPaaNytt() && !tabell_.cell(rad, FieldColumn::Resultat).isEmpty())
+        plasserUtanforFinalenPaaNytt();
+    aktiver();
+    etterRegistrering();
+}
+
 // A correction made after the final rounds were prepared and before any
 // final attempt, that changes who is among the best, makes the cut again.
 bool HorizontalEngine::klargjerFinalenPaaNytt() {

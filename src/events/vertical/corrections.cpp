@@ -215,3 +215,12 @@ void VerticalEngine::Redigerstartmappe1Click() {
         QStringLiteral("For å gjera endringar på ein utøvar så må du først sletta siste "
                        "riv på utøvaren!"));
 }
+
+void VerticalEngine::settTilbakeSerie(int rad, const QString &serie) {
+    const JournalCause cause(JournalHow::restore);
+    if (rad < 1 || rad >= tabell_.rowCount())
+        return;
+    brukRetting(rad, lesSerie(serie), tabell_.cell(rad, FieldColumn::Resultat));
+    oppdaterHoyde();
+    etterTast(true);
+}

@@ -131,6 +131,12 @@ class VerticalEngine {
     // "Rediger startmappe".
     void Redigerstartmappe1Click();
 
+    // "Set tilbake denne verdien": the athlete's series as it stood before, put back as a
+    // correction is (three failures in a row end it, his result follows it), after which
+    // the order, the height and, when every athlete is done, the placing are found again
+    // and the folder is saved. A series no competition can give is refused (told).
+    void settTilbakeSerie(int rad, const QString &serie);
+
     // The note of a card ("Info tekst").
     void settNotat(int rad, const QString &tekst);
 

@@ -65,6 +65,16 @@ class CardWindow : public QDialog {
     // The start number of the athlete due (or clicked) for "Vis endringar"; empty for
     // the whole folder.
     virtual QString valtStartnr() const { return {}; }
+    // Sets the value `felt` of the athlete on row `rad` of the window's table back to
+    // `verdi` through the window's engine, as a correction, so that its rules run again
+    // and it saves; false when its engine has no way for that value (it is then put into
+    // the folder as it stands and the folder shown anew).
+    virtual bool settTilbakeIMotor(int rad, const QString &felt, const QString &verdi) {
+        Q_UNUSED(rad);
+        Q_UNUSED(felt);
+        Q_UNUSED(verdi);
+        return false;
+    }
     // Where typing goes: the entry field of the box due, or the sheet.
     virtual QWidget *keyTarget() { return focusProxy() ? focusProxy() : this; }
     // A menu of `bar` closed without a choice (Esc) gives the keys back to

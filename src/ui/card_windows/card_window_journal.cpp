@@ -63,6 +63,9 @@ void CardWindow::visEndringar(const QString &startnr) {
 
 void CardWindow::settTilbake(const JournalEntry &entry) {
     Folder folder = mappe();
+    const qsizetype i = athleteKeys(folder.athletes).indexOf(entry.startNumber);
+    if (i >= 0 && settTilbakeIMotor(int(i) + 1, entry.field, entry.newValue))
+        return;
     MessageDialogs dialogs(this);
     if (!setAthleteValue(folder.athletes, folder.header.StartKortType, entry.startNumber,
                          entry.field, entry.newValue)) {

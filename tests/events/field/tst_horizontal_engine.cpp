@@ -2,6 +2,18 @@
 
 #include <QTest>
 
+namespace {
+
+// Ten athletes who have made three attempts: 10,00, 9,00, ... 1,00 in the first.
+QStringList tiKastarar() {
+    QStringList serier;
+    for (int i = 10; i >= 1; --i)
+        serier << QString::number(i) + ",00()x()x()()()()";
+    return serier;
+}
+
+} // namespace
+
 class TstHorizontalEngine : public QObject {
     Q_OBJECT
 
@@ -202,10 +214,7 @@ class TstHorizontalEngine : public QObject {
     // The athletes left out of the final are skipped; a correction of one of
     // them gives him his new result and placing at once.
     void correctingAnAthleteLeftOutOfTheFinal() {
-        QStringList serier;
-        for (int i = 10; i >= 1; --i)
-            serier << QString::number(i) + ",00()x()x()()()()";
-        Felt f(serier);
+        Felt f(tiKastarar());
         QVERIFY(f.motor.Klargjerforfinaleomganger1Click(Finaleval{}));
         QCOMPARE(resultat(f.motor.tabell()).mid(8), QStringList({"2,00", "1,00"}));
         QCOMPARE(plasser(f.motor.tabell()).mid(8), QStringList({"9", "10"}));
@@ -289,10 +298,7 @@ class TstHorizontalEngine : public QObject {
     // only places those left out again. After the first final attempt the
     // cut stays.
     void aCorrectionThatChangesTheCut() {
-        QStringList serier;
-        for (int i = 10; i >= 1; --i)
-            serier << QString::number(i) + ",00()x()x()()()()";
-        Felt f(serier);
+        Felt f(tiKastarar());
         QVERIFY(f.motor.Klargjerforfinaleomganger1Click(Finaleval{}));
         QCOMPARE(startnr(f.motor.tabell()).mid(8), QStringList({"9", "10"}));
         QCOMPARE(f.motor.Til_finalen(), 8);
@@ -316,6 +322,31 @@ class TstHorizontalEngine : public QObject {
         f.motor.Register_hopp_Gaa_Til_Neste("9,90", "");
         QCOMPARE(startnr(f.motor.tabell()).mid(8), QStringList({"9", "8"}));
         QCOMPARE(resultat(f.motor.tabell()).mid(8), QStringList({"9,90", "3,00"}));
+    }
+
+    // A series set back from the journal is a correction: after the cut and before
+    // any final attempt it makes the cut again; after the result list it places again.
+    void aSeriesSetBackRunsTheRulesAgain() {
+        Felt f(tiKastarar());
+        QVERIFY(f.motor.Klargjerforfinaleomganger1Click(Finaleval{}));
+        QCOMPARE(startnr(f.motor.tabell()).mid(8), QStringList({"9", "10"}));
+        f.motor.settTilbakeSerie(10, "1,00()x()9,50()()()()");
+        QCOMPARE(startnr(f.motor.tabell()),
+                 QStringList({"7", "6", "5", "4", "3", "2", "10", "1", "8", "9"}));
+        QCOMPARE(plasser(f.motor.tabell()).mid(8), QStringList({"9", "10"}));
+        QCOMPARE(f.due(), QList<int>({1, 4}));
+        QCOMPARE(f.lagraTabell, f.motor.tabell());
+
+        Felt g({"5,00()x()x()()()()", "6,00()x()x()()()()"});
+        QVERIFY(g.motor.Finnplassering1Click());
+        QCOMPARE(plasser(g.motor.tabell()), QStringList({"1", "2"}));
+        QCOMPARE(startnr(g.motor.tabell()), QStringList({"2", "1"}));
+        g.motor.settTilbakeSerie(2, "5,00()x()7,00()()()()");
+        QVERIFY(g.motor.OvelseErFerdig());
+        QCOMPARE(startnr(g.motor.tabell()), QStringList({"1", "2"}));
+        QCOMPARE(resultat(g.motor.tabell()), QStringList({"7,00", "6,00"}));
+        QCOMPARE(plasser(g.motor.tabell()), QStringList({"1", "2"}));
+        QCOMPARE(g.lagraTabell, g.motor.tabell());
     }
 
     void windOptionIsSavedWithTheFolder() {

@@ -125,6 +125,64 @@ class TstJournalWindow : public QObject {
             QFile::copy(pdf, shots + QStringLiteral("/endringslogg.pdf"));
         setFolderJournal(nullptr);
     }
+
+    // A series wrongly corrected after the competition was placed, set back from the
+    // folder's changes: the engine takes it as a correction, so the result and the
+    // placing in the folder file follow it.
+    void aSeriesSetBackIsPlacedAgain() {
+        FixedClock clock(QDate(2026, 6, 1));
+        FolderJournal journal(QStringLiteral("Sekretariat"), clock);
+        setFolderJournal(&journal);
+        const QString right = "120(o)125(o)130(o)135(xxx)";
+        HoppVindauge h(hopparar(2, {"120(o)125(o)130(xxx)", right}), "120,125 +5");
+        Folder placed = h.paaDisk();
+        placed.athletes[0].Resultat = "125";
+        placed.athletes[0].Plassering = "2";
+        placed.athletes[1].Resultat = "130";
+        placed.athletes[1].Plassering = "1";
+        skrivMappe(placed, h.fil);
+        clock.time = clock.time.addSecs(60);
+        Folder wrong = placed;
+        wrong.athletes[1].Lister = "120(o)125(xxx)";
+        wrong.athletes[1].Resultat = "120";
+        wrong.athletes[1].Plassering = "2";
+        wrong.athletes[0].Plassering = "1";
+        skrivMappe(wrong, h.fil);
+        clock.time = clock.time.addSecs(60);
+        QVERIFY(h.opne());
+
+        whenShown([&](JournalWindow *w) {
+            auto *grid = w->findChild<QTableWidget *>("StringGrid_Endringar");
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (w->valt() && w->valt()->newValue == right)
+                    break;
+                else
+                    QTest::keyClick(grid, Qt::Key_Down);
+            QVERIFY(w->valt() && w->valt()->newValue == right);
+            w->findChild<QPushButton *>("Button_SetTilbake")->click();
+            QTRY_COMPARE(grid->item(0, 6)->text(), JournalHow::restore);
+            w->findChild<QPushButton *>("Button_Lukk")->click();
+        });
+        h.vindauge.findChild<QAction *>("VisAlleEndringar1")->trigger();
+        setFolderJournal(nullptr);
+
+        QMap<QString, QStringList> byNumber;
+        for (const TDeltakar &a : h.paaDisk().athletes)
+            byNumber[a.Starnr] = {a.Lister, a.Resultat, a.Plassering};
+        QCOMPARE(byNumber["2"], (QStringList{right, "130", "1"}));
+        QCOMPARE(byNumber["1"].mid(1), (QStringList{"125", "2"}));
+        const QList<JournalEntry> entries =
+            readJournal(journal.journalPath(h.dir.path())).value.entries;
+        QStringList restored;
+        for (const JournalEntry &e : entries)
+            if (e.how == JournalHow::restore)
+                restored << e.startNumber + ' ' + e.field + ' ' + e.newValue;
+        QVERIFY2(restored.contains("2 Hopp " + right) && restored.contains("2 Plassering 1") &&
+                     restored.contains("1 Plassering 2"),
+                 qPrintable(restored.join(", ")));
+        const JournalAndFile both = journalAndFile(h.fil, journal.journalPath(h.dir.path()));
+        QCOMPARE(both.replayed, both.file);
+    }
 };
 
 QTEST_MAIN(TstJournalWindow)

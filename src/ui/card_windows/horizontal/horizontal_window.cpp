@@ -4,6 +4,7 @@
 #include "events/field/field_saver.h"
 #include "net/event_pages.h"
 #include "net/web_publishing.h"
+#include "store/folder_changes.h"
 #include "store/folder_grid.h"
 #include "store/implements.h"
 #include "store/stopped_clock.h"
@@ -54,6 +55,15 @@ TForm_StartkortMappe_hopp_og_kast::~TForm_StartkortMappe_hopp_og_kast() = defaul
 
 QString TForm_StartkortMappe_hopp_og_kast::valtStartnr() const {
     return motor_.tabell().cell(motor_.SkalHoppeNummer(), FieldColumn::Stnr);
+}
+
+bool TForm_StartkortMappe_hopp_og_kast::settTilbakeIMotor(int rad, const QString &felt,
+                                                          const QString &verdi) {
+    if (felt != AttemptField::attempts)
+        return false;
+    motor_.settTilbakeSerie(rad, verdi);
+    teikn();
+    return true;
 }
 
 void TForm_StartkortMappe_hopp_og_kast::showFolder(const FolderOpening &o) {

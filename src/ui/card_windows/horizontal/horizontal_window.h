@@ -51,6 +51,7 @@ class TForm_StartkortMappe_hopp_og_kast : public CardSheetWindow {
     // activated.
     void showFolder(const FolderOpening &opening) override;
     QString valtStartnr() const override;
+    bool settTilbakeIMotor(int rad, const QString &felt, const QString &verdi) override;
     bool eventFilter(QObject *objekt, QEvent *hending) override;
     void keyPressEvent(QKeyEvent *event) override;
     void done(int r) override;

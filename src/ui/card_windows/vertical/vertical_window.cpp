@@ -5,6 +5,7 @@
 #include "events/vertical/open_folders.h"
 #include "net/event_pages.h"
 #include "net/web_publishing.h"
+#include "store/folder_changes.h"
 #include "store/folder_grid.h"
 #include "store/stopped_clock.h"
 #include "ui/card_windows/card_window_parts.h"
@@ -76,6 +77,15 @@ TForm_StartkortMappe_Vertikale_hopp::~TForm_StartkortMappe_Vertikale_hopp() = de
 
 QString TForm_StartkortMappe_Vertikale_hopp::valtStartnr() const {
     return motor_.tabell().cell(motor_.SkalHoppeNr(), FieldColumn::Stnr);
+}
+
+bool TForm_StartkortMappe_Vertikale_hopp::settTilbakeIMotor(int rad, const QString &felt,
+                                                            const QString &verdi) {
+    if (felt != AttemptField::jumps)
+        return false;
+    motor_.settTilbakeSerie(rad, verdi);
+    teikn(Side::Behald);
+    return true;
 }
 
 void TForm_StartkortMappe_Vertikale_hopp::showFolder(const FolderOpening &o) {

@@ -53,6 +53,7 @@ class TForm_StartkortMappe_Vertikale_hopp : public CardSheetWindow {
     // activated.
     void showFolder(const FolderOpening &opening) override;
     QString valtStartnr() const override;
+    bool settTilbakeIMotor(int rad, const QString &felt, const QString &verdi) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void done(int r) override;
