@@ -11,7 +11,7 @@ namespace {
 struct Column {
     double x, width;
 };
-constexpr Column columns[] = {{0, 27},  {27, 19},  {46, 33}, {79, 18},
+constexpr Column columns[] = {{0, 30},  {30, 19},  {49, 31}, {80, 17},
                               {97, 28}, {125, 28}, {153, 17}};
 constexpr double lineHeight = 7.5;
 
