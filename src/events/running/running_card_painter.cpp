@@ -1,5 +1,6 @@
 #include "events/running/running_card_painter.h"
 
+#include "events/card/print_font.h"
 #include "events/running/heat_table.h"
 
 #include <QPainter>
@@ -7,7 +8,7 @@
 namespace {
 
 QFont skrift(int punkt, bool feit) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f = printFont();
     f.setPixelSize(punkt * 96 / 72);
     f.setBold(feit);
     return f;
