@@ -109,6 +109,9 @@ QColor correctionCardColour() {
 QColor cursorColour() {
     return {255, 255, 0};
 }
+QColor focusColour() {
+    return {0, 90, 200};
+}
 
 CardSheetPainter::CardSheetPainter(QPainter &painter, const CardSheet &sheet, const Table &table,
                                    const CardPage &page, const CardSheetLook &look)

@@ -5,6 +5,7 @@
 #include "events/running/running_saver.h"
 #include "events/running/running_table.h"
 #include "store/folder_grid.h"
+#include "ui/common/focus_ring.h"
 #include "ui/common/screen_fit.h"
 #include "ui/common/scroll_page.h"
 #include "ui/main_window/athlete_list_view.h"
@@ -103,6 +104,7 @@ TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random 
     koplaLister();
     koplaRunder();
     koplaUtskrifter();
+    new FocusRing(this);
 }
 
 TForm_StartkortMappe_Lop::~TForm_StartkortMappe_Lop() = default;
