@@ -1,6 +1,7 @@
 #include "events/card/card_sheet_painter.h"
 
 #include "events/card/card_texts.h"
+#include "events/card/print_font.h"
 #include "store/folder_grid.h"
 
 #include <QFontMetrics>
@@ -11,7 +12,7 @@
 namespace {
 
 QFont cardFont(int points, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font = printFont();
     font.setPixelSize(qRound(points * 96 / 72.0));
     font.setBold(bold);
     return font;
@@ -107,6 +108,9 @@ QColor correctionCardColour() {
 }
 QColor cursorColour() {
     return {255, 255, 0};
+}
+QColor focusColour() {
+    return {0, 90, 200};
 }
 
 CardSheetPainter::CardSheetPainter(QPainter &painter, const CardSheet &sheet, const Table &table,

@@ -19,6 +19,8 @@ QColor inputCardColour();
 QColor correctionCardColour();
 // The vertical window's cursor box.
 QColor cursorColour();
+// The frame around what has the keyboard focus.
+QColor focusColour();
 
 // What the painter draws with besides the table.
 struct CardSheetLook {

@@ -1,5 +1,7 @@
 #include "events/running/running_card_painter.h"
 
+#include "events/card/card_sheet_painter.h"
+#include "events/card/print_font.h"
 #include "events/running/heat_table.h"
 
 #include <QPainter>
@@ -7,7 +9,7 @@
 namespace {
 
 QFont skrift(int punkt, bool feit) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f = printFont();
     f.setPixelSize(punkt * 96 / 72);
     f.setBold(feit);
     return f;
@@ -33,9 +35,16 @@ void kort(QPainter &p, const LopskortVisning &v, int rad) {
     const TStartkortLop &o = v.oppsett;
     const Table &t = v.tabell;
     const TFelt k = o.kort(rad, v.fra);
-    p.setPen(QPen(Qt::black, rad == v.gjeldande ? 2 : 1));
-    p.setBrush(rad == v.gjeldande ? QColor(255, 255, 210) : QColor(Qt::white));
+    const bool gjeldande = rad == v.gjeldande;
+    p.setPen(QPen(Qt::black, gjeldande ? 2 : 1));
+    p.setBrush(gjeldande ? QColor(255, 255, 210) : QColor(Qt::white));
     p.drawRoundedRect(QRectF(k.left + 0.5, k.top + 0.5, k.width - 1, k.hight - 1), 4, 4);
+    if (gjeldande && v.fokus) {
+        // A broad frame along the card's edge, half of it in the gap around the card.
+        p.setPen(QPen(focusColour(), 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(k.left, k.top, k.width, k.hight), 4, 4);
+    }
     p.setBrush(Qt::NoBrush);
     const auto paa = [&](const TFelt &f) { return o.paaKort(f, rad, v.fra); };
     const QFont vanleg = skrift(10, false);

@@ -18,6 +18,7 @@ struct LopskortVisning {
     QString vind;        // the first wind on the page
     int gjeldande = 0;   // the current row, drawn with a marked card
     QString modus;       // a mode that changes what is stored ("Manuell tid"), in red
+    bool fokus = false;  // the sheet has the keyboard focus: the current card shows it
 };
 
 // Draws the cards on any paint device, in DejaVu Sans at pixel sizes.

@@ -1,6 +1,7 @@
 #include "events/running/simple_card_painter.h"
 
 #include "events/card/card_texts.h"
+#include "events/card/print_font.h"
 #include "events/field/field_series.h"
 #include "store/folder_grid.h"
 
@@ -11,7 +12,7 @@
 namespace {
 
 QFont skrift(int punkt) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font = printFont();
     font.setPointSize(punkt);
     return font;
 }

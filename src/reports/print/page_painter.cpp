@@ -1,5 +1,7 @@
 #include "reports/print/page_painter.h"
 
+#include "events/card/print_font.h"
+
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -40,13 +42,10 @@ PagePainter::PagePainter(QPainter &painter, const Document &document, double dot
 const QFont &PagePainter::font(const Font &wanted) {
     if (haveFont_ && wanted == lastWanted_)
         return lastFont_;
-    lastFont_ = QFont(familyName(wanted.family));
+    lastFont_ = printFont(familyName(wanted.family));
     lastFont_.setPixelSize(qMax(1, qRound(wanted.points * dotsPerInch_ / 72.0)));
     lastFont_.setBold(wanted.bold);
     lastFont_.setItalic(wanted.italic);
-    // No ligatures: copied or searched in a PDF, a name reads as it was typed ("fi" as
-    // two letters, not one glyph).
-    lastFont_.setStyleStrategy(QFont::PreferNoShaping);
     lastWanted_ = wanted;
     haveFont_ = true;
     return lastFont_;

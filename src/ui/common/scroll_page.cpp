@@ -10,6 +10,7 @@ QVBoxLayout *scrollingPage(QWidget *window) {
     area->setObjectName(QStringLiteral("ScrollArea_Side"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus); // no Tab stop of its own: it scrolls to the focus
     auto *page = new QWidget;
     area->setWidget(page);
     outer->addWidget(area);

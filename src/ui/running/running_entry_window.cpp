@@ -5,6 +5,7 @@
 #include "events/running/running_card_painter.h"
 #include "events/running/time_texts.h"
 #include "ui/card_windows/card_window_parts.h"
+#include "ui/common/focus_ring.h"
 #include "ui/common/menu_items.h"
 #include "ui/common/screen_fit.h"
 
@@ -31,6 +32,17 @@ void LopskortArk::paintEvent(QPaintEvent *) {
     QPainter p(this);
     if (teiknar_)
         teiknar_(p);
+}
+
+// The current card shows whether the keys go to the sheet.
+void LopskortArk::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void LopskortArk::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void LopskortArk::mousePressEvent(QMouseEvent *event) {
@@ -78,6 +90,7 @@ Lopskortvindauge::Lopskortvindauge(UserDialogs &dialogs, Lopskortslag slag, QWid
     Edit1->setFont(f);
     Edit2->setFont(f);
     ark_->installEventFilter(this);
+    new FocusRing(this, {ark_}); // the sheet marks its current card itself
     ark_->settTeiknar([this](QPainter &p) { teikn(p); });
     connect(ark_, &LopskortArk::musTrykt, this, &Lopskortvindauge::FormMouseDown);
     connect(ark_, &LopskortArk::storleikEndra, this, [this] {
@@ -160,7 +173,8 @@ void Lopskortvindauge::teikn(QPainter &p) const {
         linje += QStringLiteral("     ") + oppgave_.fellesKlasse;
     teiknLopskort(p, {t, oppsett_, slag_, motor_.StartKortFra(), motor_.StartKortTil(), linje,
                       oppgave_.heatLabel, vind, motor_.LoeperNummer(),
-                      motor_.manuellTid() ? QStringLiteral("Manuell tid (tideler)") : QString()});
+                      motor_.manuellTid() ? QStringLiteral("Manuell tid (tideler)") : QString(),
+                      ark_->hasFocus()});
 }
 
 // A time typed but not stored is not lost by closing: the user says whether

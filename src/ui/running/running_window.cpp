@@ -5,6 +5,7 @@
 #include "events/running/running_saver.h"
 #include "events/running/running_table.h"
 #include "store/folder_grid.h"
+#include "ui/common/focus_ring.h"
 #include "ui/common/screen_fit.h"
 #include "ui/common/scroll_page.h"
 #include "ui/main_window/athlete_list_view.h"
@@ -103,6 +104,7 @@ TForm_StartkortMappe_Lop::TForm_StartkortMappe_Lop(UserDialogs &dialogs, Random 
     koplaLister();
     koplaRunder();
     koplaUtskrifter();
+    new FocusRing(this);
 }
 
 TForm_StartkortMappe_Lop::~TForm_StartkortMappe_Lop() = default;
@@ -124,7 +126,6 @@ QWidget *TForm_StartkortMappe_Lop::byggOppsett() {
     l->addWidget(Button_Seeding_av_heat);
     l->addWidget(Button_Opprett_nytt_heat);
     l->addWidget(Button1);
-    l->addWidget(Button_Skriv_ut_avkryssningsliste);
     l->addStretch();
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     l->addWidget(CheckBox1);
@@ -157,10 +158,12 @@ QWidget *TForm_StartkortMappe_Lop::byggOppsett() {
     return side;
 }
 
+// The lists of the first round over the whole width, its buttons below them.
 QWidget *TForm_StartkortMappe_Lop::byggHeat() {
-    auto *rad = new QWidget;
-    auto *l = new QHBoxLayout(rad);
-    l->setContentsMargins(0, 0, 0, 0);
+    auto *heat = new QWidget;
+    auto *under = new QVBoxLayout(heat);
+    under->setContentsMargins(0, 0, 0, 0);
+    auto *l = new QHBoxLayout;
     kolonnar(ListView, {"St.nr.", "Fornavn", "Etternavn", "Klubb", "Fødd", "Klasse"},
              {50, 80, 80, 80, 40, 40});
     kolonnar(ListView1,
@@ -168,20 +171,20 @@ QWidget *TForm_StartkortMappe_Lop::byggHeat() {
              {20, 40, 70, 70, 70, 40, 60, 60, 40});
     ListBox_heat_runde1->setObjectName(QStringLiteral("ListBox_heat_runde1"));
     ListBox_heat_runde1->setMaximumWidth(110);
-    auto *hoegre = new QVBoxLayout;
-    hoegre->addWidget(ListView1, 1);
+    l->addWidget(ListView, 4);
+    l->addWidget(ListBox_heat_runde1, 1);
+    l->addWidget(ListView1, 6);
     auto *knappar = new QHBoxLayout;
     knappar->addWidget(Button_Registrere_Runde_1);
+    knappar->addWidget(Button_Skriv_ut_avkryssningsliste);
     knappar->addWidget(Button_Skriv_ut_heatfordeling_runde_1);
     knappar->addWidget(Button_Skriv_ut_startkortlister);
     knappar->addWidget(Button_Skriv_ut_forsksheat);
     knappar->addWidget(Button_Publiser_Runde_1);
     knappar->addStretch();
-    hoegre->addLayout(knappar);
-    l->addWidget(ListView, 4);
-    l->addWidget(ListBox_heat_runde1, 1);
-    l->addLayout(hoegre, 6);
-    return rad;
+    under->addLayout(l, 1);
+    under->addLayout(knappar);
+    return heat;
 }
 
 QWidget *TForm_StartkortMappe_Lop::byggFinale() {

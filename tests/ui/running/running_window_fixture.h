@@ -36,6 +36,23 @@ struct Lopsmappe {
     }
 };
 
+// The heat organiser alone, shown and active on a folder written to a
+// temporary file named after its event.
+struct ShownOrganiser {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    SeededRandom random{3};
+    FixedClock klokke{QDate(2026, 6, 5)};
+    TForm_StartkortMappe_Lop w{dialogs, random, klokke};
+
+    bool open(const Folder &mappe) {
+        const QString fil = dir.filePath(mappe.header.oevelse + QStringLiteral(".txt"));
+        skrivMappe(mappe, fil);
+        return openFile(fil);
+    }
+    bool openFile(const QString &fil) { return w.opneMappe(fil).ok() && visAktiv(w); }
+};
+
 // The meet "Vår" with `mappe` as its folder `namn`, and the main window opened on it;
 // gives the folder file's path.
 inline QString stemneMedLopsmappe(MainWindowFixture &f, const Folder &mappe, const QString &namn) {

@@ -71,16 +71,10 @@ void taste(QWidget *vindauge, Qt::Key k) {
     QTest::keyClick(fokus ? fokus : vindauge, k, Qt::AltModifier);
 }
 
-struct Organisator {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    SeededRandom random{5};
-    FixedClock klokke{QDate(2026, 6, 5)};
-    TForm_StartkortMappe_Lop w{dialogs, random, klokke};
-
+struct Organisator : ShownOrganiser {
     bool opne(const QString &fil) {
         w.resize(1366, 740);
-        return w.opneMappe(fil).ok() && visAktiv(w);
+        return openFile(fil);
     }
 };
 

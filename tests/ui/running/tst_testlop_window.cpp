@@ -15,12 +15,12 @@
 
 namespace {
 
-// A simple running folder "60 m" of runners {first name, class}; start numbers
-// 1, 2, …, born 2011, club "IL Krim".
+// A simple running folder "60 m" of runners {first name, class, last name
+// ("Løpar" when not given)}; start numbers 1, 2, …, born 2011, club "IL Krim".
 Folder lopsmappe(const QList<QStringList> &lopar) {
     QList<QStringList> utovarar;
     for (const QStringList &l : lopar)
-        utovarar << QStringList{l.value(0), "Løpar", l.value(1)};
+        utovarar << QStringList{l.value(0), l.value(2, "Løpar"), l.value(1)};
     return mappeMed({"60 m", {}, LopsKort2, {}, false, 0, 6, 0}, utovarar);
 }
 
@@ -105,6 +105,21 @@ class TstTestLopWindow : public QObject {
                                   "6. løp", "8,50", "10,30", "J-15", "IL Krim", "Plass"})
             QVERIFY2(tekst.contains(QString::fromUtf8(venta)), venta);
         QCOMPARE(tekst.count("Resultat"), 4);
+    }
+
+    // Copied or searched in the printed cards, a name reads as it was typed:
+    // "fi" and "fl" are two letters each, never one ligature glyph.
+    void printedNamesKeepTheirLetters() {
+        TestLop t({{"Sofie", "J-15", "Grefle"}, {"Olaf", "G-15", "Kifle"}});
+        QVERIFY(t.opne());
+        const QString pdf = t.dir.filePath("kort.pdf");
+        t.vindauge.printer()->setOutputFormat(QPrinter::PdfFormat);
+        t.vindauge.printer()->setOutputFileName(pdf);
+        naarVist("PrintDialog", [](QWidget *d) { qobject_cast<QDialog *>(d)->accept(); });
+        kontroll<QAction>(&t.vindauge, "SkrivuttilExcel1")->trigger();
+        const QString tekst = pdfText(pdf);
+        QVERIFY2(tekst.contains("Sofie Grefle (11)") && tekst.contains("Olaf Kifle (11)"),
+                 qPrintable(tekst));
     }
 
     // Opened from the main window for a simple running folder, closed, and
