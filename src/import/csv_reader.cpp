@@ -29,14 +29,52 @@ QString reparerTeikn(QString text) {
 
 namespace {
 
+constexpr qint64 pieceSize = 256 * 1024;
+const QByteArray utf8Bom("\xEF\xBB\xBF");
+
+// The length of `bytes` up to a UTF-8 sequence cut off at its end, so that a file
+// decoded piece by piece reads as it would whole.
+qsizetype wholeSequences(QByteArrayView bytes) {
+    qsizetype i = bytes.size();
+    int continuations = 0;
+    while (i > 0 && continuations < 3 && (uchar(bytes[i - 1]) & 0xC0) == 0x80) {
+        --i;
+        ++continuations;
+    }
+    if (i == 0)
+        return bytes.size();
+    const uchar lead = uchar(bytes[i - 1]);
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return continuations + 1 < length ? i - 1 : bytes.size();
+}
+
+// Whether the rest of the file is valid UTF-8, read a piece at a time.
+bool restIsUtf8(QFile &file) {
+    QByteArray carried;
+    for (;;) {
+        const QByteArray piece = carried + file.read(pieceSize);
+        const bool last = piece.size() == carried.size();
+        const qsizetype whole = last ? piece.size() : wholeSequences(piece);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded =
+            utf8(QByteArrayView(piece).first(whole)); // decodes only as a QString
+        if (utf8.hasError())
+            return false;
+        if (last)
+            return true;
+        carried = piece.mid(whole);
+    }
+}
+
 // The separator the title line uses most outside quotes; ";" when it is a tie.
-QChar separatorOf(QStringView text) {
+// Nothing while the text does not yet hold the whole title line.
+std::optional<QChar> separatorOf(QStringView text) {
     int semicolons = 0;
     int commas = 0;
     bool quoted = false;
     for (QChar c : text) {
         if (c == u'\n' && !quoted)
-            break;
+            return commas > semicolons ? QChar(u',') : QChar(u';');
         if (c == u'"')
             quoted = !quoted;
         else if (!quoted && c == u';')
@@ -44,55 +82,7 @@ QChar separatorOf(QStringView text) {
         else if (!quoted && c == u',')
             ++commas;
     }
-    return commas > semicolons ? QChar(u',') : QChar(u';');
-}
-
-// Splits the text into rows of fields, keeping each row's first line number and text.
-QList<KommadeltLinje> splitRows(const QString &text, QChar separator) {
-    QList<KommadeltLinje> rows;
-    KommadeltLinje row{1, {}, {}};
-    QString field;
-    bool quoted = false;
-    int line = 1;
-    const auto endRow = [&] {
-        row.fields << field.trimmed();
-        field.clear();
-        if (rows.size() > 1)
-            row.text.clear(); // shown for the first data row only; a large file is not kept twice
-        if (row.fields.size() > 1 || !row.fields.first().isEmpty())
-            rows << row;
-        row = KommadeltLinje{line, {}, {}};
-    };
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && !quoted)
-            continue;
-        if (c == u'\n') {
-            ++line;
-            if (!quoted) {
-                endRow();
-                continue;
-            }
-        }
-        row.text += c;
-        if (c == u'"') {
-            if (quoted && i + 1 < text.size() && text[i + 1] == u'"') {
-                field += c;
-                row.text += c;
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (c == separator && !quoted) {
-            row.fields << field.trimmed();
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    if (!row.text.isEmpty() || !field.isEmpty())
-        endRow();
-    return rows;
+    return std::nullopt;
 }
 
 } // namespace
@@ -108,19 +98,126 @@ Result<QByteArray> lesPameldingsfil(const QString &path) {
     return {file.readAll(), {}};
 }
 
-Result<Kommadelt> lesKommadeltFil(const QString &path) {
-    const Result<QByteArray> bytes = lesPameldingsfil(path);
-    if (!bytes.ok())
-        return {{}, bytes.status};
-    const QString text = reparerTeikn(decodeUtf8OrCp1252(bytes.value));
-    Kommadelt out;
-    out.separator = separatorOf(text);
-    QList<KommadeltLinje> rows = splitRows(text, out.separator);
-    if (rows.isEmpty())
-        return {{},
-                Status::failure(QStringLiteral("Påmeldingsfila \"%1\" er tom.")
-                                    .arg(QDir::toNativeSeparators(path)))};
-    out.title = rows.takeFirst();
-    out.rows = rows;
-    return {out, {}};
+Status KommadeltLesar::open(const QString &path) {
+    file_.setFileName(path);
+    if (!file_.exists())
+        return status_ = Status::failure(QStringLiteral("Filen eksisterer ikke."));
+    const Status unreadable = Status::failure(
+        QStringLiteral("Kan ikke lese påmeldingsfila \"%1\".").arg(QDir::toNativeSeparators(path)));
+    if (!file_.open(QIODevice::ReadOnly))
+        return status_ = unreadable;
+    if (file_.peek(utf8Bom.size()) == utf8Bom) {
+        pieceStart_ = utf8Bom.size();
+    } else if (!restIsUtf8(file_)) {
+        cp1252_.emplace("windows-1252");
+    }
+    if (file_.error() != QFileDevice::NoError || !file_.seek(pieceStart_))
+        return status_ = unreadable;
+    findSeparator();
+    return status_;
+}
+
+// Reads on until the text holds the whole title line (or the file ends).
+void KommadeltLesar::findSeparator() {
+    std::optional<QChar> found;
+    while (!(found = separatorOf(piece_)) && readPiece()) {
+    }
+    separator_ = found.value_or(QChar(u';'));
+    if (!found && !piece_.isEmpty()) // a title line without an end
+        separator_ = separatorOf(piece_ + u'\n').value();
+}
+
+// Decodes the next piece of the file after what is left of the text; false at the
+// end of the file or when it cannot be read.
+bool KommadeltLesar::readPiece() {
+    const QByteArray read = file_.read(pieceSize);
+    if (read.isEmpty() && file_.error() != QFileDevice::NoError)
+        status_ = Status::failure(QStringLiteral("Kan ikke lese påmeldingsfila \"%1\" til endes.")
+                                      .arg(QDir::toNativeSeparators(file_.fileName())));
+    if (read.isEmpty() && carried_.isEmpty())
+        return false;
+    const QByteArray bytes = carried_ + read;
+    const qsizetype whole = cp1252_ || read.isEmpty() ? bytes.size() : wholeSequences(bytes);
+    carried_ = bytes.mid(whole);
+    const QByteArrayView decoded = QByteArrayView(bytes).first(whole);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = cp1252_ ? QString((*cp1252_)(decoded)) : QString(utf8(decoded));
+    pieceStart_ += pieceBytes_;
+    pieceBytes_ = whole;
+    piece_ = piece_.mid(at_) + text;
+    at_ = 0;
+    return true;
+}
+
+qint64 KommadeltLesar::position() const {
+    if (piece_.isEmpty())
+        return pieceStart_ + pieceBytes_;
+    return pieceStart_ + pieceBytes_ * at_ / piece_.size();
+}
+
+std::optional<KommadeltLinje> KommadeltLesar::next() {
+    while (!finished_) {
+        if (at_ == piece_.size() && !readPiece()) {
+            finished_ = true;
+            if (rowBegun_ || !field_.isEmpty())
+                return endRow();
+            return std::nullopt;
+        }
+        while (at_ < piece_.size())
+            if (std::optional<KommadeltLinje> row = take(piece_[at_++]))
+                return row;
+    }
+    return std::nullopt;
+}
+
+std::optional<KommadeltLinje> KommadeltLesar::take(QChar c) {
+    if (quoteInQuotes_) {
+        quoteInQuotes_ = false;
+        if (c == u'"') { // a doubled quote is one quote in the field
+            field_ += c;
+            if (rowsKept_ < 2)
+                row_.text += c;
+            return std::nullopt;
+        }
+        quoted_ = false;
+    }
+    if (c == u'\r' && !quoted_)
+        return std::nullopt;
+    if (c == u'\n') {
+        ++line_;
+        if (!quoted_)
+            return endRow();
+    }
+    rowBegun_ = true;
+    if (rowsKept_ < 2) // the row as written is shown for the title and first row only
+        row_.text += c;
+    if (c == u'"') {
+        if (quoted_)
+            quoteInQuotes_ = true;
+        else
+            quoted_ = true;
+    } else if (c == separator_ && !quoted_) {
+        endField();
+    } else {
+        field_ += c;
+    }
+    return std::nullopt;
+}
+
+// The field is copied at its own size; the buffer keeps its room for the next one.
+void KommadeltLesar::endField() {
+    row_.fields << reparerTeikn(QStringView(field_).trimmed().toString());
+    field_.resize(0);
+}
+
+std::optional<KommadeltLinje> KommadeltLesar::endRow() {
+    endField();
+    KommadeltLinje row = std::move(row_);
+    row_ = KommadeltLinje{line_, {}, {}};
+    rowBegun_ = false;
+    if (row.fields.size() == 1 && row.fields.first().isEmpty())
+        return std::nullopt;
+    ++rowsKept_;
+    row.text = reparerTeikn(row.text);
+    return row;
 }

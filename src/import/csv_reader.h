@@ -3,9 +3,13 @@
 #include "store/status.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
+
+#include <optional>
 
 // A comma-separated text file as users have it: the separator (";" or ",") is the
 // one the title line uses; a field in double quotes may hold the separator, line
@@ -18,13 +22,47 @@ struct KommadeltLinje {
     QStringList fields; // its fields, without quotes, trimmed
 };
 
-struct Kommadelt {
-    QChar separator;
-    KommadeltLinje title;
-    QList<KommadeltLinje> rows; // every non-blank row after the title line
-};
+// Reads such a file one row at a time, a piece of the file at a time, so that a
+// large file is never held whole.
+class KommadeltLesar {
+  public:
+    // "Filen eksisterer ikke." or "Kan ikke lese påmeldingsfila ..." where the file
+    // is missing or cannot be read.
+    Status open(const QString &path);
+    QChar separator() const { return separator_; }
+    // The next row that is not blank; nothing at the end of the file, or where the
+    // file could not be read on (status() then says so).
+    std::optional<KommadeltLinje> next();
+    Status status() const { return status_; }
+    // How far the rows read so far reach into the file, in bytes, and its size.
+    qint64 position() const;
+    qint64 size() const { return file_.size(); }
 
-Result<Kommadelt> lesKommadeltFil(const QString &path);
+  private:
+    bool readPiece();
+    std::optional<KommadeltLinje> take(QChar c);
+    void endField();
+    std::optional<KommadeltLinje> endRow();
+    void findSeparator();
+
+    QFile file_;
+    std::optional<QStringDecoder> cp1252_; // set when the file is not UTF-8
+    QByteArray carried_;                   // the start of a UTF-8 sequence cut by a piece
+    QString piece_;
+    qsizetype at_ = 0;
+    qint64 pieceStart_ = 0; // bytes of the file before the piece, and in it
+    qint64 pieceBytes_ = 0;
+    Status status_;
+    QChar separator_;
+    bool quoted_ = false;
+    bool quoteInQuotes_ = false; // a quote in quotes: a doubled quote or the closing one
+    bool rowBegun_ = false;
+    bool finished_ = false;
+    int line_ = 1;
+    int rowsKept_ = 0;
+    KommadeltLinje row_{1, {}, {}};
+    QString field_;
+};
 
 // The bytes of an entry file, or "Filen eksisterer ikke." / "Kan ikke lese
 // påmeldingsfila ..." where it is missing or cannot be read.

@@ -120,12 +120,9 @@ Status writeMeet(Pameldingar &p, const ImportOppsett &oppsett, const Clock &cloc
                  const QString &staged, ImportResultat &out, const TaskProgress &progress) {
     progress.step(QStringLiteral("Gir startnummer …"));
     sortEntriesByClub(p.entries);
-    Result<AthleteRegister> reg =
-        Lag_startnummer(p.entries, oppsett.mode, oppsett.numbers, registerPath(staged));
-    if (!reg.ok())
-        return reg.status;
-    out.register_ = reg.value;
-    Status status = writeMeetInfo(meetInfoPath(staged), out.info);
+    Status status = Lag_startnummer(p.entries, oppsett.mode, oppsett.numbers, registerPath(staged));
+    if (status.ok())
+        status = writeMeetInfo(meetInfoPath(staged), out.info);
     if (status.ok() && p.firstDate != p.lastDate)
         status = makeDayFolders(staged, p.firstDate, p.lastDate);
     if (!status.ok())
@@ -137,6 +134,12 @@ Status writeMeet(Pameldingar &p, const ImportOppsett &oppsett, const Clock &cloc
     out.folders = folders.value.names;
     if (progress.cancelled())
         return Status::failure(Avbrote);
+    p.entries = Table(); // a large entry file and its register are not held at once
+    progress.step(QStringLiteral("Les inn utøvarregisteret …"));
+    Result<AthleteRegister> reg = loadRegister(registerPath(staged));
+    if (!reg.ok())
+        return reg.status;
+    out.register_ = std::move(reg.value);
     progress.step(QStringLiteral("Oppdaterer klassane …"));
     if (out.info.Eindagstemne())
         return updateClasses(folders.value.paths, out.register_, clock, oppsett.nySesong);

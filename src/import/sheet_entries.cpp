@@ -5,13 +5,69 @@
 #include "import/xlsx_reader.h"
 
 #include <QDir>
+#include <QSet>
+
+#include <limits>
+#include <optional>
 
 namespace {
 
-// One data row of such a file: its line or row number and its fields.
+// One data row of such a file: its line or row number, its fields, and for the
+// first row the row as written.
 struct Datarad {
     int nummer = 0;
     QStringList fields;
+    QString text;
+};
+
+// The data rows of an entry file, one at a time, and how far they have come.
+class DataRows {
+  public:
+    virtual ~DataRows() = default;
+    virtual std::optional<Datarad> next() = 0;
+    virtual std::pair<int, int> progress() const = 0; // done and total
+    virtual Status status() const { return Status::success(); }
+};
+
+// The rows of a comma-separated file as they are read; progress in bytes.
+class CsvRows : public DataRows {
+  public:
+    explicit CsvRows(KommadeltLesar &reader) : reader_(reader) {}
+
+    std::optional<Datarad> next() override {
+        std::optional<KommadeltLinje> line = reader_.next();
+        if (!line)
+            return std::nullopt;
+        return Datarad{line->line, std::move(line->fields), std::move(line->text)};
+    }
+    std::pair<int, int> progress() const override {
+        const qint64 scale = reader_.size() / std::numeric_limits<int>::max() + 1;
+        return {int(reader_.position() / scale), int(reader_.size() / scale)};
+    }
+    Status status() const override { return reader_.status(); }
+
+  private:
+    KommadeltLesar &reader_;
+};
+
+// The rows of a spreadsheet, already read; progress in rows.
+class SheetRows : public DataRows {
+  public:
+    explicit SheetRows(QList<Datarad> rows) : rows_(std::move(rows)) {
+        if (!rows_.isEmpty())
+            rows_.first().text = rows_.first().fields.join(u',');
+    }
+
+    std::optional<Datarad> next() override {
+        if (next_ == rows_.size())
+            return std::nullopt;
+        return rows_[next_++];
+    }
+    std::pair<int, int> progress() const override { return {int(next_) - 1, int(rows_.size())}; }
+
+  private:
+    QList<Datarad> rows_;
+    qsizetype next_ = 0;
 };
 
 struct Kjelde {
@@ -39,18 +95,26 @@ class EntryRows {
         out_.entries = newEntryTable();
     }
 
-    Result<Pameldingar> read(const QList<Datarad> &rows);
+    Result<Pameldingar> read(Datarad first, DataRows &rows);
 
   private:
     Status checkFields(const Datarad &row) const;
     Status add(const Datarad &row);
+    const QString &shared(const QString &value);
 
     Kjelde kjelde_;
     Formatval val_;
     SheetAsk ask_;
     UkjendtMinne minne_;
     Pameldingar out_;
+    QSet<QString> values_;
 };
+
+// Values that repeat from row to row (club, class, event, date ...) are held once,
+// so that a large entry file takes little room.
+const QString &EntryRows::shared(const QString &value) {
+    return *values_.insert(value);
+}
 
 // A row shorter than the columns chosen would put wrong values in the fields; the
 // message names the first field it lacks.
@@ -108,32 +172,37 @@ Status EntryRows::add(const Datarad &row) {
             kjelde_, row.nummer,
             QStringLiteral("mappenavnet \"%1\" kan ikke brukes som filnavn.").arg(folder)));
     const UkjendtVal mapped = minne_.map(event, ask_.ukjendt);
-    out_.entries.insertRow(out_.entries.rowCount(),
-                           {QString(), value(Felt::Fornavn), value(Felt::Etternavn),
-                            value(Felt::Klubb), *year, kjonnBokstav(value(Felt::Kjonn)), klasse,
-                            klassekode(klasse), mapped.ovelse, folder, mapped.Startkort,
-                            date.toString(QStringLiteral("dd.MM.yyyy"))});
+    out_.entries.insertRow(
+        out_.entries.rowCount(),
+        {QString(), value(Felt::Fornavn), value(Felt::Etternavn), shared(value(Felt::Klubb)),
+         shared(*year), shared(kjonnBokstav(value(Felt::Kjonn))), shared(klasse),
+         shared(klassekode(klasse)), shared(mapped.ovelse), shared(folder),
+         shared(mapped.Startkort), shared(date.toString(QStringLiteral("dd.MM.yyyy")))});
     return Status::success();
 }
 
-Result<Pameldingar> EntryRows::read(const QList<Datarad> &rows) {
-    for (int i = 0; i < rows.size(); ++i) {
-        if (!ask_.framdrift.vidare(i, int(rows.size()))) {
+Result<Pameldingar> EntryRows::read(Datarad first, DataRows &rows) {
+    for (std::optional<Datarad> row = std::move(first); row; row = rows.next()) {
+        const auto [done, total] = rows.progress();
+        if (!ask_.framdrift.vidare(done, total)) {
             Pameldingar stopped;
             stopped.avbrote = true;
             return {stopped, {}};
         }
-        const Status added = add(rows[i]);
+        const Status added = add(*row);
         if (!added.ok())
             return {{}, added};
     }
-    ask_.framdrift.vidare(int(rows.size()), int(rows.size()));
-    return {out_, {}};
+    if (!rows.status().ok())
+        return {{}, rows.status()};
+    const int total = rows.progress().second;
+    ask_.framdrift.vidare(total, total);
+    return {std::move(out_), {}};
 }
 
 // Shows the first data row in the check dialog and reads every row.
-Result<Pameldingar> readRows(const Kjelde &kjelde, const QList<Datarad> &rows, const QString &raw,
-                             const Kolonnar &found, SheetAsk ask) {
+Result<Pameldingar> readRows(const Kjelde &kjelde, DataRows &rows, const Kolonnar &found,
+                             SheetAsk ask) {
     if (found == Kolonnar())
         return {
             {},
@@ -141,17 +210,20 @@ Result<Pameldingar> readRows(const Kjelde &kjelde, const QList<Datarad> &rows, c
                                            "Fornavn, Etternavn, Fødselsdato, Kjønn, Klubb, Øvelse, "
                                            "Klasse, Dato. Oppretting av stevnet ble avbrutt.")
                                 .arg(QDir::toNativeSeparators(kjelde.path)))};
-    if (rows.isEmpty())
+    std::optional<Datarad> first = rows.next();
+    if (!rows.status().ok())
+        return {{}, rows.status()};
+    if (!first)
         return {{},
                 Status::failure(QStringLiteral("Påmeldingsfila \"%1\" har ingen påmeldingar.")
                                     .arg(QDir::toNativeSeparators(kjelde.path)))};
-    const std::optional<Formatval> val = ask.format.sjekk(rows.first().fields, raw, found);
+    const std::optional<Formatval> val = ask.format.sjekk(first->fields, first->text, found);
     if (!val) {
         Pameldingar stopped;
         stopped.avbrote = true;
         return {stopped, {}};
     }
-    return EntryRows(kjelde, *val, ask).read(rows);
+    return EntryRows(kjelde, *val, ask).read(std::move(*first), rows);
 }
 
 // The column titles are looked for in row 1 only; a sheet that has them further
@@ -174,15 +246,20 @@ QString titlesNotInRowOne(const QString &path, const Regneark &sheet) {
 } // namespace
 
 Result<Pameldingar> Les_gjennom_cvs_fila(const QString &path, SheetAsk ask) {
-    const Result<Kommadelt> file = lesKommadeltFil(path);
-    if (!file.ok())
-        return {{}, file.status};
-    QList<Datarad> rows;
-    for (const KommadeltLinje &line : file.value.rows)
-        rows << Datarad{line.line, line.fields};
-    const QString raw = file.value.rows.isEmpty() ? QString() : file.value.rows.first().text;
-    return readRows({path, QStringLiteral("linje"), false}, rows, raw,
-                    kolonnarFraTittellinje(file.value.title.fields), ask);
+    KommadeltLesar reader;
+    const Status opened = reader.open(path);
+    if (!opened.ok())
+        return {{}, opened};
+    const std::optional<KommadeltLinje> title = reader.next();
+    if (!reader.status().ok())
+        return {{}, reader.status()};
+    if (!title)
+        return {{},
+                Status::failure(QStringLiteral("Påmeldingsfila \"%1\" er tom.")
+                                    .arg(QDir::toNativeSeparators(path)))};
+    CsvRows rows(reader);
+    return readRows({path, QStringLiteral("linje"), false}, rows,
+                    kolonnarFraTittellinje(title->fields), ask);
 }
 
 Result<Pameldingar> Les_gjennom_xlsx_fila(const QString &path, SheetAsk ask) {
@@ -200,8 +277,8 @@ Result<Pameldingar> Les_gjennom_regneark(const QString &path, const Regneark &sh
     for (int r : sheet.rowNumbers()) {
         const QStringList fields = sheet.row(r);
         if (r >= 2 && !fields.join(QString()).trimmed().isEmpty())
-            rows << Datarad{r, fields};
+            rows << Datarad{r, fields, {}};
     }
-    const QString raw = rows.isEmpty() ? QString() : rows.first().fields.join(u',');
-    return readRows({path, QStringLiteral("rad"), true}, rows, raw, found, ask);
+    SheetRows source(std::move(rows));
+    return readRows({path, QStringLiteral("rad"), true}, source, found, ask);
 }

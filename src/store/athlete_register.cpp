@@ -4,8 +4,10 @@
 #include "store/word_list.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -70,19 +72,25 @@ Result<AthleteRegister> loadRegister(const QString &path) {
         if (!created.ok())
             return {{}, created};
     }
-    const Result<QStringList> read = readTextLines(path);
+    Result<QStringList> read = readTextLines(path);
     if (!read.ok())
         return {{}, read.status};
-    const QStringList &lines = read.value;
+    QStringList &lines = read.value;
     Result<AthleteRegister> result;
     Table &athletes = result.value.StringGrid_Deltaktar_arkiv;
     athletes.setRow(
         0, splitFields(lines.value(0, registerHeaderLine()), registerColumnCount, Trim::Yes));
+    // Club, birth year and sex repeat from athlete to athlete and are held once; each
+    // line is let go as it is taken, so that a large register is not held twice.
+    QSet<QString> repeated;
     for (int line = 1; line < lines.size(); ++line) {
-        if (lines[line].trimmed().isEmpty())
+        const QString text = std::exchange(lines[line], QString());
+        if (text.trimmed().isEmpty())
             continue;
-        athletes.insertRow(athletes.rowCount(),
-                           splitFields(lines[line], registerColumnCount, Trim::Yes));
+        QStringList fields = splitFields(text, registerColumnCount, Trim::Yes);
+        for (int column : {ColKlubb, ColFaar, ColKjonn})
+            fields[column] = *repeated.insert(fields[column]);
+        athletes.insertRow(athletes.rowCount(), fields);
         const QString number = athletes.cell(athletes.rowCount() - 1, ColStnr);
         int value = 0;
         if (toStartNumber(number, value))

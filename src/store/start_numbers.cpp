@@ -4,6 +4,7 @@
 #include "store/folder_renumbering.h"
 #include "store/journal_hook.h"
 #include "store/number_range.h"
+#include "store/saved_file.h"
 #include "store/text_file.h"
 
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -139,7 +141,7 @@ Status numberEntries(Table &entries, NumberDealer &dealer, const QString &regist
     // year from two clubs are two athletes).
     QHash<QString, QString> numberOfAthlete;
     QStringList numberOfRow(entries.rowCount());
-    QStringList lines{registerHeaderLine()};
+    QString text = registerHeaderLine() + QStringLiteral("\r\n");
     for (int row = 1; row < entries.rowCount(); ++row) {
         const QString athlete =
             entryCells(entries, row, {EntryFornavn, EntryEtternavn, EntryAar, EntryKlubb})
@@ -147,14 +149,16 @@ Status numberEntries(Table &entries, NumberDealer &dealer, const QString &regist
         QString &number = numberOfAthlete[athlete];
         if (number.isEmpty()) {
             number = QString::number(dealer.next());
-            lines << (QStringList{number} +
-                      entryCells(entries, row,
-                                 {EntryFornavn, EntryEtternavn, EntryKlubb, EntryAar, EntryKjonn}))
-                         .join(u';');
+            text += (QStringList{number} +
+                     entryCells(entries, row,
+                                {EntryFornavn, EntryEtternavn, EntryKlubb, EntryAar, EntryKjonn}))
+                        .join(u';') +
+                    QStringLiteral("\r\n");
         }
         numberOfRow[row] = number;
     }
-    const Status status = writeTextLines(registerPath, lines);
+    const QByteArray bytes = encodeText(std::exchange(text, QString()));
+    const Status status = writeFileBytes(registerPath, bytes);
     if (status.ok())
         for (int row = 1; row < entries.rowCount(); ++row)
             entries.setCell(row, EntryStnr, numberOfRow[row]);
@@ -163,14 +167,11 @@ Status numberEntries(Table &entries, NumberDealer &dealer, const QString &regist
 
 } // namespace
 
-Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
-                                        const QList<int> &numbers, const QString &registerPath) {
+Status Lag_startnummer(Table &entries, StartNumbering mode, const QList<int> &numbers,
+                       const QString &registerPath) {
     NumberDealer dealer(mode == StartNumbering::Nummerserie ? numbers : QList<int>{},
                         NumberDealer::PassOver);
-    const Status status = numberEntries(entries, dealer, registerPath);
-    if (!status.ok())
-        return {{}, status};
-    return loadRegister(registerPath);
+    return numberEntries(entries, dealer, registerPath);
 }
 
 Result<AthleteRegister> renumberMeet(const QString &registerPath, const QString &rangeText,

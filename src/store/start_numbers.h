@@ -25,10 +25,10 @@ enum class StartNumbering {
 // it. Rows with the same first name, last name, birth year and club as an earlier
 // row share its number and are written once. In series mode the athletes take the
 // list's numbers in turn and, when it is used up, go on from its last number + 1;
-// a number the series repeats is given only the first time.
-// Returns the register as loaded afterwards.
-Result<AthleteRegister> Lag_startnummer(Table &entries, StartNumbering mode,
-                                        const QList<int> &numbers, const QString &registerPath);
+// a number the series repeats is given only the first time. The register is not
+// read back here: a caller holding a large entry table lets it go first.
+Status Lag_startnummer(Table &entries, StartNumbering mode, const QList<int> &numbers,
+                       const QString &registerPath);
 
 // Numbers every athlete of the meet's register anew from the range text: athletes
 // standing in any of the meet's folder files (same first name, last name and club)

@@ -32,7 +32,10 @@ bool sameInLatin1(char16_t c) {
 } // namespace
 
 QByteArray encodeTextLines(const QStringList &lines) {
-    const QString text = joinLines(lines);
+    return encodeText(joinLines(lines));
+}
+
+QByteArray encodeText(const QString &text) {
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return sameInLatin1(c.unicode()); }))
         return text.toLatin1(); // the common case, without the converter
     QStringEncoder windows1252("windows-1252");

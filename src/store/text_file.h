@@ -24,6 +24,8 @@ Status writeTextLines(const QString &path, const QStringList &lines,
 // Encoding and decoding of whole file contents (exposed for tests and for
 // files that travel by other means than the local disk).
 QByteArray encodeTextLines(const QStringList &lines);
+// The same for text already made of lines, each ended by CR LF.
+QByteArray encodeText(const QString &text);
 QStringList decodeTextLines(const QByteArray &bytes);
 
 // Splits a line at ";" into exactly `count` fields: double quotes removed,

@@ -1,4 +1,5 @@
 #include "import/athlete_sheet.h"
+#include "import/csv_reader.h"
 #include "import/sheet_entries.h"
 #include "tools/fakes.h"
 #include "tools/files.h"
@@ -42,11 +43,13 @@ class FakeChoice : public UkjendtOvelseSporsmal {
 
 class StopAt : public Framdrift {
   public:
-    int stopAt = -1;
+    int stopAt = -1; // stop at the first report that reaches it
     int lastTotal = 0;
+    int reports = 0;
     bool vidare(int done, int total) override {
         lastTotal = total;
-        return done != stopAt;
+        ++reports;
+        return stopAt < 0 || done < stopAt;
     }
 };
 
@@ -72,6 +75,8 @@ class TstSheetImport : public QObject {
     void refusesRowsThatDoNotFit_data();
     void refusesRowsThatDoNotFit();
     void stopsWhenCancelled();
+    void readsAcrossPieces_data();
+    void readsAcrossPieces();
     void readsSpreadsheet();
     void spreadsheetColumnsByTitle();
     void spreadsheetTitlesBelowRowOne_data();
@@ -184,15 +189,68 @@ void TstSheetImport::stopsWhenCancelled() {
     atDialog.format.cancel = true;
     const Result<Pameldingar> cancelled = Les_gjennom_cvs_fila(path, atDialog.ask());
     QVERIFY(cancelled.ok() && cancelled.value.avbrote);
+    // Progress goes by the bytes read, as the rows are not counted before they are read.
     Ask midway;
-    midway.progress.stopAt = 250;
+    midway.progress.stopAt = int(bytes.size() / 2);
     const Result<Pameldingar> stopped = Les_gjennom_cvs_fila(path, midway.ask());
     QVERIFY(stopped.ok() && stopped.value.avbrote);
-    QCOMPARE(midway.progress.lastTotal, 500);
+    QCOMPARE(midway.progress.lastTotal, bytes.size());
+    QVERIFY(midway.progress.reports > 200 && midway.progress.reports < 300);
     Ask all;
     const Result<Pameldingar> read = Les_gjennom_cvs_fila(path, all.ask());
     QVERIFY(read.ok() && !read.value.avbrote);
     QCOMPARE(read.value.entries.rowCount(), 501);
+}
+
+void TstSheetImport::readsAcrossPieces_data() {
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<int>("shift");
+    for (int shift = 0; shift < 6; ++shift) {
+        QTest::addRow("UTF-8, shift %d", shift) << true << shift;
+        QTest::addRow("Windows-1252, shift %d", shift) << false << shift;
+    }
+}
+
+// A file of several pieces reads as it would whole, wherever the pieces are cut: in a
+// letter of two or three bytes, between two doubled quotes, in a quoted line break.
+void TstSheetImport::readsAcrossPieces() {
+    QFETCH(bool, utf8);
+    QFETCH(int, shift);
+    const QStringList values{"Ødegård", "a;b", "x\"y\"", "Å\nÆ", "€ 5", "Bø", "\"\""};
+    const auto quoted = [](const QString &v) {
+        return v.contains(u';') || v.contains(u'"') || v.contains(u'\n')
+                   ? u'"' + QString(v).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"'
+                   : v;
+    };
+    QString text = QString(shift, u'x') + "Fornavn;Etternavn;Klubb\r\n";
+    QList<QStringList> expected;
+    for (int i = 0; expected.size() < 24000; ++i) {
+        const QStringList fields{values[i % 7] + QString::number(i), values[(i + 3) % 7],
+                                 values[(i * 5) % 7]};
+        expected << fields;
+        QStringList written;
+        for (const QString &f : fields)
+            written << quoted(f);
+        text += written.join(u';') + (i % 3 ? "\r\n" : "\n");
+    }
+    const QString path = dir_.filePath(QStringLiteral("pieces.csv"));
+    writeBytes(path, utf8 ? text.toUtf8() : cp1252(text.toUtf8().constData()));
+    KommadeltLesar reader;
+    QVERIFY(reader.open(path).ok());
+    QVERIFY(reader.size() > 512 * 1024); // three pieces or more
+    QCOMPARE(reader.separator(), QChar(u';'));
+    QVERIFY(reader.next().has_value()); // the title
+    qint64 position = 0;
+    for (const QStringList &fields : expected) {
+        const std::optional<KommadeltLinje> row = reader.next();
+        QVERIFY(row);
+        QCOMPARE(row->fields, fields);
+        QVERIFY(reader.position() >= position);
+        position = reader.position();
+    }
+    QVERIFY(!reader.next());
+    QVERIFY(reader.status().ok());
+    QCOMPARE(reader.position(), reader.size());
 }
 
 // A spreadsheet of two days written by a real spreadsheet writer: dates as date

@@ -109,8 +109,9 @@ class TstStartNumbers : public QObject {
                                     {"Ola", "Nordmann", "Ask", "2010", "G", "G-16"},
                                     {"Ola", "Nordmann", "Ask", "2011", "G", "G-15"},
                                     {"Åse", "Lie", "Ås", "2012", "J", "J-14"}});
-        const Result<AthleteRegister> reg =
-            Lag_startnummer(entries, StartNumbering(mode), series, path);
+        const Status numbered = Lag_startnummer(entries, StartNumbering(mode), series, path);
+        QVERIFY2(numbered.ok(), qPrintable(numbered.message));
+        const Result<AthleteRegister> reg = loadRegister(path);
         QVERIFY2(reg.ok(), qPrintable(reg.status.message));
         QCOMPARE(startNumbers(entries), numbers);
         const QString lines = QStringLiteral("%1;Ola;Nordmann;Ask;2010;G\r\n"
@@ -131,9 +132,8 @@ class TstStartNumbers : public QObject {
         Table entries = entryTable({{"Ola", "N", "A", "2010", "G"},
                                     {"Kari", "B", "A", "2011", "J"},
                                     {"Per", "D", "A", "2012", "G"}});
-        const Result<AthleteRegister> reg =
-            Lag_startnummer(entries, StartNumbering::Nummerserie, {5, 4}, path);
-        QVERIFY2(reg.ok(), qPrintable(reg.status.message));
+        const Status numbered = Lag_startnummer(entries, StartNumbering::Nummerserie, {5, 4}, path);
+        QVERIFY2(numbered.ok(), qPrintable(numbered.message));
         QCOMPARE(readBytes(path),
                  cp1252(header) + cp1252("5;Ola;N;A;2010;G\r\n4;Kari;B;A;2011;J\r\n"
                                          "6;Per;D;A;2012;G\r\n"));

@@ -27,15 +27,13 @@
 
 namespace {
 
-// A read of more than a few hundred rows shows its progress and can be stopped;
+// A read that takes more than a moment shows its progress and can be stopped;
 // nothing is written before the read is done.
 class ProgressShown : public Framdrift {
   public:
     explicit ProgressShown(QWidget *parent) : parent_(parent) {}
 
     bool vidare(int done, int total) override {
-        if (total <= 300)
-            return true;
         if (!dialog_) {
             dialog_ =
                 std::make_unique<QProgressDialog>(QStringLiteral("Les inn påmeldingsfila …"),
@@ -43,15 +41,22 @@ class ProgressShown : public Framdrift {
             dialog_->setObjectName(QStringLiteral("Form_Framdrift"));
             dialog_->setWindowTitle(QStringLiteral("Importer stevne"));
             dialog_->setWindowModality(Qt::WindowModal);
-            dialog_->setMinimumDuration(0);
+            dialog_->setMinimumDuration(300);
+            dialog_->setValue(done);
+            shown_ = done;
         }
-        dialog_->setValue(done);
+        // The bar moves in steps of half a percent: each step lets the window paint.
+        if (done == total || done - shown_ >= total / 200 || done < shown_) {
+            shown_ = done;
+            dialog_->setValue(done);
+        }
         return !dialog_->wasCanceled();
     }
 
   private:
     QWidget *parent_;
     std::unique_ptr<QProgressDialog> dialog_;
+    int shown_ = 0;
 };
 
 // The meet information of the new meet, shown with "Fullfør" before it is written.
