@@ -21,16 +21,18 @@ namespace {
 const QString folderName = QStringLiteral("Høyde J14");
 
 // Whether the file's state is the journal's after its entries, or after all but the last
-// save's (entries of one save share their time).
+// save's. The entries of one save share their time, but two saves may fall in the same
+// millisecond: the file may then stand after any of the entries of that last millisecond.
 bool fileIsAJournalState(const QList<JournalEntry> &entries, const QString &file) {
     const Result<Folder> read = Les_inn_mappe(file);
     const FolderState onDisk = folderState(read.value.athletes, HoydeKort);
     if (replayFolder(entries, folderName) == onDisk)
         return true;
-    qsizetype lastSave = entries.size();
-    while (lastSave > 0 && entries[lastSave - 1].time == entries.last().time)
-        --lastSave;
-    return replayFolder(entries.first(lastSave), folderName) == onDisk;
+    for (qsizetype kept = entries.size() - 1;
+         kept >= 0 && entries[kept].time == entries.last().time; --kept)
+        if (replayFolder(entries.first(kept), folderName) == onDisk)
+            return true;
+    return false;
 }
 
 } // namespace
