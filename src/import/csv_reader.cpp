@@ -48,22 +48,29 @@ qsizetype wholeSequences(QByteArrayView bytes) {
     return continuations + 1 < length ? i - 1 : bytes.size();
 }
 
+// The next piece of the file; with `utf8` it ends after its last whole UTF-8 sequence and
+// the bytes of a sequence cut off wait in `carried` for the next piece. Nothing at the end.
+std::optional<QByteArray> nextPiece(QFile &file, QByteArray &carried, bool utf8) {
+    const QByteArray read = file.read(pieceSize);
+    if (read.isEmpty() && carried.isEmpty())
+        return std::nullopt;
+    QByteArray bytes = carried + read;
+    const qsizetype whole = utf8 && !read.isEmpty() ? wholeSequences(bytes) : bytes.size();
+    carried = bytes.mid(whole);
+    bytes.truncate(whole);
+    return bytes;
+}
+
 // Whether the rest of the file is valid UTF-8, read a piece at a time.
 bool restIsUtf8(QFile &file) {
     QByteArray carried;
-    for (;;) {
-        const QByteArray piece = carried + file.read(pieceSize);
-        const bool last = piece.size() == carried.size();
-        const qsizetype whole = last ? piece.size() : wholeSequences(piece);
+    while (const std::optional<QByteArray> piece = nextPiece(file, carried, true)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded =
-            utf8(QByteArrayView(piece).first(whole)); // decodes only as a QString
+        const QString decoded = utf8(*piece); // decodes only as a QString
         if (utf8.hasError())
             return false;
-        if (last)
-            return true;
-        carried = piece.mid(whole);
     }
+    return true;
 }
 
 // The separator the title line uses most outside quotes; ";" when it is a tie.
@@ -130,20 +137,16 @@ void KommadeltLesar::findSeparator() {
 // Decodes the next piece of the file after what is left of the text; false at the
 // end of the file or when it cannot be read.
 bool KommadeltLesar::readPiece() {
-    const QByteArray read = file_.read(pieceSize);
-    if (read.isEmpty() && file_.error() != QFileDevice::NoError)
+    const std::optional<QByteArray> bytes = nextPiece(file_, carried_, !cp1252_);
+    if (file_.error() != QFileDevice::NoError)
         status_ = Status::failure(QStringLiteral("Kan ikke lese påmeldingsfila \"%1\" til endes.")
                                       .arg(QDir::toNativeSeparators(file_.fileName())));
-    if (read.isEmpty() && carried_.isEmpty())
+    if (!bytes)
         return false;
-    const QByteArray bytes = carried_ + read;
-    const qsizetype whole = cp1252_ || read.isEmpty() ? bytes.size() : wholeSequences(bytes);
-    carried_ = bytes.mid(whole);
-    const QByteArrayView decoded = QByteArrayView(bytes).first(whole);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = cp1252_ ? QString((*cp1252_)(decoded)) : QString(utf8(decoded));
+    const QString text = cp1252_ ? QString((*cp1252_)(*bytes)) : QString(utf8(*bytes));
     pieceStart_ += pieceBytes_;
-    pieceBytes_ = whole;
+    pieceBytes_ = bytes->size();
     piece_ = piece_.mid(at_) + text;
     at_ = 0;
     return true;
